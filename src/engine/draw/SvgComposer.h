@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/draw/Palette.h"
+
+namespace torqlet {
+
+/// Makes one sprite into an SVG document that stands alone: what it refers to is copied in under fresh ids, and every
+/// `var(--x)` is replaced by its value.
+///
+/// A variable declared on an element holds for all inside it and for all that it uses. Those on a used element itself,
+/// and on its file's root, are only defaults, so that whoever uses a piece can recolour it.
+class SvgComposer {
+ public:
+  /// Finds an element that the referring file does not define; an empty node when there is none.
+  using Lookup = std::function<pugi::xml_node(std::string_view id)>;
+
+  /// `sprite` is a symbol or a file's root. Unknown references and variables go to Problems under `name`.
+  static std::string Compose(std::string_view name, pugi::xml_node sprite, const Lookup& shared);
+
+ private:
+  SvgComposer(std::string_view name, const Lookup& shared) : m_name(name), m_shared(shared) {}
+
+  void CopyAttributes(pugi::xml_node from, pugi::xml_node to, const StyleVariables& variables);
+  void CopyChildren(pugi::xml_node from, pugi::xml_node to, const StyleVariables& variables);
+  void CopyStyleSheets(pugi::xml_node fileRoot, const StyleVariables& variables);
+  std::string Import(std::string_view id, pugi::xml_node referrer, StyleVariables variables);
+  std::string ImportUrls(std::string text, pugi::xml_node referrer, const StyleVariables& variables);
+  std::string Substitute(std::string text, const StyleVariables& variables) const;
+  StyleVariables Declare(pugi::xml_node element, StyleVariables variables) const;
+
+  std::string_view m_name;
+  const Lookup& m_shared;
+  pugi::xml_node m_defs;
+  std::map<std::pair<pugi::xml_node, StyleVariables>, std::string> m_imported;
+  std::set<pugi::xml_node> m_styledFiles;
+};
+
+/// The element with that id below `root`, or an empty node.
+pugi::xml_node FindById(pugi::xml_node root, std::string_view id);
+
+}  // namespace torqlet
