@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Format.h"
+#include "engine/core/Signal.h"
+
+namespace torqlet {
+
+TQ_ENUM(LangType, KOR, ENG, CHI_S, CHI_T, THA, ESP, ITA, GER, OutOfIndex);
+TQ_ENUM(LangCode, ko, en, ch_s, ch_t, th, es, it, ge, OutOfIndex);
+
+inline constexpr int kLanguageCount = static_cast<int>(LangType::OutOfIndex);
+
+/// The game's texts in the player's language. The table "Langs" is every file of assets/text/Langs/: tab-separated,
+/// with a "Key" column and one for each language. The first line of a key wins.
+class LangPack {
+ public:
+  using LangType = torqlet::LangType;
+  using LangCode = torqlet::LangCode;
+  using Dictionary = std::map<std::string, std::string, std::less<>>;
+
+  static constexpr std::string_view kTableName = "Langs";
+
+  /// The key's text; for a missing key the key itself, and a problem is reported. Loads the table on first use.
+  static std::string Get(std::string_view key);
+  /// The key's text with its places filled: `LangPack::Format("LevelUp_desc", level)`.
+  template <class... Args>
+  static std::string Format(std::string_view key, const Args&... arguments) {
+    return torqlet::Format(Get(key), arguments...);
+  }
+  static bool ContainsKey(std::string_view key);
+
+  /// The stored language.
+  static LangType langType();
+  static LangCode langCode();
+
+  /// Stores the language, loads its texts, emits Changed and broadcasts "OnChangeLang".
+  static void ChangeLangType(LangType langType);
+  /// Switches between Korean and English.
+  static void ChangeLangType();
+  static Signal<>& Changed();
+
+  /// Loads the built-in table. On a first run it also chooses the language from the system's.
+  /// All loaders throw std::invalid_argument for a column that names no language.
+  static void LoadLocalTable(std::string_view fileName);
+  /// Loads the table from the download cache if it is there, else the built-in one. Never chooses a language.
+  static void LoadTable(std::string_view fileName);
+  static void LoadTable(const char* fileName) { LoadTable(std::string_view(fileName)); }
+  static void LoadTable(bool isLocal);
+
+  static const Dictionary& dictionary();
+  /// With nothing, the table is loaded again on its next use.
+  static void SetDictionary(std::optional<Dictionary> dictionary);
+
+  /// The font of the loaded language; nothing before the first load.
+  static std::optional<std::string> GetFont();
+  /// Font names by language name.
+  static const Dictionary& fonts();
+};
+
+}  // namespace torqlet
