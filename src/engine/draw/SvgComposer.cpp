@@ -56,7 +56,7 @@ std::string SvgComposer::Compose(std::string_view name, pugi::xml_node sprite, c
   svg.append_attribute("viewBox") = sprite.attribute("viewBox").value();
   svg.append_attribute("preserveAspectRatio") = "none";
 
-  SvgComposer composer(name, shared);
+  SvgComposer composer(name, sprite, shared);
   composer.m_defs = svg.append_child("defs");
   const StyleVariables variables = WithDefaultsOf(sprite, {});
   const pugi::xml_node root = FileRoot(sprite);
@@ -115,6 +115,7 @@ void SvgComposer::CopyStyleSheets(pugi::xml_node fileRoot, const StyleVariables&
 std::string SvgComposer::Import(std::string_view id, pugi::xml_node referrer, StyleVariables variables) {
   pugi::xml_node source = FindById(referrer.root(), id);
   if (!source) source = m_shared(id);
+  if (!source) source = FindById(m_sprite.root(), id);
   if (!source) {
     Problems::Report(fmt::format("The sprite {} refers to the unknown element #{}", m_name, id));
     return "missing";

@@ -25,7 +25,8 @@ class SvgComposer {
   static std::string Compose(std::string_view name, pugi::xml_node sprite, const Lookup& shared);
 
  private:
-  SvgComposer(std::string_view name, const Lookup& shared) : m_name(name), m_shared(shared) {}
+  SvgComposer(std::string_view name, pugi::xml_node sprite, const Lookup& shared)
+      : m_name(name), m_sprite(sprite), m_shared(shared) {}
 
   void CopyAttributes(pugi::xml_node from, pugi::xml_node to, const StyleVariables& variables);
   void CopyChildren(pugi::xml_node from, pugi::xml_node to, const StyleVariables& variables);
@@ -36,6 +37,7 @@ class SvgComposer {
   StyleVariables Declare(pugi::xml_node element, StyleVariables variables) const;
 
   std::string_view m_name;
+  pugi::xml_node m_sprite;
   const Lookup& m_shared;
   pugi::xml_node m_defs;
   std::map<std::pair<pugi::xml_node, StyleVariables>, std::string> m_imported;
