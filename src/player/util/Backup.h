@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The saved game's copy on the game server. Without a network the callbacks are not called.
+namespace torqlet::TQUtil {
+
+/// The saved game as the text of one JSON object.
+std::string GetDataBackUp();
+/// Writes the members of such a text into the preference store. A member of the wrong kind is passed over.
+void LoadBackupData(std::string_view json);
+
+/// Replaces everything saved, except the cool-downs, by a backup; false, with nothing changed, for a text that is not a
+/// whole backup. The game in memory is out of date from then on, and whatever it saves is dropped until
+/// TQUser::LoadDatas runs.
+bool RestoreBackup(std::string_view json);
+
+/// Sends the backup and tells the player, and then the callback, whether the server stored it.
+void UploadBackup(std::function<void(bool stored)> callback);
+/// The restore's cool-down is over.
+bool ValidDownloadBackup();
+/// Fetches and restores the backup; does nothing during the cool-down. On true the callback must return to the title,
+/// even if the screen that asked has closed.
+void DownloadBackup(std::function<void(bool restored)> callback);
+
+}  // namespace torqlet::TQUtil
