@@ -41,7 +41,6 @@ struct Settings {
   std::string geoIpUrl;
   std::string adAppId;
   std::string adUnitId;
-  std::string attributionKey;
   std::string scramblerKey;
 };
 

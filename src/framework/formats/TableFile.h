@@ -20,7 +20,7 @@ struct TableError : std::runtime_error {
 /// as one, and otherwise a text in which JSON's backslash escapes hold. A colour such as 008000 stays a text.
 struct TableFile {
   /// Throws TableError.
-  explicit TableFile(std::string_view text);
+  explicit TableFile(std::string_view text, char separator = '\t');
 
   std::vector<JSONObject> rows;
   /// The line of each row, counted from 1.

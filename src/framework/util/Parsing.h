@@ -30,4 +30,7 @@ E Parse(std::string_view input) {
 /// Throws std::invalid_argument.
 Color hexToColor(std::string_view hex);
 
+/// Turns every backslash followed by "n" into a line break.
+std::string WithLineBreaks(std::string text);
+
 }  // namespace torqlet::Util

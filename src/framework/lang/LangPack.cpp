@@ -1,0 +1,190 @@
+#include "framework/lang/LangPack.h"
+
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Problems.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Utf8.h"
+#include "engine/platform/Device.h"
+#include "framework/PrefsManager.h"
+#include "framework/resources/DownloadCache.h"
+#include "framework/util/Parsing.h"
+
+namespace torqlet {
+namespace {
+
+struct State {
+  LangPack::Dictionary mDictionary;
+  LangPack::Dictionary mFonts;
+  std::string mLanguage;
+  bool isLoadTable = false;
+  Signal<> changed;
+};
+
+State& Pack() {
+  return Runtime::Get<State>();
+}
+
+std::string_view FontName(LangType language) {
+  if (language == LangType::KOR) return "NanumSquareB";
+  return language == LangType::THA ? "NotoSansThai-Bold" : "NotoSans-Bold";
+}
+
+void LoadFont() {
+  for (int number = 0; number < kLanguageCount; ++number) {
+    const auto language = static_cast<LangType>(number);
+    Pack().mFonts[std::string(EnumName(language))] = FontName(language);
+  }
+}
+
+LangType FirstLanguage() {
+  switch (Device::Instance().systemLanguage) {
+    case SystemLanguage::Korean: return LangType::KOR;
+    case SystemLanguage::ChineseSimplified: return LangType::CHI_S;
+    case SystemLanguage::ChineseTraditional: return LangType::CHI_T;
+    case SystemLanguage::Thai: return LangType::THA;
+    case SystemLanguage::Spanish: return LangType::ESP;
+    case SystemLanguage::Italian: return LangType::ITA;
+    default: return LangType::ENG;
+  }
+}
+
+/// The header of one file: which cells hold the key and the current language.
+struct Columns {
+  explicit Columns(const std::vector<std::string_view>& header) : count(header.size()) {
+    for (std::size_t column = 0; column < count; ++column) {
+      const auto language = EnumFromName<LangType>(Trim(header[column]));
+      if (header[column] == "Key") {
+        key = column;
+      } else if (!language || language == LangType::OutOfIndex) {
+        throw std::invalid_argument(fmt::format("The column \"{}\" names no language", header[column]));
+      } else if (language == LangPack::langType()) {
+        text = column;
+      }
+    }
+  }
+
+  std::size_t count;
+  std::optional<std::size_t> key;
+  std::optional<std::size_t> text;
+};
+
+void ParseData(std::string_view file) {
+  std::optional<Columns> columns;
+  for (std::string_view line : Split(Utf8::WithoutByteOrderMark(file), '\n')) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    const auto cells = Split(line, '\t');
+    if (!columns) {
+      columns.emplace(cells);
+    } else if (columns->key && !cells.front().empty() && cells.size() >= columns->count) {
+      const std::string_view text = columns->text ? cells[*columns->text] : "";
+      Pack().mDictionary.emplace(cells[*columns->key], Util::WithLineBreaks(Utf8::Repair(text)));
+    }
+  }
+}
+
+void LoadLocalData(std::string_view name) {
+  const Assets& assets = Assets::Instance();
+  const std::string folder = fmt::format("text/{}", name);
+  std::vector<std::string> files = assets.List(folder, ".tsv");
+  if (assets.Find(folder + ".tsv")) files.insert(files.begin(), folder + ".tsv");
+  if (files.empty()) Log::Error("File not found or not readable");
+  for (const std::string& file : files) ParseData(assets.Read(file).value_or(""));
+}
+
+void LoadFile(std::string_view name) {
+  if (const auto downloaded = DownloadCache::Read(name)) {
+    ParseData(*downloaded);
+  } else {
+    LoadLocalData(name);
+  }
+}
+
+void Reload(void (*load)(std::string_view), std::string_view name) {
+  if (!Pack().isLoadTable) LoadFont();
+  Pack().mDictionary.clear();
+  load(name);
+  Pack().isLoadTable = true;
+}
+
+void AnnounceChange() {
+  Pack().changed.Emit();
+}
+
+}  // namespace
+
+std::string LangPack::Get(std::string_view key) {
+  const Dictionary& texts = dictionary();
+  if (const auto entry = texts.find(key); entry != texts.end()) return entry->second;
+  if (!key.empty()) Problems::Report(fmt::format("Missing text \"{}\"", key));
+  return std::string(key);
+}
+
+bool LangPack::ContainsKey(std::string_view key) {
+  return dictionary().contains(key);
+}
+
+LangType LangPack::langType() {
+  const int stored = PrefsManager::GetLang();
+  return stored >= 0 && stored < kLanguageCount ? static_cast<LangType>(stored) : LangType::KOR;
+}
+
+LangCode LangPack::langCode() {
+  return static_cast<LangCode>(langType());
+}
+
+void LangPack::ChangeLangType(LangType langType) {
+  PrefsManager::SetLangType(static_cast<int>(langType));
+  LoadTable(true);
+  AnnounceChange();
+}
+
+void LangPack::ChangeLangType() {
+  PrefsManager::ToggleLang();
+  LoadTable(false);
+  AnnounceChange();
+}
+
+Signal<>& LangPack::Changed() {
+  return Pack().changed;
+}
+
+void LangPack::LoadLocalTable(std::string_view fileName) {
+  Reload(LoadLocalData, fileName);
+  if (PrefsManager::HasLang()) {
+    Pack().mLanguage = EnumName(langType());
+  } else {
+    ChangeLangType(FirstLanguage());
+  }
+}
+
+void LangPack::LoadTable(std::string_view fileName) {
+  Reload(LoadFile, fileName);
+}
+
+void LangPack::LoadTable(bool isLocal) {
+  Pack().mLanguage = EnumName(langType());
+  isLocal ? LoadLocalTable(kTableName) : LoadTable(kTableName);
+}
+
+const LangPack::Dictionary& LangPack::dictionary() {
+  if (!Pack().isLoadTable) LoadTable(false);
+  return Pack().mDictionary;
+}
+
+void LangPack::SetDictionary(std::optional<Dictionary> dictionary) {
+  Pack().isLoadTable = dictionary.has_value();
+  Pack().mDictionary = std::move(dictionary).value_or(Dictionary());
+}
+
+std::optional<std::string> LangPack::GetFont() {
+  const auto font = fonts().find(Pack().mLanguage);
+  return font == fonts().end() ? std::nullopt : std::optional(font->second);
+}
+
+const LangPack::Dictionary& LangPack::fonts() {
+  return Pack().mFonts;
+}
+
+}  // namespace torqlet
