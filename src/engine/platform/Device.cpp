@@ -1,7 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include <ifaddrs.h>
-#include <net/if.h>
+#include <linux/if.h>
 
 #include <cstdlib>
 
@@ -43,10 +43,16 @@ bool HasNetworkInterface() {
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
   using enum SystemLanguage;
-  constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {
-      {"zh_TW", ChineseTraditional}, {"zh_HK", ChineseTraditional}, {"zh_MO", ChineseTraditional},
-      {"zh", ChineseSimplified}, {"ko", Korean}, {"en", English}, {"th", Thai}, {"es", Spanish}, {"it", Italian},
-      {"de", German}};
+  constexpr std::pair<std::string_view, SystemLanguage> kLanguages[] = {{"zh_TW", ChineseTraditional},
+                                                                        {"zh_HK", ChineseTraditional},
+                                                                        {"zh_MO", ChineseTraditional},
+                                                                        {"zh", ChineseSimplified},
+                                                                        {"ko", Korean},
+                                                                        {"en", English},
+                                                                        {"th", Thai},
+                                                                        {"es", Spanish},
+                                                                        {"it", Italian},
+                                                                        {"de", German}};
   const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
   const std::string_view alone = withRegion.substr(0, withRegion.find('_'));
   for (const auto& [name, language] : kLanguages) {
