@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/records/Track.h"
+#include "framework/base/ZN_Singleton.h"
+
+namespace torqlet {
+
+/// The player's tracks, one for each row of the table, and which of them the main scene shows.
+class TrackManager : public ZN_Singleton<TrackManager> {
+ public:
+  /// Tracks that the save lacks are added in their first state, and saved. Without a saved selection, the first track
+  /// is selected.
+  void LoadDatas();
+  void SaveTrackData() const;
+  void SaveSelectTrack() const;
+
+  const std::vector<std::shared_ptr<Track>>& Tracks() const { return m_tracks; }
+  std::shared_ptr<Track> GetTrack(int id) const;
+  /// None when the saved selection names no track.
+  const std::shared_ptr<Track>& selectTrack() const { return m_selectTrack; }
+
+  /// Adds a racing place, saves and broadcasts "ChangeTrackSlot". Does nothing at the cap.
+  void AddTrackSlot(int trackID, bool isFree);
+  /// Has the main screen enter that track. An unknown id changes nothing.
+  void SelectTrack(int id);
+
+ private:
+  void LoadTrackData();
+  void LoadSelectTrack();
+
+  std::vector<std::shared_ptr<Track>> m_tracks;
+  std::shared_ptr<Track> m_selectTrack;
+};
+
+}  // namespace torqlet
