@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -10,9 +11,18 @@ namespace torqlet {
 
 // Arithmetic on numbers from tables, saves and other players, which stays defined whatever they are.
 
-inline int ClampToInt(std::int64_t value) {
+/// The nearest 32-bit value.
+inline int SaturatedInt(std::int64_t value) {
   return static_cast<int>(
       std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// A sum that stops at the ends of its type instead of wrapping.
+template <std::signed_integral T>
+T SaturatedSum(T x, T y) {
+  T sum = 0;
+  if (!__builtin_add_overflow(x, y, &sum)) return sum;
+  return y > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
 /// Towards zero, stopping at the ends of the range; 0 for what is not a number.
@@ -23,13 +33,6 @@ inline int TruncateToInt(double value) {
 
 inline int FloorToInt(float value) {
   return TruncateToInt(std::floor(value));
-}
-
-inline std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
-  using Limits = std::numeric_limits<std::int64_t>;
-  if (b > 0 && a > Limits::max() - b) return Limits::max();
-  if (b < 0 && a < Limits::min() - b) return Limits::min();
-  return a + b;
 }
 
 template <class T>

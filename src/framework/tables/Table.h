@@ -56,12 +56,14 @@ class Table : public Velmora::DataTable {
     }
   }
 
+ protected:
+  static Rows& Stored() { return Runtime::Get<Store>().rows; }
+
  private:
   struct Store {
     Rows rows;
   };
 
-  static Rows& Stored() { return Runtime::Get<Store>().rows; }
   std::size_t RowCount() const override { return Datas().size(); }
 };
 
