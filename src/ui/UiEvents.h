@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/Signal.h"
+#include "ui/popup/PopupData.h"
+
+namespace torqlet {
+
+/// How the UI shell calls into the folders above it.
+struct UiEvents {
+  static UiEvents& Instance() { return Runtime::Get<UiEvents>(); }
+
+  /// A scene's UI root has started, with no idle timer running.
+  Signal<> RootStarted;
+  /// A press or the back key.
+  Signal<> PlayerActed;
+  /// The time given to UIManager::InvokeStandbyMode is up.
+  Signal<> IdleTimedOut;
+  Signal<> EnteredBackground;
+  Signal<> EnteredForeground;
+  /// Tells whether the game was already in the background, where it has saved its times before.
+  Signal<bool> Quitting;
+  /// Every call of PopupUI::ShowPopup, also where no popup can open.
+  Signal<const PopupInfo&> PopupRequested;
+
+  /// Asks the main screen to close its drop-down menu; it sets the flag if the menu was open.
+  Signal<bool&> MenuCloseRequested;
+
+  bool CloseMenu() const {
+    bool wasOpen = false;
+    MenuCloseRequested.Emit(wasOpen);
+    return wasOpen;
+  }
+};
+
+}  // namespace torqlet
