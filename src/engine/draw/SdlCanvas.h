@@ -1,0 +1,85 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/Canvas.h"
+#include "engine/draw/TextureCache.h"
+
+namespace torqlet {
+
+/// The Canvas of a window. It gathers triangles until the texture or the clip changes, and draws them in one call.
+///
+/// A picture is rasterised at the window's scale times its own enlargement, rounded up to a level: level n is
+/// √2ⁿ times its natural size. While a picture grows or shrinks, a level that is at hand stands in for the right one.
+class SdlCanvas final : public Canvas {
+ public:
+  /// With `stills` every frame is drawn at its best, however long that takes.
+  SdlCanvas(SDL_Renderer& renderer, bool stills) : m_renderer(renderer), m_stills(stills), m_cache(renderer) {}
+
+  /// `screen` is where the game's screen lies in the output, in pixels with y down.
+  void Begin(const Rect& screen);
+  void End();
+
+  int DrawCalls() const { return m_drawCalls; }
+  size_t TextureBytes() const { return m_cache.Bytes(); }
+
+  void DrawSprite(const SpriteInfo& sprite, const Affine& world, const Rect& rect, Color tint,
+                  const SpriteStyle& style) override;
+  void DrawBitmap(const std::shared_ptr<const Bitmap>& bitmap, const Affine& world, const Rect& rect,
+                  Color tint) override;
+  void DrawText(const TextBlock& text, const Affine& world, Vec2 topLeft, float alpha) override;
+  void DrawStrip(std::span<const StripVertex> strip, const Affine& world, Blend blend) override;
+  void SetClip(std::optional<Rect> clip) override;
+
+ private:
+  using Key = TextureCache::Key;
+  using Region = TextureCache::Region;
+
+  struct Raster {
+    const Region& region;
+    /// Pixels a design pixel of the picture.
+    float scale;
+  };
+
+  /// How a picture's quads are placed and coloured.
+  struct Brush {
+    Affine toPixels;
+    Rect uv;
+    SDL_Color color;
+    bool snap = false;
+  };
+
+  template <class Rasterise>
+  Raster Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise);
+  bool HasSettled(const Key& key);
+  bool IsVisible(const Affine& world, const Rect& rect) const;
+
+  void Use(const Region& region);
+  void AddVertex(const Brush& brush, Vec2 position, Vec2 part);
+  /// `part` is the part of the picture, from (0, 0) at its bottom left to (1, 1).
+  void AddQuad(const Brush& brush, const Rect& rect, const Rect& part);
+  void AddSlices(const Brush& brush, const SpriteInfo& sprite, const Rect& rect, const SpriteStyle& style);
+  void AddFan(const Brush& brush, const Rect& rect, const SpriteStyle& style);
+  void Flush();
+
+  SDL_Renderer& m_renderer;
+  bool m_stills;
+  TextureCache m_cache;
+  /// For how many frames in a row each missing raster has been asked for, up to this frame and the one before.
+  std::unordered_map<Key, int, TextureCache::KeyHash> m_wanted, m_wantedBefore;
+
+  Affine m_toPixels;
+  float m_rasterScale = 0;
+  int m_framesAtThisScale = 0;
+  Rect m_clip;
+
+  Region m_batchRegion;
+  std::vector<SDL_Vertex> m_vertices;
+  std::vector<int> m_indices;
+  int m_drawCalls = 0;
+};
+
+}  // namespace torqlet

@@ -1,0 +1,220 @@
+#include "engine/draw/TextBlock.h"
+
+#include "engine/draw/Cairo.h"
+#include "engine/draw/Markup.h"
+#include "engine/draw/TypeFace.h"
+
+namespace torqlet {
+namespace {
+
+// In font sizes. The baseline centres capitals in a line; Thai stacks marks above and below its letters.
+constexpr float kBaseline = 0.857f;
+constexpr float kLineSpacing = 1.25f;
+constexpr float kThaiLineSpacing = 1.45f;
+
+constexpr float kFitTolerance = 0.5f;
+constexpr std::string_view kWordJoiner = "\u2060";
+
+float FromPango(int units) {
+  return static_cast<float>(units) / PANGO_SCALE;
+}
+
+int ToPango(float pixels) {
+  return static_cast<int>(std::lround(pixels * PANGO_SCALE));
+}
+
+std::string ValidUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  return Owned<char, g_free>(g_utf8_make_valid(text.data(), std::ssize(text))).get();
+}
+
+bool HasThai(const std::string& text) {
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+    if (g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_THAI) return true;
+  }
+  return false;
+}
+
+/// Pango would break a Korean word after any syllable.
+void AppendKeepingKoreanWords(std::string& to, const std::string& text) {
+  const auto isHangul = [](gunichar c) { return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HANGUL; };
+  gunichar last = to.empty() ? ' ' : g_utf8_get_char(g_utf8_prev_char(to.c_str() + to.size()));
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    if ((isHangul(last) || isHangul(c)) && !g_unichar_isspace(last) && !g_unichar_isspace(c)) to += kWordJoiner;
+    to.append(at, g_utf8_next_char(at));
+    last = c;
+  }
+}
+
+void AddColor(PangoAttrList* attributes, Color color, size_t from, size_t to) {
+  const auto wide = [](float part) { return static_cast<guint16>(std::clamp(part, 0.f, 1.f) * G_MAXUINT16); };
+  // Pango reads an alpha of 0 as opaque.
+  for (PangoAttribute* attribute : {pango_attr_foreground_new(wide(color.r), wide(color.g), wide(color.b)),
+                                    pango_attr_foreground_alpha_new(std::max<guint16>(1, wide(color.a)))}) {
+    attribute->start_index = static_cast<guint>(from);
+    attribute->end_index = static_cast<guint>(to);
+    pango_attr_list_insert(attributes, attribute);
+  }
+}
+
+}  // namespace
+
+struct TextBlock::Layout {
+  GObjectPtr<PangoLayout> pango;
+  Owned<PangoFontDescription, pango_font_description_free> font;
+
+  PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(pango.get(), index); }
+
+  float Width(int line) const {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(Line(line), nullptr, &logical);
+    return FromPango(logical.width);
+  }
+};
+
+TextBlock::TextBlock(std::uint64_t id, std::string_view text, const TextStyle& style, const TypeFace& face)
+    : m_id(id), m_style(style), m_layout(std::make_unique<Layout>()) {
+  m_layout->pango.reset(pango_layout_new(face.context));
+  m_layout->font.reset(pango_font_description_new());
+  pango_font_description_set_family(m_layout->font.get(), face.families.c_str());
+  pango_font_description_set_weight(m_layout->font.get(), PANGO_WEIGHT_BOLD);
+  if (m_style.fit == TextFit::Free) m_style.box = {0, 0};
+  if (m_style.fit == TextFit::Wrap) m_style.box.y = 0;
+
+  SetText(text);
+  SetFontSize(style.size);
+  FitIntoBox();
+
+  for (int line = 0; line < LineCount(); ++line) {
+    PangoRectangle ink;
+    pango_layout_line_get_extents(m_layout->Line(line), &ink, nullptr);
+    if (ink.width == 0) continue;
+    const Vec2 corner = LineOrigin(line) + Vec2{FromPango(ink.x), FromPango(ink.y)};
+    const float margin = m_style.outline + 1;
+    const Rect painted{corner - margin, corner + Vec2{FromPango(ink.width), FromPango(ink.height)} + margin};
+    m_ink = m_ink.IsEmpty() ? painted : m_ink.Union(painted);
+  }
+}
+
+TextBlock::~TextBlock() = default;
+
+void TextBlock::SetText(std::string_view text) {
+  const bool wraps = (m_style.fit == TextFit::Wrap || m_style.fit == TextFit::Shrink) && m_style.box.x > 0;
+  const std::string valid = ValidUtf8(text);
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  std::string shown;
+  for (const ColoredText& piece :
+       m_style.markup ? ReadMarkup(valid, m_style.color) : std::vector<ColoredText>{{valid, m_style.color}}) {
+    const size_t start = shown.size();
+    if (wraps) {
+      AppendKeepingKoreanWords(shown, piece.text);
+    } else {
+      shown += piece.text;
+    }
+    AddColor(attributes.get(), piece.color, start, shown.size());
+  }
+
+  m_lineSpacing = HasThai(shown) ? kThaiLineSpacing : kLineSpacing;
+  PangoLayout* layout = m_layout->pango.get();
+  pango_layout_set_text(layout, shown.c_str(), static_cast<int>(shown.size()));
+  pango_layout_set_attributes(layout, attributes.get());
+  pango_layout_set_single_paragraph_mode(layout, m_style.fit == TextFit::Ellipsis);
+  if (wraps) pango_layout_set_width(layout, ToPango(m_style.box.x));
+}
+
+void TextBlock::SetFontSize(float size) {
+  m_fontSize = size;
+  pango_font_description_set_absolute_size(m_layout->font.get(), ToPango(size));
+  pango_layout_set_font_description(m_layout->pango.get(), m_layout->font.get());
+
+  m_size = {0, size * (1 + static_cast<float>(LineCount() - 1) * m_lineSpacing)};
+  for (int line = 0; line < LineCount(); ++line) m_size.x = std::max(m_size.x, m_layout->Width(line));
+}
+
+void TextBlock::FitIntoBox() {
+  // Whole sizes only, so that all labels share a few fonts and their caches.
+  while (m_style.fit != TextFit::Wrap && !Fits() && m_fontSize > kSmallestFontSize) {
+    float next = m_fontSize - 1;
+    if (m_style.box.x > 0 && m_size.x > m_style.box.x) {
+      next = std::min(next, std::floor(m_fontSize * (m_style.box.x + kFitTolerance) / m_size.x));
+    }
+    SetFontSize(std::max(next, kSmallestFontSize));
+  }
+  if (Fits() || m_style.box.x <= 0) return;
+
+  PangoLayout* layout = m_layout->pango.get();
+  if (m_style.fit == TextFit::Ellipsis) {
+    pango_layout_set_width(layout, ToPango(m_style.box.x));
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  } else {
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+  SetFontSize(m_fontSize);
+}
+
+int TextBlock::LineCount() const {
+  return pango_layout_get_line_count(m_layout->pango.get());
+}
+
+bool TextBlock::Fits() const {
+  const auto within = [](float length, float limit) { return limit <= 0 || length <= limit + kFitTolerance; };
+  return within(m_size.x, m_style.box.x) && within(m_size.y, m_style.box.y);
+}
+
+bool TextBlock::HasAllGlyphs() const {
+  return pango_layout_get_unknown_glyphs_count(m_layout->pango.get()) == 0;
+}
+
+float TextBlock::CaretX(size_t byte) const {
+  int x = 0;
+  pango_layout_line_index_to_x(m_layout->Line(0), static_cast<int>(byte), false, &x);
+  return FromPango(x);
+}
+
+size_t TextBlock::ByteAt(float x) const {
+  int byte = 0, trailing = 0;
+  pango_layout_line_x_to_index(m_layout->Line(0), ToPango(x), &byte, &trailing);
+  const char* text = pango_layout_get_text(m_layout->pango.get());
+  return g_utf8_offset_to_pointer(text + byte, trailing) - text;
+}
+
+Vec2 TextBlock::LineOrigin(int line) const {
+  const float share = m_style.align == TextAlign::Left ? 0 : m_style.align == TextAlign::Center ? 0.5f : 1;
+  return {(m_size.x - m_layout->Width(line)) * share,
+          m_fontSize * (kBaseline + static_cast<float>(line) * m_lineSpacing)};
+}
+
+Rect TextBlock::InkPixels(float scale) const {
+  return {{std::floor(m_ink.min.x * scale), std::floor(m_ink.min.y * scale) - 1},
+          {std::ceil(m_ink.max.x * scale), std::ceil(m_ink.max.y * scale) + 1}};
+}
+
+Bitmap TextBlock::Rasterise(float scale) const {
+  const Rect pixels = InkPixels(scale);
+  Bitmap bitmap = Bitmap::Blank(static_cast<int>(pixels.Size().x), static_cast<int>(pixels.Size().y));
+  const CairoPtr owner = PaintOn(bitmap);
+  cairo_t* cairo = owner.get();
+  cairo_translate(cairo, -pixels.min.x, -pixels.min.y);
+  cairo_scale(cairo, scale, scale);
+
+  const auto eachLine = [&](auto draw) {
+    for (int line = 0; line < LineCount(); ++line) {
+      const Vec2 origin = LineOrigin(line);
+      cairo_move_to(cairo, origin.x, std::round(origin.y * scale) / scale);
+      draw(cairo, m_layout->Line(line));
+    }
+  };
+  if (m_style.outline > 0) {
+    eachLine(pango_cairo_layout_line_path);
+    const Color color = m_style.outlineColor;
+    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+    cairo_set_line_width(cairo, m_style.outline * 2);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cairo);
+  }
+  eachLine(pango_cairo_show_layout_line);
+  return bitmap;
+}
+
+}  // namespace torqlet
