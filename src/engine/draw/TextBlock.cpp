@@ -42,7 +42,7 @@ void AppendKeepingKoreanWords(std::string& to, const std::string& text) {
   for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
     const gunichar c = g_utf8_get_char(at);
     if ((isHangul(last) || isHangul(c)) && !g_unichar_isspace(last) && !g_unichar_isspace(c)) to += kWordJoiner;
-    to.append(at, g_utf8_next_char(at));
+    to.append(at, g_utf8_next_char(at) - at);
     last = c;
   }
 }

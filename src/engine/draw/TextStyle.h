@@ -22,7 +22,7 @@ TQ_ENUM(TextAlign, Left, Center, Right);
 TQ_ENUM(TextFit, Free, Wrap, Shrink, Line, Ellipsis);
 
 struct TextStyle {
-  /// One of `Typesetter::HasFont`'s names, or empty for the language's own.
+  /// One of `Typesetter::HasFont`'s names, or empty for Noto Sans.
   std::string font;
   float size = 20;
   Color color;

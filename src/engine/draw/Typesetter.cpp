@@ -17,7 +17,7 @@ struct Font {
   std::string_view name, families;
 };
 
-// NanumSquare maps the syllables it lacks to blanks, which defeats fallback, so it serves only where it is asked for.
+// Digits and Latin letters always come from Noto Sans, so that counters look the same in every language.
 constexpr Font kFonts[] = {{"NotoSans-Bold", "Noto Sans"},
                            {"NotoSansThai-Bold", "Noto Sans,Noto Sans Thai"},
                            {"NanumSquareB", "Noto Sans,NanumSquare"}};
