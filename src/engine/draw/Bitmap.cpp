@@ -30,7 +30,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 
   Bitmap bitmap = Blank(argb->w, argb->h);
   SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch, SDL_PIXELFORMAT_ARGB8888,
-                       bitmap.pixels.data(), argb->w * static_cast<int>(sizeof(std::uint32_t)));
+                       bitmap.pixels.data(), bitmap.Pitch());
   return bitmap;
 }
 

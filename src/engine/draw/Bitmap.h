@@ -19,6 +19,8 @@ struct Bitmap {
   /// Reads a PNG or a JPEG file's bytes; nothing for anything else, or for a picture too large to draw.
   static std::optional<Bitmap> Decode(std::string_view bytes);
 
+  /// Bytes a row.
+  int Pitch() const { return width * static_cast<int>(sizeof(std::uint32_t)); }
   std::uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
   /// Throws when the file cannot be written.

@@ -19,7 +19,7 @@ using CairoSurfacePtr = Owned<cairo_surface_t, cairo_surface_destroy>;
 inline CairoSurfacePtr SurfaceOver(Bitmap& bitmap) {
   return CairoSurfacePtr(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
                                                              CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-                                                             bitmap.width * static_cast<int>(sizeof(std::uint32_t))));
+                                                             bitmap.Pitch()));
 }
 
 /// A context that draws into the bitmap, which must outlive it.

@@ -26,6 +26,7 @@ Palette::Palette() {
     Problems::Report("The palette art/parts/palette.svg cannot be read");
   }
   m_variables = ReadStyleVariables(document.document_element().attribute("style").value());
+  m_ink = Color::FromHex(m_variables["ink"]).value_or(kBlack);
 }
 
 const Palette& Palette::Instance() {

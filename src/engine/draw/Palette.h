@@ -23,9 +23,12 @@ class Palette {
   static const Palette& Instance();
 
   const StyleVariables& Variables() const { return m_variables; }
+  /// The colour of every outline.
+  Color Ink() const { return m_ink; }
 
  private:
   StyleVariables m_variables;
+  Color m_ink;
 };
 
 /// A colour of the palette ("ink", "team3"), or nothing.

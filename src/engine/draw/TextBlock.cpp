@@ -180,8 +180,7 @@ size_t TextBlock::ByteAt(float x) const {
 }
 
 Vec2 TextBlock::LineOrigin(int line) const {
-  const float share = m_style.align == TextAlign::Left ? 0 : m_style.align == TextAlign::Center ? 0.5f : 1;
-  return {(m_size.x - m_layout->Width(line)) * share,
+  return {(m_size.x - m_layout->Width(line)) * ShareLeftOf(m_style.align),
           m_fontSize * (kBaseline + static_cast<float>(line) * m_lineSpacing)};
 }
 

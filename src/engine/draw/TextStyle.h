@@ -13,6 +13,11 @@ inline constexpr float kSmallestFontSize = 14;
 
 TQ_ENUM(TextAlign, Left, Center, Right);
 
+/// How much of the spare room lies to the left of a text.
+inline float ShareLeftOf(TextAlign align) {
+  return align == TextAlign::Left ? 0 : align == TextAlign::Center ? 0.5f : 1;
+}
+
 /// What a text does about its box.
 /// - Free: ignores it, and breaks only at line breaks.
 /// - Wrap: breaks between words at its width, and is as tall as it needs.
@@ -22,7 +27,7 @@ TQ_ENUM(TextAlign, Left, Center, Right);
 TQ_ENUM(TextFit, Free, Wrap, Shrink, Line, Ellipsis);
 
 struct TextStyle {
-  /// One of `Typesetter::HasFont`'s names, or empty for Noto Sans.
+  /// One of `Typesetter::HasFont`'s names, or empty for the language's own.
   std::string font;
   float size = 20;
   Color color;

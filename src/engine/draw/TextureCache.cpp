@@ -31,7 +31,7 @@ Bitmap WithRim(const Bitmap& bitmap) {
 
 void Upload(SDL_Texture* texture, const PixelRect& place, const Bitmap& bitmap) {
   const SDL_Rect rect{place.x, place.y, place.width, place.height};
-  SDL_UpdateTexture(texture, &rect, bitmap.pixels.data(), bitmap.width * kBytesPerPixel);
+  SDL_UpdateTexture(texture, &rect, bitmap.pixels.data(), bitmap.Pitch());
 }
 
 }  // namespace
@@ -55,7 +55,8 @@ void TextureCache::Reset(int pageSide) {
 void TextureCache::NextFrame() {
   if (++m_frame % kSweepInterval != 0) return;
   Evict(kTextIdleLimit, [](const Key& key, const Entry&) { return key.kind == Key::Kind::Text; });
-  Evict(kPictureIdleLimit, [](const Key& key, const Entry& entry) { return !entry.page || key.kind != Key::Kind::Sprite; });
+  Evict(kPictureIdleLimit,
+        [](const Key& key, const Entry& entry) { return !entry.page || key.kind != Key::Kind::Sprite; });
 }
 
 const TextureCache::Region* TextureCache::Find(const Key& key) {
@@ -65,7 +66,8 @@ const TextureCache::Region* TextureCache::Find(const Key& key) {
   return &found->second.region;
 }
 
-const TextureCache::Region& TextureCache::Add(const Key& key, const Bitmap& bitmap, std::shared_ptr<const void> source) {
+const TextureCache::Region& TextureCache::Add(const Key& key, const Bitmap& bitmap,
+                                              std::shared_ptr<const void> source) {
   Entry entry{.source = std::move(source), .lastUsed = m_frame};
   if (bitmap.width > m_pageSide / 2 || bitmap.height > m_pageSide / 4) {
     entry.place = {0, 0, bitmap.width, bitmap.height};
@@ -77,7 +79,8 @@ const TextureCache::Region& TextureCache::Add(const Key& key, const Bitmap& bitm
     Place(entry, rimmed.width, rimmed.height);
     const Vec2 corner{entry.place.x + 1, entry.place.y + 1};
     const auto side = static_cast<float>(m_pageSide);
-    entry.region = {entry.page->texture.get(), {corner / side, (corner + Vec2{bitmap.width, bitmap.height}) / side}, true};
+    entry.region = {
+        entry.page->texture.get(), {corner / side, (corner + Vec2{bitmap.width, bitmap.height}) / side}, true};
     Upload(entry.region.texture, entry.place, rimmed);
   }
   return m_entries.emplace(key, std::move(entry)).first->second.region;

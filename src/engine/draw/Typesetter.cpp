@@ -51,8 +51,8 @@ void ReportProblems(const TextBlock& block, const Request& request) {
     Problems::Report(fmt::format("The text \"{}\" is smaller than {} px", request.text, kSmallestFontSize));
   }
   if (!block.Fits()) {
-    Problems::Report(fmt::format("The text \"{}\" does not fit {} x {}: it takes {:.0f} x {:.0f} at {} px", request.text,
-                                 request.style.box.x, request.style.box.y, block.Size().x, block.Size().y,
+    Problems::Report(fmt::format("The text \"{}\" does not fit {} x {}: it takes {:.0f} x {:.0f} at {} px",
+                                 request.text, request.style.box.x, request.style.box.y, block.Size().x, block.Size().y,
                                  block.FontSize()));
   }
 }
@@ -110,7 +110,7 @@ std::shared_ptr<const TextBlock> Typesetter::Layout(std::string_view text, const
     block = std::move(kept.mapped());
   } else {
     if (!state.context) state.context = MakeContext(state.language);
-    const Font* font = FindFont(style.font);
+    const Font* font = FindFont(style.font.empty() && state.language == "ko" ? "NanumSquareB" : style.font);
     const TypeFace face{state.context.get(), fmt::format("{},{},Noto Sans Thai", (font ? font : kFonts)->families,
                                                          RegionalFamily(state.language))};
     block = std::make_shared<TextBlock>(++state.blocksMade, text, style, face);

@@ -20,7 +20,7 @@ class Typesetter {
   /// The fonts are "NotoSans-Bold", "NotoSansThai-Bold" and "NanumSquareB".
   static bool HasFont(std::string_view name);
 
-  /// "ko", "zh-cn", "zh-tw", "th", "en"...: chooses the regional forms of the letters that the fonts share.
+  /// "ko", "zh-cn", "zh-tw", "th", "en"...: chooses the default font and the regional forms of Chinese characters.
   void SetLanguage(std::string_view tag);
 
   /// Changes whenever the same text and style would be laid out differently.

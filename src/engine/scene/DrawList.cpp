@@ -39,6 +39,7 @@ void DrawList::Add(SceneObject& object, const Item& parent) {
       item.clip = item.clip ? item.clip->Intersection(clip) : clip;
     }
   });
+  item.toScreen.origin = item.toScreen * object.childOffset;
   for (const auto& child : object.m_children) Add(*child, item);
 }
 

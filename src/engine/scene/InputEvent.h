@@ -9,7 +9,7 @@ namespace torqlet {
 /// One thing the player or the desktop did, from the window or from the driver.
 struct InputEvent {
   enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Text, Composition, Key, Background, Foreground, Quit };
-  enum class Key { None, Back, Backspace, Delete, Left, Right, Home, End, Enter, Paste };
+  enum class Key { None, Back, Backspace, Delete, Left, Right, Home, End, Enter };
 
   Kind kind;
   /// Pointer and wheel events: in design pixels, origin at the centre, y up.

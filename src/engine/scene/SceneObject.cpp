@@ -69,18 +69,20 @@ bool SceneObject::IsWithin(const SceneObject& ancestor) const {
   return this == &ancestor || (m_parent && m_parent->IsWithin(ancestor));
 }
 
+Affine SceneObject::ParentToScreen() const {
+  return m_parent ? m_parent->ToScreen() * Affine{.origin = m_parent->childOffset} : Affine{};
+}
+
 Affine SceneObject::ToScreen() const {
-  const Affine local = Affine::From(position, rotation, scale);
-  return m_parent ? m_parent->ToScreen() * local : local;
+  return ParentToScreen() * Affine::From(position, rotation, scale);
 }
 
 Vec2 SceneObject::WorldPosition() const {
-  return (m_parent ? m_parent->ToScreen() * position : position) / kPixelsPerUnit;
+  return ParentToScreen() * position / kPixelsPerUnit;
 }
 
 Vec2 SceneObject::WorldToParent(Vec2 units) const {
-  const Vec2 pixels = units * kPixelsPerUnit;
-  return m_parent ? m_parent->ToScreen().Inverse() * pixels : pixels;
+  return ParentToScreen().Inverse() * (units * kPixelsPerUnit);
 }
 
 void SceneObject::SetWorldPosition(Vec2 units) {

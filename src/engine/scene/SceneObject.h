@@ -29,6 +29,8 @@ class SceneObject final : public Entity {
   float alpha = 1;
   /// A further scale that only drawing sees, for a button that gives under the pointer.
   float squeeze = 1;
+  /// Moves all children together without changing their positions, for a scroll view.
+  Vec2 childOffset{0, 0};
   /// Objects are drawn by sorting order, then depth, then tree order. Both are inherited from the parent when unset;
   /// setting the order starts the depth again at 0.
   std::optional<int> sortingOrder;
@@ -113,6 +115,7 @@ class SceneObject final : public Entity {
   Component& Attach(const ComponentType& type);
   void Awaken();
 
+  Affine ParentToScreen() const;
   void UpdateActivity();
   void MarkActivity(std::vector<Component*>& affected);
   void MarkDestroyed(std::vector<Component*>& affected);

@@ -36,6 +36,8 @@ class Widget : public Component {
   void SetAlpha(float alpha) { color.a = alpha; }
 
   Rect LocalRect() const;
+  /// The room it really takes, which for a text that grows is more than LocalRect.
+  virtual Rect Extent() const { return LocalRect(); }
   Rect ScreenRect() const { return Object().ToScreen().Bounds(LocalRect()); }
 
   /// `toScreen` leads from the object's coordinates to design pixels; `tint` is `color` faded by the objects' alpha.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Enum.h"
 #include "engine/widgets/Panel.h"
 
 namespace torqlet {
