@@ -1,0 +1,138 @@
+#include "server/GameServer.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "framework/formats/Envelope.h"
+#include "server/protocol/Refusal.h"
+#include "server/services/Accounts.h"
+#include "server/services/Coupons.h"
+#include "server/services/Leaderboards.h"
+#include "server/services/Mailbox.h"
+#include "server/services/Pvp.h"
+#include "server/services/Status.h"
+
+namespace torqlet::server {
+namespace {
+
+constexpr std::string_view kGameName = "torqlet";
+constexpr std::string_view kBuiltInNpcs = "server/pvp-npcs.json";
+
+enum class Access { Anyone, Player, NpcUploader };
+
+std::string Refused(Code code, const std::string& reason) {
+  return Json{{"success", false}, {"code", code}, {"reason", reason}}.dump();
+}
+
+}  // namespace
+
+struct GameServer::Route {
+  std::string_view path;
+  Json (*handler)(Call&);
+  Access access = Access::Player;
+};
+
+const GameServer::Route* GameServer::FindRoute(std::string_view path) {
+  static constexpr Route kRoutes[] = {
+      {"/game/status", Status::Get, Access::Anyone},
+      {"/user/guest/login", Accounts::GuestLogin, Access::Anyone},
+      {"/user/getName", Accounts::GetName},
+      {"/user/setName", Accounts::SetName},
+      {"/user/info", Accounts::GetInfo},
+      {"/user/getCurrentTime", Status::GetCurrentTime},
+      {"/user/dataBackup", Accounts::DataBackup},
+      {"/user/dataRestore", Accounts::DataRestore},
+      {"/user/coupon", Coupons::Redeem},
+      {"/user/setPvpInfo", Pvp::SetPvpInfo},
+      {"/message/getMessage", Mailbox::GetMessages},
+      {"/message/receive", Mailbox::Receive},
+      {"/leaderboard/get", Leaderboards::Get},
+      {"/leaderboard/submitScore", Leaderboards::SubmitScore},
+      {"/pvp/findEnemy", Pvp::FindEnemy},
+      {"/pvp/start", Pvp::Start},
+      {"/pvp/result", Pvp::Result},
+      {"/pvp/ranking", Pvp::Ranking},
+      {"/pvp/getInfo", Pvp::GetInfo},
+      {"/pvp/createNPC", Pvp::CreateNpc, Access::NpcUploader},
+      {"/pvp/deleteNPC", Pvp::DeleteNpc, Access::NpcUploader},
+  };
+  const Route* route = std::ranges::find(kRoutes, path, &Route::path);
+  return route == std::end(kRoutes) ? nullptr : route;
+}
+
+GameServer::GameServer(const std::filesystem::path& database, const Settings& settings, Options options)
+    : m_options(std::move(options)),
+      m_cipher(settings.cipherPassphrase, settings.cipherSalt),
+      m_store(std::make_unique<Store>(database, m_options.clock)) {}
+
+GameServer::~GameServer() = default;
+
+void GameServer::LoadBuiltInNpcs() {
+  try {
+    m_store->Transact([](Transaction& transaction) {
+      if (!transaction.database.Run("UPDATE game SET npcs_loaded = 1 WHERE NOT npcs_loaded")) return;
+      const auto text = Assets::Instance().Read(kBuiltInNpcs);
+      if (!text) throw Refusal(Code::NotFound, "the file is missing");
+      const Json npcs = Json::parse(*text, nullptr, false);
+      Pvp::AddNpcs(transaction, Fields(npcs));
+    });
+  } catch (const Refusal& refusal) {
+    Log::Error("The computer opponents of {} were not loaded: {}", kBuiltInNpcs, refusal.what());
+  }
+}
+
+Response GameServer::Handle(std::string_view path, std::string_view body) {
+  const Route* route = FindRoute(path);
+  if (!route) return Reject(404, "there is no such path");
+  if (body.size() > kLargestBody) return Reject(413, "the body is too large");
+  const auto request = Envelope::Open(m_cipher, body);
+  if (!request) return Reject(400, "the body is not a signed envelope");
+
+  try {
+    return Seal(200, Serve(*route, *request));
+  } catch (const Refusal& refusal) {
+    return Seal(200, Refused(refusal.code, refusal.what()));
+  } catch (const std::exception& error) {
+    Log::Error("{} failed: {}", route->path, error.what());
+    return Seal(500, R"({"success":false})");
+  }
+}
+
+Response GameServer::Reject(int status, const std::string& reason) const {
+  return Seal(status, Refused(Code::BadRequest, reason));
+}
+
+std::string GameServer::Serve(const Route& route, const std::string& request) {
+  const Json members = Json::parse(request, nullptr, false);
+  const Fields fields(members);
+  if (fields.Text("game") != kGameName) throw Refusal(Code::BadRequest, "this is another game's server");
+  if (route.access == Access::NpcUploader && !m_options.allowNpcUpload) {
+    throw Refusal(Code::Forbidden, "this server takes no computer opponents");
+  }
+
+  CloseWeekIfOver();
+  Json reply{{"success", true}};
+  m_store->Transact([&](Transaction& transaction) {
+    Call call{transaction, fields, m_options.dice};
+    if (route.access != Access::Anyone) call.player = Accounts::Authenticate(call);
+    reply["result"] = route.handler(call);
+  });
+  return reply.dump();
+}
+
+/// In a transaction of its own, which a refusal of the request that noticed the end cannot undo.
+void GameServer::CloseWeekIfOver() {
+  if (m_store->Now() < m_weekEndsAt) return;
+  Timestamp end = 0;
+  m_store->Transact([&](Transaction& transaction) { end = Pvp::CloseWeekIfOver(transaction); });
+  m_weekEndsAt = end;
+}
+
+Response GameServer::Seal(int status, const std::string& reply) const {
+  return {status, Envelope::Seal(m_cipher, reply, m_store->Now())};
+}
+
+}  // namespace torqlet::server

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "framework/formats/Aes.h"
+#include "server/Administration.h"
+#include "server/Types.h"
+
+namespace torqlet {
+struct Settings;
+}
+
+namespace torqlet::server {
+
+/// The game server without any network: it turns the body of a request into the body of its reply. Each request is one
+/// transaction, committed before the reply is returned; one that is refused changes nothing. docs/server.md lists the
+/// paths. Safe from any thread if the clock is; the dice are thrown by one thread at a time.
+class GameServer {
+ public:
+  static constexpr std::size_t kLargestBody = 1024 * 1024;
+
+  struct Options {
+    TimeSource clock;
+    Dice dice;
+    /// Lets any player add and delete computer opponents.
+    bool allowNpcUpload = false;
+  };
+
+  /// Throws when the file cannot be used as the server's database.
+  GameServer(const std::filesystem::path& database, const Settings& settings, Options options);
+  ~GameServer();
+
+  /// Gives a database that never had any the computer opponents that come with the game. Needs a Runtime.
+  void LoadBuiltInNpcs();
+
+  /// Does not throw, whatever the body holds.
+  Response Handle(std::string_view path, std::string_view body);
+
+  /// The reply to a request that is turned away before it reaches a path's handler.
+  Response Reject(int status, const std::string& reason) const;
+
+  Administration Admin() { return Administration(*m_store); }
+
+ private:
+  struct Route;
+
+  static const Route* FindRoute(std::string_view path);
+  std::string Serve(const Route& route, const std::string& request);
+  void CloseWeekIfOver();
+  Response Seal(int status, const std::string& reply) const;
+
+  Options m_options;
+  Aes m_cipher;
+  std::unique_ptr<Store> m_store;
+  std::atomic<Timestamp> m_weekEndsAt = 0;
+};
+
+}  // namespace torqlet::server

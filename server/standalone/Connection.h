@@ -1,0 +1,55 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace torqlet::server {
+
+/// One client's socket, with or without TLS, as the stream that httplib reads requests from.
+///
+/// httplib's own streams limit the time between two bytes and nothing else, so a client could keep a thread for ever or
+/// fill the memory with one endless header. Here each request has a deadline and a number of bytes that it may take.
+class Connection final : public httplib::Stream {
+ public:
+  /// Owns the non-blocking `socket`. `tls` is null for plain HTTP. `stopEvent` turns readable when the server stops.
+  Connection(int socket, SSL_CTX* tls, int stopEvent);
+  ~Connection() override;
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  /// Waits for the first byte of the next request. False when the client has left or stays idle, or the server stops.
+  bool AwaitRequest();
+  /// Sends what has been written, in one piece.
+  bool Flush();
+  /// Discards what the client is still sending, for a short while: closing on unread bytes would destroy the reply.
+  void Linger();
+
+  bool is_readable() const override { return true; }
+  bool is_writable() const override { return true; }
+  ssize_t read(char* bytes, std::size_t size) override;
+  ssize_t write(const char* bytes, std::size_t size) override;
+  void get_remote_ip_and_port(std::string&, int&) const override {}
+  socket_t socket() const override { return m_socket; }
+
+ private:
+  using SteadyClock = std::chrono::steady_clock;
+
+  bool Fill(bool idle);
+  /// After a transfer that moved nothing: waits until trying again makes sense, or returns false.
+  bool AwaitRetry(int result, short plainEvent, bool idle);
+
+  int m_socket;
+  int m_stopEvent;
+  std::unique_ptr<SSL, decltype(&SSL_free)> m_tls;
+  SteadyClock::time_point m_deadline;
+  std::size_t m_bytesAllowed = 0;
+  std::array<char, 16 * 1024> m_buffer;
+  std::string_view m_unread;
+  std::string m_unsent;
+};
+
+}  // namespace torqlet::server

@@ -1,0 +1,96 @@
+#include "server/storage/Database.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+
+namespace torqlet::server {
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 5000;
+
+constexpr const char* kSchema = R"(
+  CREATE TABLE game (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    lowest_version TEXT NOT NULL DEFAULT '0.0.0',
+    maintenance TEXT,  -- the message; null while the game is open
+    week_ends_at INTEGER,
+    npcs_loaded INTEGER NOT NULL DEFAULT 0);
+  INSERT INTO game (id) VALUES (1);
+
+  -- A computer opponent is a player without a device.
+  CREATE TABLE players (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    uid TEXT UNIQUE,
+    nickname TEXT UNIQUE COLLATE NOCASE,
+    device_hash TEXT UNIQUE,
+    label TEXT UNIQUE,
+    token_hash TEXT,
+    trophies INTEGER NOT NULL,
+    streak INTEGER NOT NULL DEFAULT 0,
+    in_match INTEGER NOT NULL DEFAULT 0);
+
+  CREATE TABLE backups (
+    player INTEGER PRIMARY KEY REFERENCES players,
+    data TEXT NOT NULL);
+
+  CREATE TABLE decks (
+    player INTEGER PRIMARY KEY REFERENCES players,
+    info TEXT NOT NULL);
+
+  CREATE TABLE scores (
+    board INTEGER NOT NULL,
+    player INTEGER NOT NULL REFERENCES players,
+    score REAL NOT NULL,
+    reached_at INTEGER NOT NULL,
+    PRIMARY KEY (board, player)) WITHOUT ROWID;
+
+  CREATE TABLE messages (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player INTEGER NOT NULL REFERENCES players,
+    texts TEXT NOT NULL,  -- as the reply lists them
+    item_type INTEGER NOT NULL,
+    item_id INTEGER NOT NULL,
+    item_value INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL,
+    accepted INTEGER NOT NULL DEFAULT 0);
+  CREATE INDEX messages_by_player ON messages (player);
+
+  CREATE TABLE coupons (
+    id INTEGER PRIMARY KEY,
+    code TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    items TEXT NOT NULL,  -- as the reply lists them
+    expires_at INTEGER);
+
+  CREATE TABLE redemptions (
+    player INTEGER NOT NULL REFERENCES players,
+    coupon INTEGER NOT NULL REFERENCES coupons,
+    PRIMARY KEY (player, coupon)) WITHOUT ROWID;
+)";
+
+/// SQLite would make the file readable by all; its journal takes the permissions of the file it finds.
+std::string CreatePrivately(const std::filesystem::path& file) {
+  if (file != ":memory:") mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
+  return file.string();
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : m_connection(CreatePrivately(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+  // In this mode a commit survives the death of the process without waiting for the disk.
+  m_connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  m_connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536");
+
+  m_connection.exec("BEGIN IMMEDIATE");
+  const int version = m_connection.execAndGet("PRAGMA user_version").getInt();
+  if (version == 0) {
+    m_connection.exec(kSchema);
+    m_connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+  } else if (version != kSchemaVersion) {
+    throw SQLite::Exception("the database was made by another version of the server");
+  }
+  m_connection.exec("COMMIT");
+}
+
+}  // namespace torqlet::server

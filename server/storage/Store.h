@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+
+#include "server/Types.h"
+#include "server/storage/Boards.h"
+#include "server/storage/Database.h"
+
+namespace torqlet::server {
+
+/// What the work inside one transaction may touch, and the moment at which all of it happens.
+struct Transaction {
+  Database& database;
+  Boards& boards;
+  Timestamp now;
+};
+
+/// Everything the server remembers, reached only through transactions. Safe from any thread, and other processes may
+/// use the same file meanwhile.
+class Store {
+ public:
+  Store(const std::filesystem::path& file, TimeSource clock) : m_database(file), m_clock(std::move(clock)) {}
+
+  /// Runs `work` and commits all that it did. When it throws, nothing is changed and the exception passes on.
+  void Transact(const std::function<void(Transaction&)>& work);
+
+  Timestamp Now() const { return m_clock(); }
+
+ private:
+  std::mutex m_mutex;
+  Database m_database;
+  Boards m_boards{m_database};
+  TimeSource m_clock;
+  std::optional<std::int64_t> m_dataVersion;
+};
+
+}  // namespace torqlet::server

@@ -1,0 +1,61 @@
+#include "framework/formats/UserLabel.h"
+#include "tests/server/ServerTest.h"
+
+namespace torqlet::server {
+namespace {
+
+using GiftsTest = ServerTest;
+using std::chrono::days;
+
+int Receive(BareClient& player, const Json& ids, bool deletes = true) {
+  return player.RefusalOf("/message/receive", {{"messageId", ids}, {"isDel", deletes}});
+}
+
+TEST_F(GiftsTest, MailReachesThePlayerOfThatLabelUntilItExpires) {
+  server->Admin().SendMail(UserLabel("device of Ann"), {"Sorry!", {ItemType::TeamBadge, 2, 40}, days(3)});
+  EXPECT_THROW(server->Admin().SendMail("device of Ann", {"Lost", {ItemType::Gem, 0, 1}}), std::invalid_argument);
+  EXPECT_THROW(server->Admin().SendMail("Ann", {"\xFF", {ItemType::Gem, 0, 1}}), std::invalid_argument);
+  clock.Advance(TimeSpan::FromHours(18.5));
+
+  Json message = ann.Ask("/message/getMessage").at(1);
+  const Json id = message["id"];
+  message.erase("id");
+  EXPECT_EQ(message, Json::parse(R"({"sender": "Torqlet", "texts": [{"lang": "ENGLISH", "text": "Sorry!"}],
+      "itemType": 6, "itemId": 2, "itemValue": 40, "expireTime": "2/5/30/0", "accepted": false})"));
+  EXPECT_EQ(bob.Ask("/message/getMessage").size(), 1u);
+
+  clock.Advance(TimeSpan::FromHours(53.5));
+  EXPECT_EQ(ann.Ask("/message/getMessage").size(), 1u);
+  EXPECT_THAT(Receive(ann, {id}), Is(Code::NotFound));
+}
+
+TEST_F(GiftsTest, AMessageIsReceivedOnceAndOnlyByItsAddressee) {
+  EXPECT_EQ(server->Admin().SendMailToAll({"For all", {ItemType::Gold, 0, 5}}), 2);
+  const Json ids = Pluck(ann.Ask("/message/getMessage"), "id");
+
+  EXPECT_THAT(Receive(bob, {ids[0]}), Is(Code::NotFound));
+  EXPECT_THAT(Receive(ann, {ids[0], ids[0]}), Is(Code::NotFound));
+  EXPECT_EQ(Receive(ann, {ids[0]}), 0) << "a refused list takes none of its messages";
+  EXPECT_EQ(Receive(ann, {ids[1]}, false), 0);
+
+  for (const Json& id : ids) EXPECT_THAT(Receive(ann, {id}), Is(Code::NotFound));
+  EXPECT_EQ(Pluck(ann.Ask("/message/getMessage"), "accepted"), Json::array({true}));
+}
+
+TEST_F(GiftsTest, ACouponPaysEachPlayerOnceUntilItExpires) {
+  server->Admin().AddCoupon("VROOM", {{ItemType::Diamond, 0, 30}, {ItemType::Car, 11, 1}}, days(1));
+  EXPECT_THROW(server->Admin().AddCoupon("vroom", {{ItemType::Gem, 0, 1}}), std::invalid_argument);
+
+  const std::string items = ann.Ask("/user/coupon", {{"code", " vroom "}})["item"];
+  EXPECT_EQ(Json::parse(items), Json::parse(R"({"item": [{"itemType": 2, "itemId": 0, "itemValue": 30},
+                                                         {"itemType": 5, "itemId": 11, "itemValue": 1}]})"));
+  EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "VROOM"}}), Is(Code::UsedCoupon));
+  EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "%"}}), Is(Code::UnknownCoupon));
+  EXPECT_EQ(bob.RefusalOf("/user/coupon", {{"code", "VROOM"}}), 0);
+
+  clock.Advance(TimeSpan::FromDays(1));
+  EXPECT_THAT(Join("Cyd").RefusalOf("/user/coupon", {{"code", "VROOM"}}), Is(Code::ExpiredCoupon));
+}
+
+}  // namespace
+}  // namespace torqlet::server

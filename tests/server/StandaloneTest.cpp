@@ -1,0 +1,152 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+
+#include <csignal>
+#include <future>
+#include <list>
+
+#include "framework/formats/UserLabel.h"
+#include "tests/server/ServerTest.h"
+#include "tests/server/client/HttpTransport.h"
+#include "tests/server/client/ServerProcess.h"
+
+namespace torqlet::server {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// A connection that sends exactly what the test says, when it says so.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) {
+    const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  ~RawConnection() { close(m_socket); }
+
+  void Send(std::string_view bytes) const { send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  /// Everything up to the end of a reply's headers, or of the connection.
+  std::string ReadHead() const {
+    std::string head;
+    for (char c = 0; !head.ends_with("\r\n\r\n") && recv(m_socket, &c, 1, 0) == 1;) head += c;
+    return head;
+  }
+
+ private:
+  int m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+class StandaloneTest : public testing::Test {
+ protected:
+  BareClient Join(const std::string& device) const {
+    BareClient client(HttpTransport(server->url));
+    client.LogIn(device);
+    return client;
+  }
+
+  CommandResult Run(std::vector<std::string> words) const {
+    words.insert(words.begin(), ServerProgram());
+    words.insert(words.end(), {"--db", file});
+    return RunCommand(words);
+  }
+
+  DataFolder folder;
+  std::string file = folder / "server.db";
+  std::optional<ServerProcess> server{std::in_place, file};
+};
+
+TEST_F(StandaloneTest, TheSubcommandsActOnARunningServer) {
+  BareClient ann = Join("ann");
+  EXPECT_EQ(Run({"mail", "--to", UserLabel("ann"), "--text", "Hi", "--item", "TeamBadge:3:20"}).status, 0);
+  EXPECT_EQ(Run({"coupon", "--code", "GO", "--item", "Gem:5", "--item", "Gold:9"}).status, 0);
+  EXPECT_EQ(Run({"status", "--maintenance", "Soon"}).status, 0);
+  EXPECT_EQ(Run({"status", "--lowest-version", "2.0.0"}).output, "lowest version: 2.0.0\nmaintenance: Soon\n");
+
+  EXPECT_EQ(ann.Ask("/message/getMessage").at(1)["itemId"], 3);
+  EXPECT_EQ(Json::parse(ann.Ask("/user/coupon", {{"code", "GO"}})["item"].get<std::string>())["item"].size(), 2u);
+  EXPECT_EQ(ann.Ask("/game/status")["maintenance"], true);
+  EXPECT_EQ(Run({"status", "--open"}).status, 0);
+  EXPECT_EQ(ann.Ask("/game/status")["maintenance"], false);
+}
+
+TEST_F(StandaloneTest, AMistakenCommandFailsAndSaysWhy) {
+  const std::pair<std::vector<std::string>, const char*> mistakes[] = {
+      {{"mail", "--to", "Nobody", "--text", "Hi", "--item", "Gem:1"}, "No player"},
+      {{"mail", "--text", "Hi", "--item", "Gem:1"}, "--to"},
+      {{"coupon", "--code", "X", "--item", "Cake:1"}, "not an item"},
+      {{"serve", "--listen", "127.0.0.1:" + std::to_string(server->port)}, "in use"},
+      {{"serve", "--listen", "0", "--cert", "missing.pem", "--key", "missing.key"}, "missing.pem"},
+  };
+  for (const auto& [words, complaint] : mistakes) {
+    const CommandResult result = Run(words);
+    EXPECT_GT(result.status, 0);
+    EXPECT_THAT(result.output, HasSubstr(complaint));
+  }
+}
+
+TEST_F(StandaloneTest, ComputerOpponentsAreUploadedOnlyWhereThatWasAllowed) {
+  const Json upload = Json::parse(R"({"npcs": [{"uid": "PvpNpc__99", "nickName": "Ninety9", "score": 5, "pvpInfo": "d"}]})");
+  EXPECT_THAT(Join("ann").RefusalOf("/pvp/createNPC", upload), Is(Code::Forbidden));
+  EXPECT_THAT(Join("ann").RefusalOf("/pvp/deleteNPC", {{"uid", "PvpNpc__0"}}), Is(Code::Forbidden));
+  server.emplace(file, std::vector<std::string>{"--allow-npc-upload"});
+  EXPECT_EQ(Join("ann").RefusalOf("/pvp/createNPC", upload), 0);
+}
+
+TEST_F(StandaloneTest, IdleSlowAndOversizedRequestsHoldUpNobody) {
+  std::list<RawConnection> loiterers;
+  for (int i = 0; i < 60; ++i) {
+    loiterers.emplace_back(server->port);
+    if (i % 2) loiterers.back().Send("POST /game/status HTTP/1.1\r\nContent-Length: 500\r\n\r\nslow");
+  }
+  BareClient ann = Join("ann");
+  EXPECT_EQ(ann.transport("/user/dataBackup", std::string(3'000'000, 'A')).status, 413);
+
+  for (const std::string& request : {"POST /game/status HTTP/1.1\r\nEndless: " + std::string(2'000'000, 'x'),
+                                     std::string("POST /game/status HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"),
+                                     std::string("GET / HTTP/1.1\r\n\r\n")}) {
+    const RawConnection connection(server->port);
+    connection.Send(request);
+    EXPECT_THAT(connection.ReadHead(), StartsWith("HTTP/1.1 4")) << request.substr(0, 50);
+  }
+  EXPECT_EQ(Join("ann").Ask("/pvp/start")["ok"], 1);
+}
+
+TEST_F(StandaloneTest, OfSimultaneousClaimsOneWinsAndWhatWasAcknowledgedSurvivesAKill) {
+  const BareClient ann = Join("ann");
+  BareClient(ann).Ask("/pvp/start");
+  std::vector<std::future<int>> claims;
+  for (int i = 0; i < 8; ++i) {
+    claims.push_back(std::async(std::launch::async, [&, twin = ann]() mutable {
+      twin.transport = HttpTransport(server->url);
+      return twin.RefusalOf("/pvp/result", {{"result", 1}});
+    }));
+  }
+  int accepted = 0;
+  for (auto& claim : claims) accepted += claim.get() == 0;
+  EXPECT_EQ(accepted, 1);
+
+  server->Signal(SIGKILL);
+  server.emplace(file);
+  EXPECT_EQ(Join("ann").Ask("/user/info")["score"], 1100);
+}
+
+TEST_F(StandaloneTest, SigtermLetsARequestUnderWayFinish) {
+  const std::string body = Join("ann").Body({{"data", "last words"}});
+  {
+    const RawConnection idle(server->port), busy(server->port);
+    busy.Send(fmt::format("POST /user/dataBackup HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", body.size()));
+    ASSERT_THAT(busy.ReadHead(), StartsWith("HTTP/1.1 100"));
+    server->Signal(SIGTERM);
+    EXPECT_EQ(idle.ReadHead(), "");
+    busy.Send(body);
+    EXPECT_THAT(busy.ReadHead(), StartsWith("HTTP/1.1 200"));
+  }
+  EXPECT_EQ(server->Wait(), 0);
+  server.emplace(file);
+  EXPECT_EQ(Join("ann").Ask("/user/dataRestore")["data"], "last words");
+}
+
+}  // namespace
+}  // namespace torqlet::server

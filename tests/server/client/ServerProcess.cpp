@@ -1,0 +1,84 @@
+#include "tests/server/client/ServerProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "engine/core/Assets.h"
+
+namespace torqlet::server {
+namespace {
+
+/// Starts the command and reads its standard output to the end, or only its first line.
+pid_t Spawn(std::vector<std::string> command, bool firstLineOnly, std::string& output) {
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  if (!firstLineOnly) posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+  pid_t pid = 0;
+  const int error = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(ends[1]);
+
+  for (char c = 0; read(ends[0], &c, 1) == 1 && !(firstLineOnly && c == '\n');) output += c;
+  close(ends[0]);
+  if (error != 0) throw std::runtime_error("Cannot start " + command[0]);
+  return pid;
+}
+
+int ExitStatus(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+CommandResult RunCommand(const std::vector<std::string>& command) {
+  CommandResult result;
+  result.status = ExitStatus(Spawn(command, false, result.output));
+  return result;
+}
+
+std::string ServerProgram() {
+  return ProgramFolder() / "torqlet-server";
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options) {
+  std::vector<std::string> command{ServerProgram(), "serve",       "--db",       database,
+                                   "--listen",      "127.0.0.1:0", "--settings", ProgramFolder() / "assets/settings.json"};
+  command.insert(command.end(), options.begin(), options.end());
+  std::string line;
+  m_pid = Spawn(command, true, line);
+
+  constexpr std::string_view kGreeting = "listening on ";
+  if (!line.starts_with(kGreeting)) throw std::runtime_error("The server did not start: " + line);
+  url = line.substr(kGreeting.size());
+  port = std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+ServerProcess::~ServerProcess() {
+  if (m_pid == 0) return;
+  Signal(SIGKILL);
+  Wait();
+}
+
+void ServerProcess::Signal(int signal) const {
+  if (m_pid != 0) kill(m_pid, signal);
+}
+
+int ServerProcess::Wait() {
+  return ExitStatus(std::exchange(m_pid, 0));
+}
+
+}  // namespace torqlet::server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace torqlet::server {
+
+struct CommandResult {
+  int status = 0;
+  std::string output;
+};
+
+/// Runs a program found on the PATH to its end. The output holds both its streams.
+CommandResult RunCommand(const std::vector<std::string>& command);
+
+std::string ServerProgram();
+
+/// The real `torqlet-server serve` on a free loopback port, with the default settings. Killed with this object.
+class ServerProcess {
+ public:
+  /// Returns once it listens; throws when it does not.
+  explicit ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options = {});
+  ~ServerProcess();
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  void Signal(int signal) const;
+  /// The exit status, or -1 after death by a signal.
+  int Wait();
+
+  std::string url;
+  int port = 0;
+
+ private:
+  pid_t m_pid = 0;
+};
+
+}  // namespace torqlet::server
