@@ -139,7 +139,7 @@ void Describe(CLI::App& app, Arguments& arguments) {
   CLI::App* mail = add("mail", SendMail, "Put a gift into a mailbox");
   CLI::App* addressee = mail->add_option_group("addressee")->require_option(1);
   addressee->add_option("--to", arguments.player, "The USER ID on the player's settings screen, or their nickname");
-  addressee->add_flag("--all", "Every player there is now");
+  addressee->add_flag("--all")->description("Every player there is now");
   mail->add_option("--text", arguments.text, "What the message says")->required();
   mail->add_option("--item", arguments.items, kItemHelp)->required()->expected(1);
   mail->add_option("--days", arguments.days, "Days until it expires (30)")->check(CLI::Range(1, kMostDays));

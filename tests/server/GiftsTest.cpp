@@ -7,7 +7,7 @@ namespace {
 using GiftsTest = ServerTest;
 using std::chrono::days;
 
-int Receive(BareClient& player, const Json& ids, bool deletes = true) {
+int Receive(BareClient& player, const std::vector<int>& ids, bool deletes = true) {
   return player.RefusalOf("/message/receive", {{"messageId", ids}, {"isDel", deletes}});
 }
 
@@ -18,7 +18,7 @@ TEST_F(GiftsTest, MailReachesThePlayerOfThatLabelUntilItExpires) {
   clock.Advance(TimeSpan::FromHours(18.5));
 
   Json message = ann.Ask("/message/getMessage").at(1);
-  const Json id = message["id"];
+  const int id = message["id"];
   message.erase("id");
   EXPECT_EQ(message, Json::parse(R"({"sender": "Torqlet", "texts": [{"lang": "ENGLISH", "text": "Sorry!"}],
       "itemType": 6, "itemId": 2, "itemValue": 40, "expireTime": "2/5/30/0", "accepted": false})"));
@@ -31,14 +31,14 @@ TEST_F(GiftsTest, MailReachesThePlayerOfThatLabelUntilItExpires) {
 
 TEST_F(GiftsTest, AMessageIsReceivedOnceAndOnlyByItsAddressee) {
   EXPECT_EQ(server->Admin().SendMailToAll({"For all", {ItemType::Gold, 0, 5}}), 2);
-  const Json ids = Pluck(ann.Ask("/message/getMessage"), "id");
+  const std::vector<int> ids = Pluck(ann.Ask("/message/getMessage"), "id");
 
   EXPECT_THAT(Receive(bob, {ids[0]}), Is(Code::NotFound));
   EXPECT_THAT(Receive(ann, {ids[0], ids[0]}), Is(Code::NotFound));
   EXPECT_EQ(Receive(ann, {ids[0]}), 0) << "a refused list takes none of its messages";
   EXPECT_EQ(Receive(ann, {ids[1]}, false), 0);
 
-  for (const Json& id : ids) EXPECT_THAT(Receive(ann, {id}), Is(Code::NotFound));
+  for (const int id : ids) EXPECT_THAT(Receive(ann, {id}), Is(Code::NotFound));
   EXPECT_EQ(Pluck(ann.Ask("/message/getMessage"), "accepted"), Json::array({true}));
 }
 
