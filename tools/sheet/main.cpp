@@ -1,9 +1,11 @@
-// torqlet-sheet: draws sprites side by side with their names, for looking art over.
+// torqlet-sheet: draws sprites side by side with their names, or the frames of animations, for looking art over.
 
 #include <fnmatch.h>
 
 #include <CLI/CLI.hpp>
 
+#include "Filmstrip.h"
+#include "engine/animation/SkeletonLibrary.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Color.h"
 #include "engine/core/Problems.h"
@@ -23,6 +25,7 @@ struct Options {
   std::string assets, out, background = "303c70";
   float scale = 1;
   int cell = 130;
+  FilmOptions film;
   std::vector<std::string> patterns;
 };
 
@@ -47,6 +50,20 @@ std::vector<Cell> RasteriseMatches(const Options& options) {
     }
   }
   if (cells.empty()) throw std::runtime_error("No sprite matches.");
+  return cells;
+}
+
+std::vector<Cell> FilmMatches(const Options& options) {
+  std::vector<Cell> cells;
+  for (const std::string& pattern : options.patterns) {
+    for (const std::string& path : SkeletonLibrary::Paths()) {
+      if (fnmatch(pattern.c_str(), path.c_str(), 0) != 0) continue;
+      for (FilmFrame& frame : ShootFilm(path, options.film, options.scale)) {
+        cells.push_back({fmt::format("{} {:.2f}", path, frame.time), std::move(frame.picture)});
+      }
+    }
+  }
+  if (cells.empty()) throw std::runtime_error("No skeleton with that animation matches.");
   return cells;
 }
 
@@ -86,7 +103,7 @@ void DrawSheet(const Options& options) {
   if (!background) throw std::runtime_error("The background must be a colour such as 303c70.");
   if (!options.assets.empty()) Assets::Instance().AddOverride(options.assets);
 
-  std::vector<Cell> cells = RasteriseMatches(options);
+  std::vector<Cell> cells = options.film.frames > 0 ? FilmMatches(options) : RasteriseMatches(options);
   Bitmap sheet = Arrange(cells, options.cell);
   const CairoPtr cairo = PaintOn(sheet);
   cairo_set_source_rgb(cairo.get(), background->r, background->g, background->b);
@@ -94,7 +111,7 @@ void DrawSheet(const Options& options) {
   cairo_select_font_face(cairo.get(), "Noto Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   for (Cell& cell : cells) DrawCell(cairo.get(), cell);
   sheet.SavePng(options.out);
-  fmt::print("{} sprites in {}, {} problems\n", cells.size(), options.out, Problems::All().size());
+  fmt::print("{} pictures in {}, {} problems\n", cells.size(), options.out, Problems::All().size());
 }
 
 }  // namespace
@@ -109,6 +126,10 @@ int main(int argc, char** argv) {
   app.add_option("--scale", options.scale, "Pixels a design pixel")->check(CLI::Range(0.05, 8.0));
   app.add_option("--cell", options.cell, "Least width of a cell");
   app.add_option("--background", options.background, "rrggbb");
+  app.add_option("--frames", options.film.frames, "Draws this many frames of the skeletons that match instead")
+      ->check(CLI::Range(1, 200));
+  app.add_option("--animation", options.film.animation, "The animation for --frames");
+  app.add_option("--skin", options.film.skin, "The skin for --frames");
   app.add_option("pattern", options.patterns, "Glob patterns for names of sprites or atlases")->required();
   CLI11_PARSE(app, argc, argv);
 
