@@ -1,21 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Enum.h"
 #include "framework/tables/Table.h"
 
 namespace torqlet {
 
-enum class Pivot : std::int32_t;
+TQ_ENUM(IconPivot, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 /// A racer: team, car, art, base stats, and how strongly the "Enchants" curve raises each stat.
 struct CharacterData : KWEntity {
   /// The key of the racer's longer text.
   std::string SubDesc;
   std::string UpgradeIconFileName;
-  Pivot UpgradeIconPivot{};
+  IconPivot UpgradeIconPivot{};
   int TeamID = 0;
   int CarID = 0;
   float BaseSpeed = 0;

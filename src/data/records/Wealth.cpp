@@ -1,0 +1,188 @@
+#include "data/records/Wealth.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data/Numbers.h"
+#include "data/tables/ConfigTable.h"
+#include "data/tables/TeamTable.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Strings.h"
+#include "framework/Config.h"
+#include "player/QuestManager.h"
+#include "data/SavedSlice.h"
+
+namespace torqlet {
+namespace {
+
+std::int64_t ParseCount(std::string_view text) {
+  return ParseNumber<std::int64_t>(text).value_or(0);
+}
+
+}  // namespace
+
+Wealth::Wealth()
+    : m_gold{Config::SAVE_GOLD_KEY, ChangeGold},
+      m_diamond{Config::SAVE_CASH_KEY, ChangeDiamond},
+      m_gem{Config::SAVE_GEM_KEY, ChangeGem},
+      m_timeAttackTickets{Config::SAVE_TIME_ATTACK_TICKET_KEY, ChangeTimeAttackTicket, Config::SAVE_USE_TIME_ATTACK_TICKET_TIME_KEY},
+      m_pvpTickets{Config::SAVE_PVP_TICKET_KEY, ChangePvpTicket, Config::SAVE_USE_PVP_TICKET_TIME_KEY} {
+  LoadLocalDatas();
+}
+
+void Wealth::LoadLocalDatas() {
+  Load(m_gold, kFirstGold);
+  Load(m_diamond, 0);
+  LoadTeamBadges();
+  Load(m_timeAttackTickets, kFirstTickets);
+  RefreshTimeAttackTicket();
+  m_ticketResetCount = Preferences::Instance().GetInt(Config::SAVE_TIME_ATTACK_LEAGUE_TICKET_RESET_KEY);
+  Load(m_pvpTickets, kFirstTickets);
+  RefreshPvpTicket();
+  Load(m_gem, 0);
+}
+
+void Wealth::Load(Balance& balance, std::int64_t firstCount) {
+  const Preferences& store = Preferences::Instance();
+  balance.count = store.HasKey(balance.key) ? ParseCount(store.GetString(balance.key)) : firstCount;
+  if (!balance.lastUseKey.empty()) {
+    balance.lastUse = DateTime::Parse(store.GetString(balance.lastUseKey)).value_or(DateTime::MinValue());
+  }
+}
+
+void Wealth::Save(const Balance& balance) {
+  balance.changed.Emit();
+  Preferences& store = Preferences::Instance();
+  store.SetString(balance.key, std::to_string(balance.count));
+  if (!balance.lastUseKey.empty()) store.SetString(balance.lastUseKey, balance.lastUse.ToString());
+}
+
+bool Wealth::Spend(Balance& balance, std::int64_t v, bool startsRefill) {
+  if (v < 0 || balance.count < v) return false;
+  balance.count -= v;
+  if (startsRefill) balance.lastUse = DateTime::Now();
+  Save(balance);
+  return true;
+}
+
+void Wealth::Credit(Balance& balance, std::int64_t v) {
+  balance.count = SaturatedSum(balance.count, v);
+  Save(balance);
+}
+
+void Wealth::Refill(Balance& tickets, int cap, float intervalHours) {
+  if (tickets.count >= cap || (DateTime::Now() - tickets.lastUse).TotalHours() < intervalHours) return;
+  // The period moves on first, so that a display which hears of the ticket counts down to the next one.
+  tickets.lastUse = tickets.lastUse.AddHours(intervalHours);
+  Credit(tickets, 1);
+}
+
+bool Wealth::Use(WealthType type, int id, std::int64_t v) {
+  switch (type) {
+    case WealthType::Gold:
+      return UseGold(v);
+    case WealthType::Dia:
+      return UseDiamond(v);
+    case WealthType::TeamBadge:
+      return UseTeamBadge(id, v);
+    case WealthType::TimeAttackTicket:
+      return UseTimeAttackTicket(SaturatedInt(v));
+    case WealthType::PvpTicket:
+      return UsePvpTicket(SaturatedInt(v));
+    case WealthType::Gem:
+      return UseGem(v);
+  }
+  return false;
+}
+
+void Wealth::AddGold(std::int64_t v) {
+  Credit(m_gold, v);
+  QuestManager::Instance().AddQuestValue(QuestType::GainGold, v, 0);
+}
+
+bool Wealth::UseTimeAttackTicket(int v) {
+  RefreshTimeAttackTicket();
+  return Spend(m_timeAttackTickets, v, true);
+}
+
+bool Wealth::UsePvpTicket(int v) {
+  RefreshPvpTicket();
+  // The period starts when the count drops below the cap, and runs on through later races.
+  return Spend(m_pvpTickets, v, PvpTicket() == std::int64_t{v} + Config::CONST_MAX_PVP_TICKET - 1);
+}
+
+void Wealth::RefreshTimeAttackTicket() {
+  Refill(m_timeAttackTickets, Config::CONST_MAX_TIME_ATTACK_TICKET, ConfigTable::Get().TimeAttackTicketIntervalHour);
+}
+
+void Wealth::RefreshPvpTicket() {
+  Refill(m_pvpTickets, Config::CONST_MAX_PVP_TICKET, ConfigTable::Get().PvpTicketIntervalHour);
+}
+
+bool Wealth::ResetTimeAttackTicket() {
+  if (!UseDiamond(ConfigTable::Get().TimeAttackTicketResetPrice)) return false;
+  m_ticketResetCount = SaturatedInt(std::int64_t{m_ticketResetCount} + 1);
+  SaveTicketResetCount();
+  return true;
+}
+
+void Wealth::ClearTicketResetCount() {
+  m_ticketResetCount = 0;
+  SaveTicketResetCount();
+}
+
+void Wealth::SaveTicketResetCount() {
+  Preferences::Instance().SetInt(Config::SAVE_TIME_ATTACK_LEAGUE_TICKET_RESET_KEY, m_ticketResetCount);
+}
+
+Wealth::Badges* Wealth::FindBadges(int id) {
+  const auto found = std::ranges::find(m_teamBadges, id, &Badges::teamId);
+  return found != m_teamBadges.end() ? &*found : nullptr;
+}
+
+std::int64_t Wealth::GetTeamBadge(int id) const {
+  const auto found = std::ranges::find(m_teamBadges, id, &Badges::teamId);
+  return found != m_teamBadges.end() ? found->count : 0;
+}
+
+bool Wealth::UseTeamBadge(int id, std::int64_t v) {
+  Badges* badges = FindBadges(id);
+  if (!badges || v < 0 || badges->count < v) return false;
+  badges->count -= v;
+  SaveTeamBadges();
+  OnChangeTeamBadge.Emit(id);
+  return true;
+}
+
+void Wealth::AddTeamBadge(int id, std::int64_t v) {
+  QuestManager::Instance().AddQuestValue(QuestType::GainTeamBadge, v, id);
+  if (Badges* badges = FindBadges(id)) {
+    badges->count = SaturatedSum(badges->count, v);
+  } else {
+    m_teamBadges.push_back({id, v});
+  }
+  OnChangeTeamBadge.Emit(id);
+  SaveTeamBadges();
+}
+
+void Wealth::LoadTeamBadges() {
+  m_teamBadges.clear();
+  LoadSavedList(Config::SAVE_TEAM_BADGE_KEY, [this](const JSONObject& entry) {
+    const int id = RequireInt(entry, "ID");
+    if (FindBadges(id)) throw std::invalid_argument("repeated team");
+    m_teamBadges.push_back({id, ParseCount(entry.GetString("Value"))});
+  });
+  for (const auto& team : TeamTable::Datas()) {
+    if (!FindBadges(team->id)) m_teamBadges.push_back({team->id, 0});
+  }
+}
+
+void Wealth::SaveTeamBadges() {
+  JsonList list;
+  for (const Badges& badges : m_teamBadges) {
+    list.emplace_back(JSONObject{{"ID", badges.teamId}, {"Value", std::to_string(badges.count)}});
+  }
+  SaveJson(Config::SAVE_TEAM_BADGE_KEY, std::move(list));
+}
+
+}  // namespace torqlet
