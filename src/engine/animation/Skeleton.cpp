@@ -132,7 +132,7 @@ void Skeleton::Advance(float seconds) {
     while (m_nextEvent < animation.events.size() && animation.events[m_nextEvent].time <= reached + kTimeTolerance) {
       // A copy, because a listener may drop the data.
       EventRaised.Emit(std::string(animation.events[m_nextEvent++].name));
-      if (run != m_run) return;
+      if (run != m_run || !IsAlive()) return;
     }
     if (reached + kTimeTolerance < animation.duration) return;
 
@@ -148,7 +148,7 @@ void Skeleton::Advance(float seconds) {
     }
     const unsigned nextRun = m_run;
     Completed.Emit();
-    if (nextRun != m_run) return;
+    if (nextRun != m_run || !IsAlive()) return;
   }
 }
 
