@@ -35,7 +35,7 @@ class Achievement : public Nullable {
   std::int64_t onAllReward();
 
   /// Pays diamonds for claimed tiers and shows them.
-  static void PayReward(int diamonds);
+  static void PayReward(std::int64_t diamonds);
 
   std::shared_ptr<const AchievementData> Data;
   Status status = Status::None;

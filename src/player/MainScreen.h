@@ -45,4 +45,7 @@ class MainScreen {
   virtual void UpdateTrackGoldPerSec() {}
 };
 
+/// Now and then has the commentator cheer a quest or an achievement that has reached its goal.
+void CheerGoalReached();
+
 }  // namespace torqlet

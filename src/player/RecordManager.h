@@ -11,6 +11,7 @@
 
 namespace torqlet {
 
+class JSONObject;
 struct CarData;
 
 TQ_ENUM(RecordType, FusionCar, GainRareCar, WatchAD, UseQuickMerge, None);
@@ -24,6 +25,7 @@ struct Collect : Nullable {
 
   void Add(std::int64_t value);
   void OnReward() { IsGainReward = true; }
+  JSONObject getSaveData() const;
 };
 
 /// Keeps the lifetime counters, the collection book, and the price of a new car, which rises with every purchase and
@@ -58,7 +60,6 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   void CheckCarPurchaseDate();
 
  private:
-  void SaveCollectCarDatas() const;
   int& Counter(RecordType type);
 
   /// In the order they were first counted, which is the order they are saved in.

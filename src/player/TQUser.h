@@ -127,6 +127,8 @@ class TQUser : public ZN_Singleton<TQUser> {
   void LoadQuitTime();
   /// Also true when the player has never left.
   bool ValidOfflineReward() const;
+  /// The player has left before, and has been away long enough.
+  bool IsOfflineRewardDue() const { return m_quitTime > DateTime::MinValue() && ValidOfflineReward(); }
   /// Pays for the time since the quit time and returns the gold paid.
   std::int64_t OnOfflineReward();
   /// The best gold per second so far, without boosts.
@@ -163,6 +165,9 @@ class TQUser : public ZN_Singleton<TQUser> {
 
  private:
   void LevelUp(const torqlet::PlayerLevelData& row);
+  void SetSpeedUpEnd(DateTime end);
+  void SetDoubleGoldBuffEnd(DateTime end);
+  void LoadProfile();
 
   bool m_effectEnabled = false;
   std::string m_nickname;

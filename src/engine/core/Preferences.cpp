@@ -51,6 +51,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::Set(std::string_view key, Value value) {
+  if (m_frozenKeys.contains(key)) return;
   if (const Value* old = Find(key); old && *old == value) return;
   m_changedKeys.emplace(key);
   m_values.insert_or_assign(std::string(key), std::move(value));

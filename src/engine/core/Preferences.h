@@ -52,6 +52,10 @@ class Preferences {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  /// Drops every Set of that key until ThawKeys. Not saved.
+  void FreezeKey(std::string_view key) { m_frozenKeys.emplace(key); }
+  void ThawKeys() { m_frozenKeys.clear(); }
+
   /// Called once a step. After a failure (a full disk) the writes are kept and the next call tries again.
   bool Commit();
   bool IsFailing() const { return m_failing; }
@@ -62,6 +66,7 @@ class Preferences {
  private:
   Values m_values;
   std::set<std::string, std::less<>> m_changedKeys;
+  std::set<std::string, std::less<>> m_frozenKeys;
   std::unique_ptr<PreferenceFile> m_file;
   Recovery m_recovery = Recovery::None;
   bool m_failing = false;

@@ -32,8 +32,8 @@ std::uint64_t RandomSource::Next() {
 }
 
 float RandomSource::Value() {
-  constexpr std::uint64_t kLargest = (1 << 24) - 1;  // As many bits as a float holds.
-  return static_cast<float>(Next() & kLargest) / static_cast<float>(kLargest);
+  constexpr std::uint64_t kSteps = 1 << 24;  // As many bits as a float holds.
+  return static_cast<float>(Next() % kSteps) / static_cast<float>(kSteps);
 }
 
 int RandomSource::Range(int min, int max) {

@@ -16,11 +16,10 @@ class RandomSource {
 
   void Seed(std::uint64_t seed) { m_state = seed; }
 
-  /// Uniform from 0 to 1, both included.
+  /// Uniform from 0 up to but not including 1, so that a rate of 1 always succeeds.
   virtual float Value();
   /// From `min` up to but not including `max`; `min` when that range is empty.
   virtual int Range(int min, int max);
-  /// Both ends included.
   float Range(float min, float max) { return min + (max - min) * Value(); }
 
  private:

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "data/Numbers.h"
 #include "data/Types.h"
 
-namespace torqlet {
-
-namespace TQUtil {
+namespace torqlet::TQUtil {
 
 /// -1 for `None`.
 inline float Operator(torqlet::Operator op, float x, float y) {
@@ -23,5 +20,4 @@ inline float Operator(torqlet::Operator op, float x, float y) {
   }
 }
 
-}  // namespace TQUtil
-}  // namespace torqlet
+}  // namespace torqlet::TQUtil

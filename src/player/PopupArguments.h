@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/core/Enum.h"
+#include "ui/popup/PopupData.h"
+
+// The argument records of the popups that the rules open.
+
+namespace torqlet {
+
+class Car;
+struct CarData;
+struct RewardPoolData;
+struct ShopData;
+
+/// One reward: a pool's first entry, a car, or an icon with an amount.
+struct RewardPopupData : PopupData {
+  RewardPopupData(std::shared_ptr<const RewardPoolData> pool, std::string description, std::string heading,
+                  bool showParticles)
+      : title(std::move(heading)), desc(std::move(description)), isViewParticle(showParticles), Data(std::move(pool)) {}
+  RewardPopupData(std::string description, std::string sprite, std::string amount, bool car)
+      : desc(std::move(description)), icon(std::move(sprite)), value(std::move(amount)), isCar(car) {}
+  RewardPopupData(std::string description, std::shared_ptr<const CarData> car)
+      : desc(std::move(description)), carData(std::move(car)) {}
+
+  std::string title = "REWARD";
+  std::string desc;
+  std::string icon;
+  std::string value;
+  bool isViewParticle = true;
+  /// The popup goes by `carData` alone.
+  bool isCar = false;
+  std::shared_ptr<const CarData> carData;
+  std::shared_ptr<const RewardPoolData> Data;
+};
+
+struct MergeAnimationPopupData : PopupData {
+  explicit MergeAnimationPopupData(std::shared_ptr<Car> result) : car(std::move(result)) {}
+
+  std::shared_ptr<Car> car;
+};
+
+struct RareMergeAnimationPopupData : PopupData {
+  explicit RareMergeAnimationPopupData(std::shared_ptr<Car> result) : car(std::move(result)) {}
+
+  std::shared_ptr<Car> car;
+};
+
+/// Either one of the player's cars or a kind of car.
+struct CarInfoPopupData : PopupData {
+  CarInfoPopupData(std::shared_ptr<torqlet::Car> car, bool showUnlock) : Car(std::move(car)), isViewUnlockUI(showUnlock) {}
+  CarInfoPopupData(std::shared_ptr<const torqlet::CarData> row, bool showUnlock)
+      : CarData(std::move(row)), isViewUnlockUI(showUnlock) {}
+
+  std::shared_ptr<torqlet::Car> Car;
+  std::shared_ptr<const torqlet::CarData> CarData;
+  /// The car brought the first racer of its team.
+  bool isViewUnlockUI;
+};
+
+struct PackagePopupData : PopupData {
+  explicit PackagePopupData(std::shared_ptr<const ShopData> row) : shopData(std::move(row)) {}
+
+  std::shared_ptr<const ShopData> shopData;
+};
+
+TQ_ENUM(ShopTabMenu, Package, Cash, Other, Event, Gem);
+
+struct ShopPopupData : PopupData {
+  explicit ShopPopupData(ShopTabMenu tab = ShopTabMenu::Cash) : TabMenu(tab) {}
+
+  ShopTabMenu TabMenu;
+};
+
+}  // namespace torqlet

@@ -1,0 +1,108 @@
+// The order in which TQUser brings the saved game into memory.
+
+#include "data/records/Wealth.h"
+#include "data/StaticTables.h"
+#include "engine/core/Format.h"
+#include "engine/core/Preferences.h"
+#include "framework/Config.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "player/AchievementManager.h"
+#include "player/AdvertisementStorageManager.h"
+#include "player/AttendanceManager.h"
+#include "player/BadgeManager.h"
+#include "player/BuffManager.h"
+#include "player/CarBoxManager.h"
+#include "player/CarManager.h"
+#include "player/CharacterManager.h"
+#include "player/DestoryTimeStorageManager.h"
+#include "player/MainScreen.h"
+#include "player/QuestManager.h"
+#include "player/RecordManager.h"
+#include "player/ShopStorageManager.h"
+#include "player/StorageManager.h"
+#include "player/TQUser.h"
+#include "player/TeamBuffManager.h"
+#include "player/TimeAttackLeagueManager.h"
+#include "player/TrackManager.h"
+#include "player/util/UniqueKey.h"
+
+namespace torqlet {
+namespace {
+
+void LoadProgress() {
+  RecordManager::Instance().LoadDatas();
+  QuestManager::Instance().LoadQuests();
+  MainScreen::Instance().RefreshQuestBar();
+  AchievementManager::Instance().loadAchievements();
+}
+
+/// A car binds its racer and its team buff when it is made, so those come before any car. The boxes come before the
+/// cars, so that a car which needs a slot sees the right ones taken.
+void LoadGarage() {
+  TQUtil::loadUniqueKey();
+  CharacterManager::Instance().LoadCharacterData();
+  TeamBuffManager::Instance().LoadTeamBuffDatas();
+  StorageManager::Instance().LoadStorageDatas();
+  StorageManager::Instance().LoadPlayCarData();
+  CarBoxManager::Instance().LoadDatas();
+  CarManager::Instance().LoadCarData();
+}
+
+void LoadLimits() {
+  AttendanceManager::Instance().LoadData();
+  AdvertisementStorageManager::Instance().LoadDatas();
+  DestoryTimeStorageManager::Instance().LoadDatas();
+  ShopStorageManager::Instance().LoadDatas();
+}
+
+void ReportDailyLevel(int level) {
+  constexpr std::string_view kKey = "login_player_level";
+  auto& analytics = AnalyticsManager::Instance();
+  analytics.LoadAnalyticsData();
+  analytics.SetIfValid(AnalyticsDateType::Daily, kKey, Format("{0}_{1}", kKey, level));
+}
+
+}  // namespace
+
+void TQUser::LoadStaticDatas() {
+  MainScreen::Instance().InitQuestBar();
+  LoadStaticTables();
+}
+
+void TQUser::LoadDatas() {
+  Preferences::Instance().ThawKeys();
+
+  LoadProfile();
+  LoadProgress();
+  Wealth::Instance().LoadLocalDatas();
+  LoadGarage();
+  TrackManager::Instance().LoadDatas();
+  BuffManager::Instance().LoadBuffDatas();
+  MainScreen::Instance().Build();
+
+  LoadLimits();
+  BadgeManager::RefreshBadges();
+  TimeAttackLeagueManager::Instance().LoadTimeAttackData();
+  TimeAttackLeagueManager::Instance().LoadLastEnterTime();
+  ReportDailyLevel(m_level);
+
+  // The very first entry makes no offer, so there is nothing to wait for.
+  isOfflineOfferPending = IsOfflineRewardDue() && Preferences::Instance().GetInt(Config::SAVE_FIRST_ENTER_GAME_KEY) != 0;
+}
+
+void TQUser::LoadProfile() {
+  LoadGarageSlot();
+  LoadPlayerInfo();
+  LoadSpeedUpTime();
+  LoadDoubleGoldBuffTime();
+  LoadQuickMergeTime();
+  LoadSponsorTime();
+  LoadQuitTime();
+  LoadHighGoldPerSec();
+  LoadEffectEnabled();
+  LoadBannerTimes();
+  LoadPlayTime();
+  LoadPlayerCharacterID();
+}
+
+}  // namespace torqlet

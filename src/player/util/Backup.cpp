@@ -1,0 +1,202 @@
+#include "player/util/Backup.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "data/tables/ConfigTable.h"
+#include "engine/core/Preferences.h"
+#include "framework/Config.h"
+#include "framework/lang/LangPack.h"
+#include "net/TQWWW.h"
+#include "player/DestoryTimeStorageManager.h"
+#include "player/SavedSlice.h"
+#include "player/TQUser.h"
+#include "ui/AlertManager.h"
+
+namespace torqlet::TQUtil {
+namespace {
+
+/// Backups made by older versions lack the optional members.
+enum class Presence { Required, Optional };
+
+struct BackupMember {
+  std::string_view key;
+  /// What is sent for an absent key. Its type is the member's kind.
+  Preferences::Value whenAbsent;
+  Presence presence = Presence::Required;
+  std::string_view name = key;
+};
+
+/// In the order they are written.
+std::vector<BackupMember> Members() {
+  using namespace Config;
+  using enum Presence;
+  const std::string text;
+  return {
+      {SAVE_UNIQUE_KEY, 0},
+      {SAVE_GARAGE_NORMAL_SLOT_KEY, TQUser::kFirstNormalSlotCount},
+      {SAVE_PLAYER_LEVEL_KEY, 0},
+      {SAVE_PLAYER_EXP_KEY, 0},
+      {SAVE_ATTENDANCE_INDEX_KEY, 0},
+      {SAVE_EFFECT_ENABLED_KEY, 1},
+      {SAVE_CAR_PURCHASE_PRICE_KEY, ConfigTable::Get().BaseCarPurchasePrice},
+      {SAVE_INTRO_COMPLETE_KEY, 0},
+      {SAVE_FIRST_ENTER_GAME_KEY, 0},
+      {SAVE_FIRST_CAR_MERGE_KEY, 0},
+      {FIREBASE_CLICK_BUTTON_BUY_CAR, 0},
+      {FIREBASE_CLICK_BUTTON_UPGRADE, 0},
+      {FIREBASE_CLICK_BUTTON_SPEED, 0},
+      {FIREBASE_CLICK_BUTTON_SPON, 0},
+      {FIREBASE_CLICK_BUTTON_GARAGE_HIDE, 0, Required, "FIREBASE_CLICK_BUTTON_TRACK"},
+      {FIREBASE_CLICK_BUTTON_DROPDOWN_MENU, 0, Required, "FIREBASE_CLICK_BUTTON_OPTION"},
+      {FIREBASE_RACE_START, 0},
+      {INDUCE_REVIEW_POPUP_KEY, 0, Optional},
+      {DATA_SAVE_LOAD_INFO_POPUP_COUNT, 0, Optional},
+      {SAVE_TIME_ATTACK_LEAGUE_TICKET_RESET_KEY, 0, Optional},
+      {SAVE_USE_FIRST_QUICK_MERGE_KEY, 0, Optional},
+      {SAVE_MODIFY_HIGH_GOLD_PER_KEY, 0, Optional},
+      {SAVE_TIME_ATTACK_HIGH_RANK_KEY, 0, Optional},
+      {SAVE_TIME_ATTACK_OPEN_KEY, 0, Optional},
+      {SAVE_TIME_ATTACK_ENTER_KEY, 0, Optional},
+      {SAVE_PURCHASE_NIGHTMARE_GACHA_COUNT_KEY, 0, Optional},
+      {SAVE_FIRST_MERGE_NIGHTMARE_CAR_KEY, 0, Optional},
+      {SAVE_PVP_OPEN_KEY, 0, Optional},
+      {SAVE_PVP_ENTER_KEY, 0, Optional},
+      {SAVE_GAIN_GOLD_PER_SEC, 0.f},
+      {SAVE_GOLD_KEY, text},
+      {SAVE_CASH_KEY, text},
+      {SAVE_TEAM_BADGE_KEY, text},
+      {SAVE_TIME_ATTACK_TICKET_KEY, text, Optional},
+      {SAVE_USE_TIME_ATTACK_TICKET_TIME_KEY, text, Optional},
+      {SAVE_PVP_TICKET_KEY, text, Optional},
+      {SAVE_USE_PVP_TICKET_TIME_KEY, text, Optional},
+      {SAVE_GEM_KEY, text, Optional},
+      {SAVE_CAR_KEY, text},
+      {SAVE_TRACK_KEY, text},
+      {SAVE_SELECT_TRACK_KEY, 1},
+      {SAVE_CAR_BOX_KEY, text},
+      {SAVE_STORAGE_KEY, text},
+      {SAVE_DROP_CAR_BOX_TIME_KEY, text},
+      {SAVE_GARAGE_RARE_SLOT_KEY, text},
+      {SAVE_CHARACTER_KEY, text},
+      {SAVE_SPEED_UP_KEY, text},
+      {SAVE_TEAM_BUFF_KEY, text},
+      {SAVE_BUFF_KEY, text},
+      {SAVE_DOUBLE_GOLD_BUFF_KEY, text},
+      {SAVE_RECORD_KEY, text},
+      {SAVE_RECORD_CAR_COLLECT_KEY, text},
+      {SAVE_QUEST_KEY, text},
+      {SAVE_QUICK_MERGE_KEY, text},
+      {SAVE_ACHIEVEMENTS_KEY, text},
+      {SAVE_ATTENDANCE_KEY, text},
+      {SAVE_QUIT_TIME_KEY, text},
+      {SAVE_ADVERTISEMENT_STORAGE_KEY, text},
+      {SAVE_PLAY_CARS_KEY, text},
+      {SAVE_SHOP_STORAGE_KEY, text},
+      {SAVE_TIME_ATTACK_LEAGUE_KEY, text, Optional},
+      {SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY, text, Optional},
+      {SAVE_TIME_ATTACK_DAILY_FIREBASE_ENTER_KEY, text, Optional},
+      {SAVE_ANALYTICS_KEY, text, Optional},
+  };
+}
+
+JsonValue StoredValue(const BackupMember& member) {
+  const Preferences::Value* stored = Preferences::Instance().Find(member.key);
+  const bool isOfKind = stored && stored->index() == member.whenAbsent.index();
+  return std::visit([](const auto& value) { return JsonValue(value); }, isOfKind ? *stored : member.whenAbsent);
+}
+
+/// Nothing for a value of another kind, and for an empty text: that stands for an absent key, which stays absent so
+/// that its owner starts as on a first run.
+std::optional<Preferences::Value> RestoredValue(const BackupMember& member, const JsonValue& value) {
+  if (std::holds_alternative<int>(member.whenAbsent)) {
+    if (value.As<std::int64_t>() && value.ToInt()) return *value.ToInt();
+  } else if (std::holds_alternative<float>(member.whenAbsent)) {
+    if (const auto number = value.ToDouble()) return static_cast<float>(*number);
+  } else if (const auto* text = value.As<std::string>(); text && !text->empty()) {
+    return *text;
+  }
+  return std::nullopt;
+}
+
+bool IsWholeBackup(const JSONObject& backup) {
+  return std::ranges::all_of(Members(), [&](const BackupMember& member) {
+    return member.presence == Presence::Optional || backup.Has(member.name);
+  });
+}
+
+/// Every key that the game in memory may still write. The name, the portrait and the device's settings stay open, as
+/// the title sets them anew.
+void FreezeSavedGame() {
+  auto& preferences = Preferences::Instance();
+  for (const BackupMember& member : Members()) preferences.FreezeKey(member.key);
+  for (const std::string_view key :
+       {Config::SAVE_PLAY_TIME_KEY, Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY,
+        Config::SAVE_CAR_PURCHASE_DATETIME_KEY, TQUser::OPEN_CROSS_BANNER_TIME_KEY, TQUser::OPEN_SERVICE_END_TIME_KEY}) {
+    preferences.FreezeKey(key);
+  }
+}
+
+}  // namespace
+
+std::string GetDataBackUp() {
+  JSONObject backup;
+  for (const BackupMember& member : Members()) backup.Set(member.name, StoredValue(member));
+  return backup.ToString();
+}
+
+void LoadBackupData(std::string_view json) {
+  const JSONObject backup(json);
+  for (const BackupMember& member : Members()) {
+    const JsonValue* sent = backup.Get(member.name);
+    if (auto value = sent ? RestoredValue(member, *sent) : std::nullopt) Preferences::Instance().Set(member.key, *value);
+  }
+}
+
+bool RestoreBackup(std::string_view json) {
+  if (!IsWholeBackup(JSONObject(json))) return false;
+
+  // All within one step, and so one commit: a crash leaves the old game or the restored one.
+  auto& preferences = Preferences::Instance();
+  auto& coolDowns = DestoryTimeStorageManager::Instance();
+  const std::string savedCoolDowns = coolDowns.GetSaveDatas();
+  preferences.ThawKeys();
+  preferences.DeleteAll();
+  coolDowns.SetSaveDatas(savedCoolDowns);
+  LoadBackupData(json);
+  // Left absent, it would keep its value in memory, and the old game's absence would be paid for.
+  if (!preferences.HasKey(Config::SAVE_QUIT_TIME_KEY)) SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::MinValue());
+  FreezeSavedGame();
+  return true;
+}
+
+void UploadBackup(std::function<void(bool)> callback) {
+  const JSONObject request{{"data", GetDataBackUp()}};
+  TQWWW::instance().Send(Config::URL_DATA_BACKUP, request, [callback](bool ok, const JSONObject& reply) {
+    const bool isStored = ok && reply.GetBoolean("success");
+    AlertManager::Show(isStored ? AlertType::Normal : AlertType::Warning,
+                       LangPack::Get(isStored ? "SaveDataComplete" : "SaveDataFail"));
+    if (callback) callback(isStored);
+  });
+}
+
+bool ValidDownloadBackup() {
+  return DestoryTimeStorageManager::Instance().ValidAD(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID);
+}
+
+void DownloadBackup(std::function<void(bool)> callback) {
+  if (!ValidDownloadBackup()) return;
+  TQWWW::instance().Send(Config::URL_DATA_LOAD, {}, [callback](bool ok, const JSONObject& reply) {
+    const auto result = ok ? reply.GetJSONObject("result") : std::nullopt;
+    bool isRestored = false;
+    if (result && result->Has("data")) {
+      DestoryTimeStorageManager::Instance().WatchAd(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID,
+                                                    Config::CONST_DATA_LOAD_INTERVAL_SEC);
+      isRestored = RestoreBackup(result->GetString("data"));
+    }
+    if (callback) callback(isRestored);
+  });
+}
+
+}  // namespace torqlet::TQUtil

@@ -1,0 +1,74 @@
+#include "player/util/Popups.h"
+
+#include "engine/core/Preferences.h"
+#include "framework/Config.h"
+#include "player/BadgeManager.h"
+#include "player/RecordManager.h"
+#include "player/TQUser.h"
+#include "ui/popup/PopupUI.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet::TQUtil {
+namespace {
+
+/// As many as a relay deck holds.
+constexpr int kRareCarsForTimeAttack = 3;
+
+struct OpenPopups {
+  Ref<PopupUI> shop;
+  Ref<PopupUI> offlineReward;
+  Signal<ShopTabMenu> shopTabRequested;
+};
+
+OpenPopups& Open() {
+  return Runtime::Get<OpenPopups>();
+}
+
+}  // namespace
+
+Ref<PopupUI> ShowShopPopup(const std::shared_ptr<ShopPopupData>& data, Action onDestroy) {
+  if (Open().shop) {
+    if (data) ShopTabRequested().Emit(data->TabMenu);
+    return {};
+  }
+  const auto shop = PopupUI::ShowPopup(PopupType::ShopPopup, data);
+  if (shop) shop->onDestoryCallback = std::move(onDestroy);
+  Open().shop = shop;
+  return shop;
+}
+
+Ref<PopupUI> ShowShopPopup(ShopTabMenu tab, Action onDestroy) {
+  return ShowShopPopup(std::make_shared<ShopPopupData>(tab), std::move(onDestroy));
+}
+
+Signal<ShopTabMenu>& ShopTabRequested() {
+  return Open().shopTabRequested;
+}
+
+Ref<PopupUI> ShopPopup() {
+  return Open().shop;
+}
+
+void DestoryShopPopup() {
+  Open().shop = nullptr;
+}
+
+void ShowOfflineRewardPopup() {
+  auto& user = TQUser::Instance();
+  user.isOfflineOfferPending = false;
+  if (!user.IsOfflineRewardDue()) return;
+  if (Open().offlineReward) Open().offlineReward->HideUI();
+  Open().offlineReward = PopupUI::ShowPopup(PopupType::OfflineRewardPopup);
+}
+
+void ShowTimeAttackOpenPopup() {
+  auto& preferences = Preferences::Instance();
+  if (preferences.GetInt(Config::SAVE_TIME_ATTACK_OPEN_KEY) != 0) return;
+  if (RecordManager::Instance().GetCollectRareCarCount() < kRareCarsForTimeAttack) return;
+  PlayEffect("lock_open");
+  PopupUI::ShowPopup(PopupType::TimeAttackOpenPopup);
+  preferences.SetInt(Config::SAVE_TIME_ATTACK_OPEN_KEY, 1);
+  BadgeManager::RefreshBadges();
+}
+
+}  // namespace torqlet::TQUtil

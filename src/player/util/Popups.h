@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Signal.h"
+#include "engine/scene/Ref.h"
+#include "player/PopupArguments.h"
+
+namespace torqlet {
+
+class PopupUI;
+
+/// The openers of popups that have a rule about when they may show.
+namespace TQUtil {
+
+/// The only way to open the shop. While one is open this only asks it for the data's tab, drops `onDestroy` and
+/// returns none.
+Ref<PopupUI> ShowShopPopup(const std::shared_ptr<ShopPopupData>& data = {}, Action onDestroy = {});
+Ref<PopupUI> ShowShopPopup(ShopTabMenu tab, Action onDestroy = {});
+/// The open shop listens here.
+Signal<ShopTabMenu>& ShopTabRequested();
+Ref<PopupUI> ShopPopup();
+/// Forgets the open shop.
+void DestoryShopPopup();
+
+/// Offers the offline earnings when any are due, in place of an offer that is still open.
+void ShowOfflineRewardPopup();
+/// Unlocks and announces the time attack, once, when the player has had three rare cars.
+void ShowTimeAttackOpenPopup();
+/// PvP is not announced.
+inline void ShowPvpOpenPopup() {}
+
+}  // namespace TQUtil
+}  // namespace torqlet
