@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -9,19 +10,29 @@
 
 namespace torqlet {
 
-// Reading and writing the slices of the saved game that are JSON. A slice that cannot be read never stops the game: it
-// keeps the entries that can, and its text is set aside for whoever wants to recover the rest.
+// Reading and writing the slices of the saved game, one preference key each. Damage never stops a load: the slice keeps
+// what can be read and otherwise starts as on a first run, and what was saved is set aside for whoever wants to recover
+// the rest. An empty text counts as absent.
 
 /// Appended to a slice's key to name the copy of its damaged text.
 inline constexpr std::string_view kDamagedSuffix = "_DAMAGED";
 
-/// Logs the damage, and copies what is saved under `key` to the key with kDamagedSuffix.
+/// Logs the damage, and copies what is saved under `key` to the key with kDamagedSuffix. Ignores an absent key.
 void KeepDamagedSlice(std::string_view key, std::string_view reason);
 
-/// Hands each object of the list saved under `key` to `read`, which throws std::invalid_argument to refuse one. An
-/// absent or empty text is an empty list. False when anything was damaged.
-bool LoadSavedList(std::string_view key, const std::function<void(const JSONObject&)>& read);
+/// Hands each object of a saved list to `read`, which throws to reject it. False when there is nothing to go on: the
+/// slice is absent, or none of it can be read.
+bool LoadSavedList(std::string_view key, const std::function<void(const JSONObject& entry)>& read);
+/// The same for each member of a saved object.
+void LoadSavedObject(std::string_view key,
+                     const std::function<void(const JSONObject& saved, const std::string& member)>& read);
 
+/// An integer that is never negative; `fallback` when it is absent or damaged.
+int LoadSavedCount(std::string_view key, int fallback = 0);
+/// `whenAbsent` for an absent key, and the earliest date-time for a damaged one.
+DateTime LoadSavedTime(std::string_view key, DateTime whenAbsent = {});
+
+void SaveTime(std::string_view key, DateTime time);
 void SaveJson(std::string_view key, const JsonValue& value);
 
 /// Saves the `getSaveData()` of each record pointed to.
@@ -35,6 +46,8 @@ void SaveList(std::string_view key, const Records& records) {
 /// The members that a record cannot do without. These throw std::invalid_argument when the member is missing or of
 /// another kind, and so do the records' constructors that read a saved form. An integer keeps its low 32 bits.
 int RequireInt(const JSONObject& record, std::string_view name);
+/// Also throws for a negative number.
+int RequireCount(const JSONObject& record, std::string_view name);
 JSONObject RequireObject(const JSONObject& record, std::string_view name);
 
 }  // namespace torqlet

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "data/tables/AchievementTable.h"
 #include "player/BadgeManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/tables/AchievementTable.h"
 #include "framework/Config.h"
 #include "player/BadgeManager.h"

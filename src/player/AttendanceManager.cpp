@@ -1,6 +1,6 @@
 #include "player/AttendanceManager.h"
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "player/BadgeManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/records/Buff.h"
 #include "data/records/Car.h"
 #include "data/records/CarBox.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/records/Buff.h"
 #include "data/records/Car.h"
 #include "data/records/CarBox.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/records/Character.h"
 #include "data/tables/CharacterTable.h"
 #include "data/tables/TeamTable.h"

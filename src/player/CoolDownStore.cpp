@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "engine/core/Strings.h"
 
 namespace torqlet {

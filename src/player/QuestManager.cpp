@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/tables/QuestTable.h"
 #include "data/tables/RewardPoolTable.h"
 #include "engine/core/Log.h"
@@ -27,7 +27,7 @@ void QuestManager::LoadQuests() {
   const JSONObject saved(Preferences::Instance().GetString(Config::SAVE_QUEST_KEY));
   const JsonValue* id = saved.Get(kIdMember);
   if (!saved.HasData() || (id && !id->ToInt())) {
-    SetAsideDamaged(Config::SAVE_QUEST_KEY);
+    KeepDamagedSlice(Config::SAVE_QUEST_KEY, "not a quest");
     Reset();
     return;
   }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "data/tables/CarTable.h"
 #include "data/tables/ConfigTable.h"

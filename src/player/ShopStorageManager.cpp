@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/tables/ShopTable.h"
 #include "framework/Config.h"
 #include "data/Numbers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/records/Car.h"
 #include "data/records/CarBox.h"
 #include "data/records/StorageData.h"
@@ -64,7 +64,7 @@ void StorageManager::LoadPlayCarData() {
     isReadable &= key.has_value();
     m_playCarKeys[i] = std::max(key.value_or(kNoCar), kNoCar);
   }
-  if (!isReadable) SetAsideDamaged(Config::SAVE_PLAY_CARS_KEY);
+  if (!isReadable) KeepDamagedSlice(Config::SAVE_PLAY_CARS_KEY, "not a list of keys");
 }
 
 void StorageManager::SavePlayCarData() const {

@@ -1,6 +1,6 @@
 #include "player/TQUser.h"
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "data/tables/ConfigTable.h"
 #include "data/tables/PlayerLevelTable.h"

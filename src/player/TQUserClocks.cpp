@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "data/records/Buff.h"
 #include "data/records/Wealth.h"
 #include "data/tables/CountryTable.h"
@@ -187,7 +187,7 @@ std::string TQUser::GetNowPlayTimeString() const {
 void TQUser::LoadPlayTime() {
   const auto seconds = ParseNumber<double>(Preferences::Instance().GetString(Config::SAVE_PLAY_TIME_KEY));
   const bool isReadable = seconds && *seconds >= 0 && *seconds <= kMaxPlaySeconds;
-  if (!isReadable) SetAsideDamaged(Config::SAVE_PLAY_TIME_KEY);
+  if (!isReadable) KeepDamagedSlice(Config::SAVE_PLAY_TIME_KEY, "not a number of seconds");
   m_playTime = isReadable ? *seconds : 0;
 }
 

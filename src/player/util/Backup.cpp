@@ -10,7 +10,7 @@
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
 #include "player/DestoryTimeStorageManager.h"
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "player/TQUser.h"
 #include "ui/AlertManager.h"
 

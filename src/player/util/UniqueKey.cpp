@@ -1,6 +1,6 @@
 #include "player/util/UniqueKey.h"
 
-#include "player/SavedSlice.h"
+#include "data/SavedSlice.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "framework/Config.h"
