@@ -49,13 +49,27 @@ void AppendKeepingKoreanWords(std::string& to, const std::string& text) {
 
 void AddColor(PangoAttrList* attributes, Color color, size_t from, size_t to) {
   const auto wide = [](float part) { return static_cast<guint16>(std::clamp(part, 0.f, 1.f) * G_MAXUINT16); };
-  // Pango reads an alpha of 0 as opaque.
   for (PangoAttribute* attribute : {pango_attr_foreground_new(wide(color.r), wide(color.g), wide(color.b)),
-                                    pango_attr_foreground_alpha_new(std::max<guint16>(1, wide(color.a)))}) {
+                                    pango_attr_foreground_alpha_new(wide(color.a))}) {
     attribute->start_index = static_cast<guint>(from);
     attribute->end_index = static_cast<guint>(to);
     pango_attr_list_insert(attributes, attribute);
   }
+}
+
+Color ColorOf(const PangoItem& item) {
+  const auto part = [](int wide) { return static_cast<float>(wide) / G_MAXUINT16; };
+  Color color;
+  for (const GSList* link = item.analysis.extra_attrs; link; link = link->next) {
+    auto* attribute = static_cast<PangoAttribute*>(link->data);
+    if (attribute->klass->type == PANGO_ATTR_FOREGROUND) {
+      const PangoColor rgb = pango_attribute_as_color(attribute)->color;
+      color = {part(rgb.red), part(rgb.green), part(rgb.blue), color.a};
+    } else if (attribute->klass->type == PANGO_ATTR_FOREGROUND_ALPHA) {
+      color.a = part(pango_attribute_as_int(attribute)->value);
+    }
+  }
+  return color;
 }
 
 }  // namespace
@@ -197,22 +211,33 @@ Bitmap TextBlock::Rasterise(float scale) const {
   cairo_translate(cairo, -pixels.min.x, -pixels.min.y);
   cairo_scale(cairo, scale, scale);
 
-  const auto eachLine = [&](auto draw) {
+  // The letters are filled as paths: Cairo's glyph cache would move each onto a whole pixel and space them unevenly.
+  const auto eachRun = [&](auto paint) {
     for (int line = 0; line < LineCount(); ++line) {
-      const Vec2 origin = LineOrigin(line);
-      cairo_move_to(cairo, origin.x, std::round(origin.y * scale) / scale);
-      draw(cairo, m_layout->Line(line));
+      Vec2 pen = LineOrigin(line);
+      pen.y = std::round(pen.y * scale) / scale;
+      for (const GSList* link = m_layout->Line(line)->runs; link; link = link->next) {
+        const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
+        cairo_move_to(cairo, pen.x, pen.y);
+        pango_cairo_glyph_string_path(cairo, run.item->analysis.font, run.glyphs);
+        paint(*run.item);
+        pen.x += FromPango(pango_glyph_string_get_width(run.glyphs));
+      }
     }
   };
+  const auto setColor = [cairo](Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); };
+
   if (m_style.outline > 0) {
-    eachLine(pango_cairo_layout_line_path);
-    const Color color = m_style.outlineColor;
-    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+    eachRun([](const PangoItem&) {});
+    setColor(m_style.outlineColor);
     cairo_set_line_width(cairo, m_style.outline * 2);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cairo);
   }
-  eachLine(pango_cairo_show_layout_line);
+  eachRun([&](const PangoItem& item) {
+    setColor(ColorOf(item));
+    cairo_fill(cairo);
+  });
   return bitmap;
 }
 
