@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "ui/popup/PopupUI.h"
+
+namespace torqlet {
+
+class Label;
+
+struct CommonYesNoPopupData : PopupData {
+  CommonYesNoPopupData(std::string title, std::string desc, std::string subDesc)
+      : title(std::move(title)), desc(std::move(desc)), subDesc(std::move(subDesc)) {}
+
+  std::string title, desc, subDesc;
+};
+
+/// A question in the opener's words, answered by the OK or the cancel action.
+class CommonYesNoPopup : public PopupUI {
+  TQ_COMPONENT(CommonYesNoPopup, PopupUI);
+
+ protected:
+  void SetPopupInfo(const PopupInfo& info) override;
+
+ private:
+  Ref<Label> m_titleLabel, m_descLabel, m_subDescLabel;
+};
+
+}  // namespace torqlet
