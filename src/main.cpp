@@ -16,7 +16,7 @@ int main(int argc, char** argv) try {
   std::optional<std::filesystem::path> dataDir, settingsFile;
   bool fullscreen = false;
   CLI::App cli("Torqlet: merge cars, send them round the track and race your friends.", "torqlet");
-  cli.set_version_flag("--version", "Torqlet " + std::string(Config::GAME_VERSION));
+  cli.set_version_flag("--version", "Torqlet " + std::string(Config::CURRENT_GAME_VERSION));
   cli.add_flag("--fullscreen", fullscreen, "Start in full screen; Alt+Enter switches");
   cli.add_option("--data-dir", dataDir, "Keep the saved game in this folder")->type_name("DIR");
   cli.add_option("--settings", settingsFile, "Read the deployment settings from this file")->type_name("FILE");

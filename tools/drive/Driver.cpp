@@ -134,7 +134,7 @@ void Driver::Reveal(std::string_view selector) {
     if (!view || CanTap(object)) return;
     const Vec2 centre = view->Object().ToScreen().Bounds(*view->ClipRect()).Centre();
     const Vec2 offset = Bounds(object).Centre() - centre;
-    const float ahead = view->IsHorizontal() ? offset.x : -offset.y;
+    const float ahead = view->movement == ScrollView::Movement::Horizontal ? offset.x : -offset.y;
     Send({Kind::Wheel, centre, ahead > 0 ? -1.f : 1.f});
     Wait(0.6);
   }
