@@ -19,7 +19,7 @@ constexpr int kNoticeShowings = 3;
 void Ask(GameDriver& game, std::string_view path, JSONObject parameters) {
   std::optional<bool> agreed;
   TQWWW::instance().Send(path, std::move(parameters),
-                         [&](bool ok, const JSONObject& reply) { agreed = ok && reply.GetBool("success"); });
+                         [&](bool ok, const JSONObject& reply) { agreed = ok && reply.GetBoolean("success"); });
   game.WaitUntil([&] { return agreed.has_value(); });
   if (!*agreed) throw DriveError(fmt::format("the server refused {}", path));
 }
