@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 
 namespace torqlet {

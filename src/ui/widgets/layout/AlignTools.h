@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Enum.h"
 #include "framework/KWBehaviour.h"
 
 namespace torqlet {
@@ -9,8 +10,8 @@ namespace torqlet {
 class AlignItem;
 
 /// Packs its visible members into a row, a column (the first lowest) or both, so that texts of changing length stay
-/// aligned. The members are its children, unless the template lists `AlignItems`. It lays them out whenever it is shown,
-/// and when the language changes. `<object component="AlignTools" defaultAlign="Center" margin="6">`
+/// aligned. The members are its children, unless the template lists `AlignItems`. It lays them out whenever it is
+/// shown, and when the language changes. `<object component="AlignTools" defaultAlign="Center" margin="6">`
 class AlignTools : public KWBehaviour {
   TQ_COMPONENT(AlignTools, KWBehaviour);
 

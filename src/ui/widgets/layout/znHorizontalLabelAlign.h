@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Enum.h"
 #include "engine/scene/Component.h"
 
 namespace torqlet {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Enum.h"
 #include "ui/widgets/text/LabelDriver.h"
 
 namespace torqlet {
