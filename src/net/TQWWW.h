@@ -7,15 +7,21 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Signal.h"
+#include "engine/scene/Component.h"
 #include "framework/formats/JSONObject.h"
 
 namespace torqlet {
 
-/// The client of the game server.
-class TQWWW {
+/// The one client of the game server. It adds the login to a request, seals and posts it, shows the busy indicator
+/// meanwhile, and takes the login, the nickname and the server's time out of the reply before the caller sees it.
+/// Requests run side by side and outlive the scene that sent them. Nothing of a request or a reply is logged.
+class TQWWW : public Component {
+  TQ_COMPONENT(TQWWW, Component);
+
  public:
   /// `ok` says that the transfer worked, not that the server agreed. Without it the reply has no data.
   using Callback = std::function<void(bool ok, const JSONObject& reply)>;
+  using TextCallback = std::function<void(bool ok, const std::string& text)>;
 
   /// Who the server knows this device as. Never saved.
   struct Login {
@@ -25,10 +31,15 @@ class TQWWW {
   };
 
   static TQWWW& instance();
+  static void CreateInstance();
   static Login& login();
   static void ResetServerInstanceData();
   /// Emitted for every reply that carries the player's nickname.
   static Signal<const std::string&>& NicknameReceived();
+  /// The local time at that many seconds since 1970.
+  static DateTime ToDateTime(double timestamp);
+
+  void init() { isInit = true; }
 
   /// Without a network it shows an alert, returns false and never calls back.
   bool Send(std::string_view URL, JSONObject paramData = {}, Callback callback = {});
@@ -36,7 +47,20 @@ class TQWWW {
   void SendNotLogin(Callback callback);
   /// Sets the server clock, Timef.
   void GetServerTime(std::function<void(bool ok)> callback);
-  void GetGeoIP(std::function<void(bool ok, const std::string& text)> callback);
+  /// Asks the service named in the settings where this device is. Fails when none is named.
+  void GetGeoIP(TextCallback callback);
+
+  void AlertServerConnectError();
+
+  bool isInit = false;
+
+ protected:
+  void HandleCreated() override;
+
+ private:
+  void _send(std::string_view URL, JSONObject paramData, Callback callback);
+  Routine GetTest(std::string URL, std::string data, Callback callback);
+  Routine getGeoIP(TextCallback callback);
 };
 
 }  // namespace torqlet

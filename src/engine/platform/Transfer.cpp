@@ -128,6 +128,7 @@ void Transfer::Finish(CURLcode result) {
     m_response.error = StatusError(m_response.status);
   } else {
     m_response.error = result == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(result);
+    m_response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
     m_response.body.clear();
   }
   m_done = true;

@@ -27,6 +27,8 @@ struct HttpResponse {
   HttpHeaders headers;
   /// Why the transfer failed, an error status included; empty when it worked.
   std::string error;
+  /// Whether it failed for lack of an answer.
+  bool timedOut = false;
 
   /// The first header of that name, in any letter case.
   std::optional<std::string> Header(std::string_view name) const;

@@ -7,8 +7,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Utf8.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Stage.h"
+#include "engine/widgets/TextSource.h"
 #include "framework/PrefsManager.h"
 #include "framework/resources/DownloadCache.h"
+#include "framework/resources/ResourcesManager.h"
 #include "framework/util/Parsing.h"
 
 namespace torqlet {
@@ -101,15 +104,23 @@ void LoadFile(std::string_view name) {
   }
 }
 
+/// Has every label with a key look its text up again.
+void ConnectLabels() {
+  constexpr std::string_view kTags[kLanguageCount] = {"ko", "en", "zh-cn", "zh-tw", "th", "es", "it", "de"};
+  TextSource::Instance().Set(kTags[static_cast<int>(LangPack::langType())], LangPack::Get);
+}
+
 void Reload(void (*load)(std::string_view), std::string_view name) {
   if (!Pack().isLoadTable) LoadFont();
   Pack().mDictionary.clear();
   load(name);
   Pack().isLoadTable = true;
+  ConnectLabels();
 }
 
 void AnnounceChange() {
   Pack().changed.Emit();
+  Broadcast("OnChangeLang");
 }
 
 }  // namespace
@@ -144,6 +155,12 @@ void LangPack::ChangeLangType() {
   PrefsManager::ToggleLang();
   LoadTable(false);
   AnnounceChange();
+  for (const Enumerator& language : Enumerators<LangType>().first(kLanguageCount)) {
+    if (language.name == Pack().mLanguage) continue;
+    for (const std::string_view atlasName : {"Lobby_Text_{0}", "Ingame_Text_{0}"}) {
+      ResourcesManager::UnloadAtlasTexture(torqlet::Format(atlasName, language.name));
+    }
+  }
 }
 
 Signal<>& LangPack::Changed() {
@@ -176,6 +193,7 @@ const LangPack::Dictionary& LangPack::dictionary() {
 void LangPack::SetDictionary(std::optional<Dictionary> dictionary) {
   Pack().isLoadTable = dictionary.has_value();
   Pack().mDictionary = std::move(dictionary).value_or(Dictionary());
+  ConnectLabels();
 }
 
 std::optional<std::string> LangPack::GetFont() {

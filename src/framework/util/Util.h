@@ -4,5 +4,6 @@
 
 #include "framework/formats/TextCodecs.h"
 #include "framework/util/Angles.h"
+#include "framework/util/Display.h"
 #include "framework/util/Parsing.h"
 #include "framework/util/Well512.h"
