@@ -18,6 +18,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(VectorArt REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 
 # The mixer's package file passes on feature macros of its own dependencies, which would void the precompiled header.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
