@@ -66,8 +66,12 @@ std::vector<Widget*> BuildScene() {
 
 void StepOf2000Objects(benchmark::State& state) {
   const Runtime runtime;
-  BuildScene();
+  const SceneObject& mover = BuildScene().front()->Object();
   for ([[maybe_unused]] auto iteration : state) Stage::Instance().Step();
+
+  const Vec2 before = mover.position;
+  Stage::Instance().Step();
+  if (mover.position == before) state.SkipWithError("Nothing moves in the scene");
 }
 BENCHMARK(StepOf2000Objects)->Unit(benchmark::kMicrosecond);
 
