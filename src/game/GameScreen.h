@@ -1,0 +1,24 @@
+#pragma once
+
+#include "player/MainScreen.h"
+
+namespace torqlet {
+
+class GameLayer;
+
+/// Passes what the rules ask of the main screen on to the parts of the main scene.
+class GameScreen final : public MainScreen {
+ public:
+  explicit GameScreen(GameLayer& layer) : m_layer(layer) {}
+
+  void ShowCaster(CasterTiriggerType trigger) override;
+
+  void EnterTrack(int trackID) override;
+  void CheckTeamBuff() override;
+  void UpdateTrackGoldPerSec() override;
+
+ private:
+  GameLayer& m_layer;
+};
+
+}  // namespace torqlet
