@@ -1,0 +1,260 @@
+#include <numeric>
+
+#include "data/SavedSlice.h"
+#include "data/records/StorageData.h"
+#include "data/tables/RewardPoolTable.h"
+#include "data/tables/ShopTable.h"
+#include "data/tables/TeamTable.h"
+#include "player/AchievementManager.h"
+#include "player/AdvertisementStorageManager.h"
+#include "player/AttendanceManager.h"
+#include "player/BuffManager.h"
+#include "player/CharacterManager.h"
+#include "player/DestoryTimeStorageManager.h"
+#include "player/QuestManager.h"
+#include "player/RecordManager.h"
+#include "player/ShopStorageManager.h"
+#include "player/TQUtil.h"
+#include "player/TeamBuffManager.h"
+#include "player/TimeAttackLeagueManager.h"
+#include "player/TrackManager.h"
+#include "tests/player/PlayerTest.h"
+
+namespace torqlet {
+namespace {
+
+/// A player who does whatever the dice say, and the books that say which cars there must be.
+class SavedGame : public PlayerTest {
+ protected:
+  void PlayOneMove() {
+    switch (dice.Range(0, 20)) {
+      case 0:
+      case 1:
+        return Buy();
+      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6:
+        return Merge();
+      case 7:
+      case 8:
+        return Sell();
+      case 9:
+        if (const auto box = Any(boxes.CarBoxs())) garage->Open(box);
+        return;
+      case 10:
+        Win(Any(CarTable::Datas())->id);
+        return;
+      case 11:
+        TQUtil::ReceiveRewardPool(Any(RewardPoolTable::Datas()));
+        return;
+      case 12:
+      case 13:
+        return boxes.CheckDropCarbox();
+      case 14:
+        return clock.Advance(TimeSpan::FromSeconds(dice.Range(-100'000, 150'000)));
+      case 15:
+        return Upgrade();
+      case 16:
+        return Claim();
+      case 17:
+        return Race();
+      default:
+        return Spend();
+    }
+  }
+
+  void ExpectSoundGame() {
+    EXPECT_EQ(garage->board, FakeGarage::FromLists());
+
+    std::vector<int> keys = goneKeys;
+    for (const auto& car : cars.Cars()) keys.push_back(car->UniqueKey);
+    for (const auto& entry : storage.StorageDatas()) {
+      if (entry->car) keys.push_back(entry->car->UniqueKey);
+    }
+    std::ranges::sort(keys);
+    std::vector<int> handedOut(store.GetInt(Config::SAVE_UNIQUE_KEY));
+    std::iota(handedOut.begin(), handedOut.end(), 1);
+    EXPECT_EQ(keys, handedOut);
+
+    EXPECT_GE(std::min({wallet.Gold(), wallet.Diamond(), wallet.Gem(), wallet.TimeAttackTicket()}), 0);
+    for (const auto& team : TeamTable::Datas()) EXPECT_GE(wallet.GetTeamBadge(team->id), 0);
+  }
+
+  /// Plays until every slice holds something.
+  Preferences::Values WellPlayedSave() {
+    for (int i = 0; i < 400; ++i) PlayOneMove();
+    FillPage(1);
+    Win(1);
+    user.SaveQuitTime();
+    user.SaveSponsorTime();
+    user.PurchaseQuickMergeTime();
+    user.SaveHighGoldPerSec(3);
+    user.SetPlayTime();
+    user.SetEffectEnabled(true);
+    user.SetPlayerCharacterID(1);
+    user.ShowCrossBannerPopup();
+    DestoryTimeStorageManager::Instance().WatchAd(1, 60);
+    TimeAttackLeagueManager::Instance().EnterTimeAttack();
+    TimeAttackLeagueManager::Instance().SaveTimeAttackData();
+    return store.All();
+  }
+
+  void Load(const Preferences::Values& save, std::string_view changedKey, Preferences::Value value) {
+    store.DeleteAll();
+    for (const auto& [key, saved] : save) store.Set(key, saved);
+    store.Set(changedKey, std::move(value));
+    user.LoadDatas();
+  }
+
+  RandomSource dice{1};
+  std::vector<int> goneKeys;
+  int merges = 0;
+
+ private:
+  template <class T>
+  T Any(const std::vector<T>& items) {
+    return items.empty() ? T() : items[dice.Range(0, static_cast<int>(items.size()))];
+  }
+
+  void Buy() {
+    auto& records = RecordManager::Instance();
+    if (cars.GetEmptySlot(GarageType::Normal, 0) < 0 || !wallet.UseGold(records.CarPurchasePrice())) return;
+    garage->ShowNewCar(cars.AddCar(1, -1, false));
+    records.PurchaseCar();
+  }
+
+  void Merge() {
+    const auto base = Any(cars.Cars());
+    const auto twin = base ? cars.GetHighUniqueKeyOneCar(base->Data->id) : nullptr;
+    if (!garage->Merge(base, twin, dice.Range(0, 2) == 0)) return;
+    goneKeys.insert(goneKeys.end(), {base->UniqueKey, twin->UniqueKey});
+    QuestManager::Instance().AddQuestValue(QuestType::CarFusion, 1);
+    AchievementManager::Instance().AddAchievementValue(AchievementType::CarFusion, 1);
+    ++merges;
+  }
+
+  void Sell() {
+    const auto car = Any(cars.Cars());
+    if (!car) return;
+    garage->Sell(car);
+    wallet.AddGold(car->Data->SellGold);
+    goneKeys.push_back(car->UniqueKey);
+  }
+
+  void Upgrade() {
+    const auto buff = Any(BuffManager::Instance().Buffs());
+    if (wallet.Use(buff->Data->WealthType, 0, buff->GetEnchantPrice())) buff->OnEnchant();
+
+    const int team = Any(TeamTable::Datas())->id;
+    auto& teamBuffs = TeamBuffManager::Instance();
+    if (wallet.UseTeamBadge(team, teamBuffs.GetTeamBuff(team)->GetEnchantPrice())) teamBuffs.OnEnchantTeamBuff(team);
+
+    const auto racer = Any(CharacterManager::Instance().Characters());
+    if (racer && wallet.UseGold(racer->EnchantGoldPrice())) racer->OnEnchant();
+    CharacterManager::Instance().SaveCharacterData();
+  }
+
+  void Claim() {
+    QuestManager::Instance().OnReward();
+    AchievementManager::Instance().OnAllRewardAchievements();
+    RecordManager::Instance().OnRewardCollectCar(Any(CarTable::Datas()));
+    if (AttendanceManager::Instance().Valid()) AttendanceManager::Instance().OnReward();
+    user.OnOfflineReward();
+  }
+
+  void Race() {
+    if (const auto car = Any(cars.Cars())) storage.AddPlayCar(car->UniqueKey);
+    if (storage.PlayCarKeys().size() > 3) storage.RemovePlayCar(Any(storage.PlayCarKeys()));
+    wallet.UseTimeAttackTicket(1);
+  }
+
+  void Spend() {
+    if (wallet.UseDiamond(Config::SPEED_UP_CASH_PRICE)) user.AddSpeedUpTime(Config::SPEED_UP_SEC);
+    if (wallet.UseGem(dice.Range(-2, 9))) user.AddDoubleGoldBuffTime(60);
+    ShopStorageManager::Instance().Purchase(Any(ShopTable::Datas()));
+    AdvertisementStorageManager::Instance().WatchAd(1, 600);
+  }
+};
+
+class LongPlay : public SavedGame, public testing::WithParamInterface<int> {};
+
+TEST_P(LongPlay, NeverSharesASlotLosesACarOrOverdrawsAndSurvivesReloadsAndRestores) {
+  struct Kept {
+    std::string backup, state;
+    std::vector<int> goneKeys;
+    DateTime time;
+  };
+  dice.Seed(GetParam());
+  draws.Seed(GetParam());
+  std::optional<Kept> kept;
+
+  for (int move = 0; move < 2000 && !HasFailure(); ++move) {
+    SCOPED_TRACE(move);
+    const int roll = dice.Range(0, 200);
+    if (roll < 8) {
+      const std::string before = State();
+      roll % 2 == 0 ? Reload() : user.LoadDatas();
+      EXPECT_EQ(State(), before);
+    } else if (roll < 12) {
+      kept = {TQUtil::GetDataBackUp(), State(), goneKeys, DateTime::Now()};
+    } else if (roll == 12 && kept) {
+      ASSERT_TRUE(TQUtil::RestoreBackup(kept->backup));
+      for (int i = 0; i < 5; ++i) PlayOneMove();
+      clock.Set(kept->time);
+      user.LoadDatas();
+      goneKeys = kept->goneKeys;
+      EXPECT_EQ(State(), kept->state);
+    } else {
+      PlayOneMove();
+    }
+    ExpectSoundGame();
+  }
+  EXPECT_GT(merges, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LongPlay, testing::Values(1, 2, 3));
+
+TEST_F(SavedGame, LoadsAndPlaysOnWhicheverKeyIsDamaged) {
+  const Preferences::Values save = WellPlayedSave();
+  ASSERT_GE(save.size(), 45u);
+  const std::vector<Preferences::Value> damages{"[{\"ID\":1,\"Sl", R"([7,{"ID":"x"},{"ID":404}])", R"({"x":[]})", -7,
+                                                std::numeric_limits<int>::max()};
+  for (const auto& [key, value] : save) {
+    for (const Preferences::Value& damage : damages) {
+      SCOPED_TRACE(key + " = " + testing::PrintToString(damage));
+      Load(save, key, damage);
+      if (key != Config::SAVE_PLAYER_LEVEL_KEY) {
+        EXPECT_EQ(user.Level(), std::get<int>(save.find(Config::SAVE_PLAYER_LEVEL_KEY)->second));
+      }
+      EXPECT_FALSE(cars.Cars().empty());
+      EXPECT_TRUE(TrackManager::Instance().selectTrack());
+      for (int i = 0; i < 5; ++i) PlayOneMove();
+      EXPECT_EQ(garage->board, FakeGarage::FromLists());
+    }
+  }
+}
+
+TEST_F(SavedGame, KeepsTheTextOfEveryDamagedSlice) {
+  const Preferences::Values save = WellPlayedSave();
+  for (const auto& [key, value] : save) {
+    if (!std::holds_alternative<std::string>(value)) continue;
+    Load(save, key, "[{broken");
+    EXPECT_EQ(store.GetString(key + std::string(kDamagedSuffix)), "[{broken") << key;
+  }
+}
+
+TEST_F(SavedGame, KeepsReadableCarsAndFindsEachASlotAndNewCarsAnUnusedKey) {
+  store.SetString(Config::SAVE_CAR_KEY, R"([{"ID":2,"SlotIndex":1,"UniqueKey":7},{"ID":3},)"
+                                        R"({"ID":4,"SlotIndex":1,"UniqueKey":8},{"ID":5,"SlotIndex":30,"UniqueKey":9},)"
+                                        R"({"ID":6,"SlotIndex":0,"UniqueKey":6}])");
+  user.LoadDatas();
+  std::map<int, int> slotOfKind;
+  for (const auto& car : cars.Cars()) slotOfKind[car->Data->id] = car->SlotIndex;
+  EXPECT_EQ(slotOfKind, (std::map<int, int>{{2, 1}, {4, 2}, {5, 3}, {6, 0}}));
+  EXPECT_EQ(Win(1)->UniqueKey, 10);
+}
+
+}  // namespace
+}  // namespace torqlet
