@@ -1,6 +1,7 @@
 // The order in which TQUser brings the saved game into memory.
 
 #include "data/records/Wealth.h"
+#include "data/SavedSlice.h"
 #include "data/StaticTables.h"
 #include "engine/core/Format.h"
 #include "engine/core/Preferences.h"
@@ -55,11 +56,17 @@ void LoadLimits() {
   ShopStorageManager::Instance().LoadDatas();
 }
 
+void LoadAnalytics() {
+  // The manager passes over damage in silence, so it is looked for here.
+  LoadSavedList(Config::SAVE_ANALYTICS_KEY, [](const JSONObject& entry) {
+    if (!AnalyticsData::FromSaveData(entry)) throw std::invalid_argument("not a counter");
+  });
+  AnalyticsManager::Instance().LoadAnalyticsData();
+}
+
 void ReportDailyLevel(int level) {
   constexpr std::string_view kKey = "login_player_level";
-  auto& analytics = AnalyticsManager::Instance();
-  analytics.LoadAnalyticsData();
-  analytics.SetIfValid(AnalyticsDateType::Daily, kKey, Format("{0}_{1}", kKey, level));
+  AnalyticsManager::Instance().SetIfValid(AnalyticsDateType::Daily, kKey, Format("{0}_{1}", kKey, level));
 }
 
 }  // namespace
@@ -84,6 +91,7 @@ void TQUser::LoadDatas() {
   BadgeManager::RefreshBadges();
   TimeAttackLeagueManager::Instance().LoadTimeAttackData();
   TimeAttackLeagueManager::Instance().LoadLastEnterTime();
+  LoadAnalytics();
   ReportDailyLevel(m_level);
 
   // The very first entry makes no offer, so there is nothing to wait for.

@@ -19,10 +19,9 @@ void TimeAttackLeagueManager::LoadTimeAttackData() {
 }
 
 void TimeAttackLeagueManager::LoadLastEnterTime() {
-  const Preferences& store = Preferences::Instance();
   constexpr std::string_view kKey = Config::SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY;
-  m_lastEnterTime = DateTime::Parse(store.GetString(kKey)).value_or(DateTime::MinValue());
-  if (store.HasKey(kKey)) CheckReset();
+  m_lastEnterTime = LoadSavedTime(kKey);
+  if (Preferences::Instance().HasKey(kKey)) CheckReset();
 }
 
 void TimeAttackLeagueManager::SaveTimeAttackData() const {

@@ -40,6 +40,10 @@ void TrackManager::LoadTrackData() {
 void TrackManager::LoadSelectTrack() {
   const Preferences& store = Preferences::Instance();
   m_selectTrack = GetTrack(store.GetInt(Config::SAVE_SELECT_TRACK_KEY, kFirstTrackId));
+  if (!m_selectTrack) {
+    KeepDamagedSlice(Config::SAVE_SELECT_TRACK_KEY, "no such track");
+    m_selectTrack = GetTrack(kFirstTrackId);
+  }
   if (!store.HasKey(Config::SAVE_SELECT_TRACK_KEY)) SaveSelectTrack();
 }
 

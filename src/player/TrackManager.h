@@ -19,7 +19,7 @@ class TrackManager : public ZN_Singleton<TrackManager> {
 
   const std::vector<std::shared_ptr<Track>>& Tracks() const { return m_tracks; }
   std::shared_ptr<Track> GetTrack(int id) const;
-  /// None when the saved selection names no track.
+  /// The first track when the saved selection names none.
   const std::shared_ptr<Track>& selectTrack() const { return m_selectTrack; }
 
   /// Adds a racing place, saves and broadcasts "ChangeTrackSlot". Does nothing at the cap.

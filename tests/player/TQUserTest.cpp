@@ -1,3 +1,4 @@
+#include "engine/platform/services/AnalyticsService.h"
 #include "engine/scene/Stage.h"
 #include "player/BuffManager.h"
 #include "player/QuestManager.h"
@@ -118,6 +119,21 @@ TEST_F(User, PlayTimeShowsDaysWhenThereAreAnyAndNeverRunsBackwards) {
   user.SetPlayTime();
   Reload();
   EXPECT_EQ(user.GetNowPlayTimeString(), "1:01:01:01");
+}
+
+TEST_F(User, TheLevelIsReportedAtTheFirstEntryOfEachDay) {
+  struct Recorder : AnalyticsService {
+    void LogEvent(std::string_view name, std::string_view, std::int64_t) override { events.emplace_back(name); }
+    std::vector<std::string> events;
+  };
+  const auto& events = static_cast<Recorder&>(Runtime::Install<AnalyticsService>(std::make_unique<Recorder>())).events;
+  Config::SetFirebaseEnabled(true);
+  user.AddExp(5);
+  for (const int hours : {1, 24, 1}) {
+    clock.Advance(TimeSpan::FromHours(hours));
+    user.LoadDatas();
+  }
+  EXPECT_THAT(events, ElementsAre("login_player_level_1"));
 }
 
 TEST_F(User, AnOpenShopOnlyChangesItsTab) {

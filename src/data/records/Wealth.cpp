@@ -43,11 +43,11 @@ void Wealth::LoadLocalDatas() {
 }
 
 void Wealth::Load(Balance& balance, std::int64_t firstCount) {
-  const Preferences& store = Preferences::Instance();
-  balance.count = store.HasKey(balance.key) ? ParseCount(store.GetString(balance.key)) : firstCount;
-  if (!balance.lastUseKey.empty()) {
-    balance.lastUse = DateTime::Parse(store.GetString(balance.lastUseKey)).value_or(DateTime::MinValue());
-  }
+  const auto saved = ParseNumber<std::int64_t>(Preferences::Instance().GetString(balance.key));
+  const bool isReadable = saved && *saved >= 0;
+  if (!isReadable) KeepDamagedSlice(balance.key, "not an amount");
+  balance.count = isReadable ? *saved : firstCount;
+  if (!balance.lastUseKey.empty()) balance.lastUse = LoadSavedTime(balance.lastUseKey);
 }
 
 void Wealth::Save(const Balance& balance) {
