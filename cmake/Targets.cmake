@@ -50,7 +50,10 @@ function(torqlet_tests name)
 endfunction()
 
 # torqlet_program(NAME SOURCE library...)
+#
+# Makes a program that runs the game, and the sounds that it plays.
 function(torqlet_program name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${ARGN})
+  add_dependencies(${name} sounds)
 endfunction()

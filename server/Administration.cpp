@@ -29,7 +29,10 @@ void CheckText(const std::string& text) {
 }
 
 void CheckItem(const Item& item) {
-  Require(item.id >= 0 && item.value > 0, "An item needs an id of 0 or more and an amount of 1 or more.");
+  const bool needsId = item.type == ItemType::Car || item.type == ItemType::CarBox ||
+                       item.type == ItemType::TeamBadge || item.type == ItemType::TrackSlot;
+  Require(item.id >= (needsId ? 1 : 0), fmt::format("An item of the kind {} needs a valid id.", EnumName(item.type)));
+  Require(item.value > 0, "An item needs an amount of 1 or more.");
 }
 
 bool IsVersion(std::string_view text) {

@@ -84,6 +84,10 @@ void GameServer::LoadBuiltInNpcs() {
   }
 }
 
+void GameServer::ShareBetweenThreads() {
+  m_store->ShareBetweenThreads();
+}
+
 Response GameServer::Handle(std::string_view path, std::string_view body) {
   const Route* route = FindRoute(path);
   if (!route) return Reject(404, "there is no such path");

@@ -19,7 +19,7 @@ namespace torqlet::server {
 
 /// The game server without any network: it turns the body of a request into the body of its reply. Each request is one
 /// transaction, committed before the reply is returned; one that is refused changes nothing. docs/server.md lists the
-/// paths. Safe from any thread if the clock is; the dice are thrown by one thread at a time.
+/// paths.
 class GameServer {
  public:
   static constexpr std::size_t kLargestBody = 1024 * 1024;
@@ -37,6 +37,9 @@ class GameServer {
 
   /// Gives a database that never had any the computer opponents that come with the game. Needs a Runtime.
   void LoadBuiltInNpcs();
+
+  /// From now on any thread may call Handle. The clock must bear that; the dice are thrown by one thread only.
+  void ShareBetweenThreads();
 
   /// Does not throw, whatever the body holds.
   Response Handle(std::string_view path, std::string_view body);

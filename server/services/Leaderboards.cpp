@@ -20,24 +20,26 @@ BoardId BoardOf(const Call& call) {
   return static_cast<BoardId>(call.fields.Integer("leaderboardId", 0, kLastBoard));
 }
 
-Json Entry(Database& database, const Standing& standing, std::size_t rank) {
-  Rows player = database.Query("SELECT uid, nickname FROM players WHERE id = ?", standing.player);
-  player.Next();
-  Json entry;
-  entry["rank"] = rank;
-  entry["score"].push_back(standing.score);
-  entry["userId"] = player.Text(0);
-  entry["nickName"] = player.Text(1);
-  return entry;
-}
-
 }  // namespace
 
 Json Entries(Transaction& transaction, BoardId board, std::size_t first, std::size_t last) {
   const auto standings = transaction.boards.All(board);
-  Json entries = Json::array();
+  Json players = Json::array();
   for (std::size_t rank = first; rank <= std::min(last, standings.size()); ++rank) {
-    entries.push_back(Entry(transaction.database, standings[rank - 1], rank));
+    players.push_back(standings[rank - 1].player);
+  }
+
+  // CROSS JOIN keeps the order of the list.
+  Rows rows = transaction.database.Query(
+      "SELECT uid, nickname FROM json_each(?) AS listed CROSS JOIN players ON players.id = listed.value",
+      players.dump());
+  Json entries = Json::array();
+  for (std::size_t rank = first; rows.Next(); ++rank) {
+    Json& entry = entries.emplace_back();
+    entry["rank"] = rank;
+    entry["score"].push_back(standings[rank - 1].score);
+    entry["userId"] = rows.Text(0);
+    entry["nickName"] = rows.Text(1);
   }
   return entries;
 }
@@ -45,7 +47,8 @@ Json Entries(Transaction& transaction, BoardId board, std::size_t first, std::si
 Json EntryOf(Transaction& transaction, BoardId board, PlayerId player) {
   const Standing* standing = transaction.boards.Find(board, player);
   if (!standing) return nullptr;
-  Json entry = Entry(transaction.database, *standing, standing - transaction.boards.All(board).data() + 1);
+  const std::size_t rank = standing - transaction.boards.All(board).data() + 1;
+  Json entry = Entries(transaction, board, rank, rank).at(0);
   entry["uid"] = entry["userId"];
   return entry;
 }

@@ -58,9 +58,8 @@ class HttpServer::Listener : private httplib::Server {
     });
     set_keep_alive_max_count(std::numeric_limits<int>::max());
     set_pre_routing_handler([this](const auto& request, auto& response) { return Screen(request, response); });
-    Post(".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
-      Answer(response, Serve(request.path, reader));
-    });
+    Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                      const httplib::ContentReader& reader) { Answer(response, Serve(request.path, reader)); });
   }
 
   ~Listener() override {
@@ -124,7 +123,8 @@ class HttpServer::Listener : private httplib::Server {
   HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) const {
     if (request.method != "POST") {
       Answer(response, m_game.Reject(405, "every request is a POST"));
-    } else if (request.is_multipart_form_data() || request.has_header("Content-Encoding") || request.has_header("Range")) {
+    } else if (request.is_multipart_form_data() || request.has_header("Content-Encoding") ||
+               request.has_header("Range")) {
       Answer(response, m_game.Reject(415, "the body must be a plain envelope"));
     } else if (request.get_header_value<std::uint64_t>("Content-Length") > GameServer::kLargestBody) {
       Answer(response, m_game.Reject(413, "the body is too large"));
@@ -159,6 +159,7 @@ class HttpServer::Listener : private httplib::Server {
 HttpServer::HttpServer(GameServer& game, const std::string& host, int port, const std::optional<TlsFiles>& tls)
     : m_listener(std::make_unique<Listener>(game, LoadTls(tls))) {
   std::signal(SIGPIPE, SIG_IGN);  // OpenSSL writes to sockets without MSG_NOSIGNAL.
+  game.ShareBetweenThreads();
   const auto bound = m_listener->Start(host, port);
   if (!bound) throw std::runtime_error(fmt::format("Cannot listen on port {} of {}: is it in use?", port, host));
   const bool isIpv6 = host.find(':') != host.npos;

@@ -77,10 +77,11 @@ std::string CreatePrivately(const std::filesystem::path& file) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file)
-    : m_connection(CreatePrivately(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs) {
+    : m_connection(CreatePrivately(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
+                   kBusyTimeoutMs) {
   // In this mode a commit survives the death of the process without waiting for the disk.
   m_connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  m_connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536");
+  m_connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536; PRAGMA wal_autocheckpoint = 4000");
 
   m_connection.exec("BEGIN IMMEDIATE");
   const int version = m_connection.execAndGet("PRAGMA user_version").getInt();

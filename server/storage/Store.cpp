@@ -1,9 +1,23 @@
 #include "server/storage/Store.h"
 
+#include "server/storage/Worker.h"
+
 namespace torqlet::server {
 
+Store::Store(const std::filesystem::path& file, TimeSource clock) : m_database(file), m_clock(std::move(clock)) {}
+
+Store::~Store() = default;
+
+void Store::ShareBetweenThreads() {
+  if (!m_worker) m_worker = std::make_unique<Worker>();
+}
+
 void Store::Transact(const std::function<void(Transaction&)>& work) {
-  const std::lock_guard lock(m_mutex);
+  if (!m_worker) return TransactHere(work);
+  m_worker->Run([&] { TransactHere(work); });
+}
+
+void Store::TransactHere(const std::function<void(Transaction&)>& work) {
   m_database.Run("BEGIN IMMEDIATE");
   const std::size_t revision = m_boards.Revision();
   try {

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <memory>
 
 #include "server/Types.h"
 #include "server/storage/Boards.h"
 #include "server/storage/Database.h"
 
 namespace torqlet::server {
+
+class Worker;
 
 /// What the work inside one transaction may touch, and the moment at which all of it happens.
 struct Transaction {
@@ -18,11 +20,15 @@ struct Transaction {
   Timestamp now;
 };
 
-/// Everything the server remembers, reached only through transactions. Safe from any thread, and other processes may
-/// use the same file meanwhile.
+/// Everything the server remembers, reached only through transactions. Other processes may use the same file
+/// meanwhile.
 class Store {
  public:
-  Store(const std::filesystem::path& file, TimeSource clock) : m_database(file), m_clock(std::move(clock)) {}
+  Store(const std::filesystem::path& file, TimeSource clock);
+  ~Store();
+
+  /// From now on any thread may call, and the transactions run on a thread of their own.
+  void ShareBetweenThreads();
 
   /// Runs `work` and commits all that it did. When it throws, nothing is changed and the exception passes on.
   void Transact(const std::function<void(Transaction&)>& work);
@@ -30,11 +36,13 @@ class Store {
   Timestamp Now() const { return m_clock(); }
 
  private:
-  std::mutex m_mutex;
+  void TransactHere(const std::function<void(Transaction&)>& work);
+
   Database m_database;
   Boards m_boards{m_database};
   TimeSource m_clock;
   std::optional<std::int64_t> m_dataVersion;
+  std::unique_ptr<Worker> m_worker;
 };
 
 }  // namespace torqlet::server

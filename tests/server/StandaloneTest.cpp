@@ -76,6 +76,7 @@ TEST_F(StandaloneTest, AMistakenCommandFailsAndSaysWhy) {
       {{"mail", "--to", "Nobody", "--text", "Hi", "--item", "Gem:1"}, "No player"},
       {{"mail", "--text", "Hi", "--item", "Gem:1"}, "--to"},
       {{"coupon", "--code", "X", "--item", "Cake:1"}, "not an item"},
+      {{"coupon", "--code", "X", "--item", "Car:1"}, "valid id"},
       {{"serve", "--listen", "127.0.0.1:" + std::to_string(server->port)}, "in use"},
       {{"serve", "--listen", "0", "--cert", "missing.pem", "--key", "missing.key"}, "missing.pem"},
   };
@@ -87,7 +88,8 @@ TEST_F(StandaloneTest, AMistakenCommandFailsAndSaysWhy) {
 }
 
 TEST_F(StandaloneTest, ComputerOpponentsAreUploadedOnlyWhereThatWasAllowed) {
-  const Json upload = Json::parse(R"({"npcs": [{"uid": "PvpNpc__99", "nickName": "Ninety9", "score": 5, "pvpInfo": "d"}]})");
+  const Json upload =
+      Json::parse(R"({"npcs": [{"uid": "PvpNpc__99", "nickName": "Ninety9", "score": 5, "pvpInfo": "d"}]})");
   EXPECT_THAT(Join("ann").RefusalOf("/pvp/createNPC", upload), Is(Code::Forbidden));
   EXPECT_THAT(Join("ann").RefusalOf("/pvp/deleteNPC", {{"uid", "PvpNpc__0"}}), Is(Code::Forbidden));
   server.emplace(file, std::vector<std::string>{"--allow-npc-upload"});
@@ -136,7 +138,8 @@ TEST_F(StandaloneTest, SigtermLetsARequestUnderWayFinish) {
   const std::string body = Join("ann").Body({{"data", "last words"}});
   {
     const RawConnection idle(server->port), busy(server->port);
-    busy.Send(fmt::format("POST /user/dataBackup HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n", body.size()));
+    busy.Send(fmt::format("POST /user/dataBackup HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n\r\n",
+                          body.size()));
     ASSERT_THAT(busy.ReadHead(), StartsWith("HTTP/1.1 100"));
     server->Signal(SIGTERM);
     EXPECT_EQ(idle.ReadHead(), "");
