@@ -1,5 +1,7 @@
 #include "tests/player/PlayerTest.h"
 
+#include <fmt/format.h>
+
 #include "data/records/StorageData.h"
 #include "data/tables/QuestTable.h"
 #include "data/tables/ShopTable.h"
@@ -46,8 +48,8 @@ JsonList GarageState() {
 JsonList UserState() {
   const auto& user = TQUser::Instance();
   const auto& wallet = Wealth::Instance();
-  JsonList state{user.Level(),  user.Exp(),       user.GarageNormalSlotCount(), user.SpeedUpEndTime(),
-                 wallet.Gold(), wallet.Diamond(), wallet.Gem(),                 user.DoubleGoldBuffEndTime()};
+  JsonList state{user.Level(),     user.Exp(),   user.GarageNormalSlotCount(), user.SpeedUpEndTime(), wallet.Gold(),
+                 wallet.Diamond(), wallet.Gem(), user.DoubleGoldBuffEndTime()};
   for (const auto& team : TeamTable::Datas()) {
     state.emplace_back(JsonList{user.GetGarageSlotCount(GarageType::Rare, team->id), wallet.GetTeamBadge(team->id),
                                 TeamBuffManager::Instance().GetTeamBuff(team->id)->getSaveData()});

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/tables/AchievementTable.h"
 #include "data/tables/QuestTable.h"
 #include "data/tables/ShopTable.h"
@@ -171,7 +173,9 @@ TEST_F(Progress, TheMenuDotShowsWhileAnyOtherDoes) {
   auto& badges = menu.Add<BadgeManager>();
   badges.m_dropDownBadge = menu.CreateChild();
   badges.m_achievementBadge = menu.CreateChild();
-  const auto dots = [&] { return std::pair(badges.m_dropDownBadge->IsActive(), badges.m_achievementBadge->IsActive()); };
+  const auto dots = [&] {
+    return std::pair(badges.m_dropDownBadge->IsActive(), badges.m_achievementBadge->IsActive());
+  };
 
   attendance.OnReward();
   EXPECT_EQ(dots(), std::pair(true, false));
