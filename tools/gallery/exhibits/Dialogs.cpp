@@ -1,9 +1,21 @@
+#include "engine/templates/Template.h"
 #include "tools/gallery/Exhibit.h"
 #include "ui/AlertManager.h"
 #include "ui/CommonIndicatorManager.h"
+#include "ui/UIManager.h"
 #include "ui/dialogs/WarningPopup.h"
+#include "ui/widgets/buttons/znUIButton.h"
 
 namespace torqlet {
+
+TQ_EXHIBIT(StyleSheet) {
+  game.SkipToGarage();
+  SceneObject& sheet = Template::Load("StyleSheet").Instantiate(UIManager::Find()->uiParent());
+  for (znUIButton* button : sheet.GetAllInChildren<znUIButton>()) {
+    if (button->Object().name == "Price") button->SetValue("1,450");
+  }
+  game.Wait(0.1);
+}
 
 TQ_EXHIBIT(Warning) {
   game.SkipToGarage();
