@@ -25,6 +25,7 @@ void Ask(GameDriver& game, std::string_view path, JSONObject parameters) {
 }
 
 void LogIn(GameDriver& game, std::string_view nickname) {
+  LangPack::LoadLocalTable(LangPack::kTableName);
   Ask(game, Config::URL_GUEST_LOGIN, {{"udid", PrefsManager::GetUniqueID()}, {"devicePlatform", "android"}});
   Ask(game, Config::URL_GET_NICKNAME, {});
   if (TQUser::Instance().Nickname().empty()) Ask(game, Config::URL_SET_NICKNAME, {{"nickName", std::string(nickname)}});
