@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "app/Services.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/WebRequest.h"
@@ -33,7 +34,8 @@ void OpenSavedGame() {
   const char* key = recovery == Preferences::Recovery::StartedAfresh ? "SaveLostDesc" : "SaveRestoredDesc";
   UiEvents::Instance().RootStarted.Connect([key, told = false]() mutable {
     if (Stage::Instance().SceneName() != "Title" || std::exchange(told, true)) return;
-    PopupUI::ShowPopup(PopupType::WarningPopup, std::make_shared<WarningPopupData>(LangPack::Get(key), LangPack::Get("OK")));
+    PopupUI::ShowPopup(PopupType::WarningPopup,
+                       std::make_shared<WarningPopupData>(LangPack::Get(key), LangPack::Get("OK")));
   });
 }
 
@@ -44,6 +46,7 @@ void LaunchGame(Settings settings) {
   OpenSavedGame();
   if (installed.UsesEmbeddedServer()) StartEmbeddedServer(installed);
   ConnectRules();
+  ConnectServices();
   Stage::Instance().LoadScene("Splash");
 }
 

@@ -1,6 +1,7 @@
 #include "tools/drive/game/GameDriver.h"
 
 #include "Launch.h"
+#include "app/adverts/AdvertCard.h"
 #include "engine/core/Assets.h"
 #include "engine/core/DataFolder.h"
 #include "engine/input/Input.h"
@@ -62,6 +63,27 @@ void GameDriver::WaitForPopup(PopupType type, double limitSeconds) {
     throw DriveError(fmt::format("{} did not open; open are [{}]", EnumName(type), fmt::join(Popups(), ", ")));
   }
   Wait(kPopupOpeningSeconds);
+}
+
+void GameDriver::WatchAdvert() {
+  const Ref<AdvertCard> card = Visible<AdvertCard>();
+  WaitUntil([&] { return !card; });
+  Step();
+}
+
+void GameDriver::AbortAdvert() {
+  Tap("AdvertCard.onClickClose");
+  Step();
+}
+
+void GameDriver::ConfirmPurchase() {
+  Wait(kPopupOpeningSeconds);
+  Tap("TestStoreSheet.onClickConfirm");
+}
+
+void GameDriver::CancelPurchase() {
+  Wait(kPopupOpeningSeconds);
+  Tap("TestStoreSheet.onClickClose");
 }
 
 Ref<PopupUI> GameDriver::Open(PopupType type, std::shared_ptr<PopupData> data, Action ok) {

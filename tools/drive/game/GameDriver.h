@@ -43,6 +43,12 @@ class GameDriver : public Driver {
   void WaitForScene(std::string_view name, double limitSeconds = 20);
   void WaitForPopup(PopupType type, double limitSeconds = 10);
 
+  /// These four answer the video or the store's question that is on screen, and return once the game has heard.
+  void WatchAdvert();
+  void AbortAdvert();
+  void ConfirmPurchase();
+  void CancelPurchase();
+
   // Shortcuts that no player has, for tests and pictures of what lies beyond them.
 
   /// Logs in under that nickname and opens the main scene, with the opening popups already seen.
