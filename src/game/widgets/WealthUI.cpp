@@ -1,0 +1,110 @@
+#include "game/widgets/WealthUI.h"
+
+#include "data/records/Wealth.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Bind.h"
+#include "engine/widgets/Label.h"
+#include "game/widgets/ScreenArguments.h"
+#include "player/util/Popups.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet {
+namespace {
+
+/// The share of a change that is counted in a second.
+constexpr double kCountRate = 0.75;
+constexpr int kGemHelpId = 25;
+
+void OpenShop(ShopTabMenu tab) {
+  PlayClick();
+  TQUtil::ShowShopPopup(tab);
+}
+
+}  // namespace
+
+TQ_BIND(WealthUI, m_goldValueLabel, m_dialValueLabel, m_gemValueLabel, isGoldColorAnimation, m_goldDefaultColor,
+        m_goldAnimationColor, onClickGoldPlus, onClickDiamondPlus, onClickGemPlus, onClickGemInfo);
+
+void WealthUI::Counter::Write(Label* label) const {
+  if (label) label->SetText(IsCounting() ? Format("{0:#,##0}", Shown()) : Format("{0:#,##0}", to));
+}
+
+// The first showing waits for the start, by when the scene has loaded the wallet.
+void WealthUI::HandleStart() {
+  m_hasStarted = true;
+  FollowWallet();
+}
+
+void WealthUI::HandleEnabled() {
+  if (m_hasStarted) FollowWallet();
+}
+
+void WealthUI::HandleDisabled() {
+  Wealth& wallet = Wealth::Instance();
+  for (Signal<>* change : {&wallet.ChangeGold, &wallet.ChangeDiamond, &wallet.ChangeGem}) change->Disconnect(*this);
+}
+
+void WealthUI::FollowWallet() {
+  Wealth& wallet = Wealth::Instance();
+  m_gold = {.to = wallet.Gold()};
+  m_diamond = {.to = wallet.Diamond()};
+  m_gold.Write(m_goldValueLabel);
+  m_diamond.Write(m_dialValueLabel);
+  TintGold(false);
+  Instance_ChangeGem();
+
+  wallet.ChangeGold.Connect(*this, [this] { Instance_ChangeGold(); });
+  wallet.ChangeDiamond.Connect(*this, [this] { Instance_ChangeDiamond(); });
+  wallet.ChangeGem.Connect(*this, [this] { Instance_ChangeGem(); });
+}
+
+void WealthUI::Instance_ChangeGold() {
+  const std::int64_t balance = Wealth::Instance().Gold();
+  if (balance == m_gold.to) return;
+  m_gold.CountTo(balance);
+  TintGold(static_cast<double>(balance) > m_gold.from);
+}
+
+void WealthUI::Instance_ChangeDiamond() {
+  const std::int64_t balance = Wealth::Instance().Diamond();
+  if (balance != m_diamond.to) m_diamond.CountTo(balance);
+}
+
+void WealthUI::Instance_ChangeGem() {
+  if (m_gemValueLabel) m_gemValueLabel->SetText(Format("{0}", Wealth::Instance().Gem()));
+}
+
+void WealthUI::TintGold(bool isRising) {
+  if (!m_goldValueLabel || !isGoldColorAnimation) return;
+  m_goldValueLabel->color = isRising ? m_goldAnimationColor : m_goldDefaultColor;
+}
+
+void WealthUI::Step(float seconds) {
+  const auto count = [seconds](Counter& counter, Label* label) {
+    if (!counter.IsCounting()) return;
+    counter.progress = std::min(1.0, counter.progress + kCountRate * seconds);
+    counter.Write(label);
+  };
+  count(m_gold, m_goldValueLabel);
+  count(m_diamond, m_dialValueLabel);
+  if (!m_gold.IsCounting()) TintGold(false);
+}
+
+void WealthUI::onClickGoldPlus() {
+  OpenShop(ShopTabMenu::Other);
+}
+
+void WealthUI::onClickDiamondPlus() {
+  OpenShop(ShopTabMenu::Cash);
+}
+
+void WealthUI::onClickGemPlus() {
+  OpenShop(ShopTabMenu::Gem);
+}
+
+void WealthUI::onClickGemInfo() {
+  PlayClick();
+  ShowFaqDetail(kGemHelpId);
+}
+
+}  // namespace torqlet
