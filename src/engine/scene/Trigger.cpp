@@ -37,6 +37,8 @@ void Trigger::Jump() {
 
 void Trigger::HandleEnabled() {
   auto& list = radius > 0 ? Triggers::Instance().m_movers : Triggers::Instance().m_areas;
+  auto& otherList = radius > 0 ? Triggers::Instance().m_areas : Triggers::Instance().m_movers;
+  std::erase_if(otherList, [this](const Ref<Trigger>& each) { return each.Get() == this; });
   if (std::ranges::find(list, this, &Ref<Trigger>::Get) == list.end()) list.emplace_back(this);
   m_inside.clear();
   Jump();

@@ -14,13 +14,6 @@ bool IsBase64Digit(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-std::string ToBytes(std::string_view text, Encoding encoding) {
-  if (encoding == Encoding::UTF8) return Utf8::Repair(text);
-  std::string bytes;
-  for (const char16_t unit : Utf8::ToUtf16(text)) bytes += {static_cast<char>(unit), static_cast<char>(unit >> 8)};
-  return bytes;
-}
-
 std::string FromBytes(std::string_view bytes, Encoding encoding) {
   if (encoding == Encoding::UTF8) return Utf8::Repair(bytes);
   std::u16string units;
@@ -33,8 +26,15 @@ std::string FromBytes(std::string_view bytes, Encoding encoding) {
 
 }  // namespace
 
+std::string GetBytes(std::string_view text, Encoding encoding) {
+  if (encoding == Encoding::UTF8) return Utf8::Repair(text);
+  std::string bytes;
+  for (const char16_t unit : Utf8::ToUtf16(text)) bytes += {static_cast<char>(unit), static_cast<char>(unit >> 8)};
+  return bytes;
+}
+
 std::string Base64Encode(std::string_view src, Encoding encoding) {
-  return Crypto::ToBase64(ToBytes(src, encoding));
+  return Crypto::ToBase64(GetBytes(src, encoding));
 }
 
 bool IsValidBase64String(std::string_view text) {

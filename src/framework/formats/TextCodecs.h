@@ -7,6 +7,9 @@ namespace torqlet::Util {
 
 enum class Encoding { UTF8, UTF16 };
 
+/// UTF-16 is little-endian.
+std::string GetBytes(std::string_view text, Encoding encoding);
+
 std::string Base64Encode(std::string_view src, Encoding encoding = Encoding::UTF8);
 
 /// A quick look, not a proof: the text does not begin like a JSON object and ends in a whole Base64 group.

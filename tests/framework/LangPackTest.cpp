@@ -1,0 +1,91 @@
+#include "framework/lang/LangPack.h"
+
+#include <regex>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Utf8.h"
+#include "engine/platform/Device.h"
+#include "engine/widgets/Label.h"
+#include "framework/PrefsManager.h"
+#include "tests/support/SceneTest.h"
+
+namespace torqlet {
+namespace {
+
+using LangPackTest = SceneTest;
+
+std::multiset<std::string> Placeholders(std::string_view cell) {
+  static const std::regex kPlaceholder(R"(\{[^}]*\})");
+  const std::string text(cell);
+  return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), std::sregex_token_iterator()};
+}
+
+TEST(Langs, EveryKeyIsUniqueAndHasEveryLanguageWithTheSamePlaceholders) {
+  const Assets assets;
+  std::map<std::string, std::string> fileOfKey;
+  for (const std::string& file : assets.List("text/Langs", ".tsv")) {
+    const std::string text = assets.Read(file).value();
+    EXPECT_TRUE(Utf8::IsValid(text)) << file;
+    const auto lines = Split(text, '\n');
+    EXPECT_EQ(lines.front(), "Key\tKOR\tENG\tCHI_S\tCHI_T\tTHA\tESP\tITA\tGER") << file;
+    for (const std::string_view line : std::span(lines).subspan(1)) {
+      if (line.empty()) continue;
+      const auto cells = Split(line, '\t');
+      SCOPED_TRACE(fmt::format("{} in {}", cells.front(), file));
+      const auto [first, isNew] = fileOfKey.emplace(cells.front(), file);
+      EXPECT_TRUE(isNew) << "is also in " << first->second;
+      ASSERT_EQ(cells.size(), 1u + kLanguageCount);
+      for (const std::string_view cell : std::span(cells).subspan(1)) {
+        EXPECT_NE(Trim(cell), "");
+        EXPECT_EQ(Placeholders(cell), Placeholders(cells[1]));
+      }
+    }
+  }
+  EXPECT_FALSE(fileOfKey.empty());
+}
+
+TEST_F(LangPackTest, OnlyTheFirstRunTakesTheSystemsLanguage) {
+  Device::Instance().systemLanguage = SystemLanguage::German;
+  LangPack::LoadLocalTable("Langs");
+  EXPECT_EQ(LangPack::langType(), LangType::ENG);
+  Device::Instance().systemLanguage = SystemLanguage::Thai;
+  LangPack::LoadLocalTable("Langs");
+  EXPECT_EQ(LangPack::langType(), LangType::ENG);
+  PrefsManager::RemovePrefsData();
+  LangPack::LoadLocalTable("Langs");
+  EXPECT_EQ(LangPack::GetFont(), "NotoSansThai-Bold");
+}
+
+TEST_F(LangPackTest, ReadsLinesByItsOwnRules) {
+  WriteAsset("text/Langs/test.tsv", "Key\tkor\tEng\r\nA\t가\t\"one\\ntwo\"\r\nA\t나\tsecond\nShort\t다\n\tx\ty\n");
+  LangPack::ChangeLangType(LangType::ENG);
+  EXPECT_EQ(LangPack::Get("A"), "\"one\ntwo\"");
+  EXPECT_EQ(LangPack::Get("Short"), "Short");
+  EXPECT_THAT(Problems(), testing::ElementsAre("Missing text \"Short\""));
+
+  WriteAsset("text/Langs/test.tsv", "Key\tFRA\n");
+  EXPECT_THROW(LangPack::LoadLocalTable("Langs"), std::invalid_argument);
+}
+
+TEST_F(LangPackTest, LabelsFollowAChangeOfLanguage) {
+  WriteAsset("text/Langs/test.tsv", "Key\tENG\tGER\nStreet\tStreet\tStraße\n");
+  LangPack::ChangeLangType(LangType::ENG);
+  const SceneObject& root = Build(R"(<object>
+      <label key="Street"/>
+      <label text="Street" component="LangPackUI" isChangeUpper="true"/>
+      <label text="Street" component="LangPackUI" IgnoreLangType="GER"/>
+    </object>)");
+  const auto texts = [&] {
+    std::vector<std::string> shown;
+    for (const Label* label : root.GetAllInChildren<Label>()) shown.push_back(label->Text());
+    return shown;
+  };
+  LangPack::ChangeLangType(LangType::GER);
+  EXPECT_THAT(texts(), testing::ElementsAre("Straße", "STRASSE", " "));
+  LangPack::ChangeLangType(LangType::ENG);
+  EXPECT_THAT(texts(), testing::ElementsAre("Street", "STREET", "Street"));
+}
+
+}  // namespace
+}  // namespace torqlet
