@@ -1,4 +1,6 @@
 #include "engine/core/Random.h"
+#include "engine/draw/TextBlock.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Camera.h"
 #include "engine/widgets/Label.h"
@@ -89,12 +91,13 @@ TEST_F(ExtrasTest, ALongTextIsClampedToItsLabel) {
 TEST_F(ExtrasTest, ASolidColliderCatchesThePointerWithinTheScissor) {
   SceneObject& view = Build(R"(<camera><texture size="40 40" at="100 0"/></camera>)");
   SceneObject& box = Util::SetBoxCollider(*view.Children().front(), false, 1, "box");
-  EXPECT_TRUE(CanTap(box));
+  EXPECT_EQ(Input::HitTest({100, 0}), &box);
   Util::SetScissorRect(*view.Get<Camera>(), {{-1, 0}, {0.5f, 1}});
-  EXPECT_FALSE(CanTap(box));
+  EXPECT_FALSE(Input::HitTest({100, 0}));
   Util::SetScissorRect(*view.Get<Camera>(), {{0.5f, 0}, {2, 1}});
-  EXPECT_TRUE(CanTap(box));
-  EXPECT_FALSE(CanTap(Util::SetBoxCollider(box, true, 1)));
+  EXPECT_EQ(Input::HitTest({100, 0}), &box);
+  Util::SetBoxCollider(box, true, 1);
+  EXPECT_FALSE(Input::HitTest({100, 0}));
   EXPECT_EQ(box.Get<Collider>()->tag, "box");
 }
 

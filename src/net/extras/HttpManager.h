@@ -50,6 +50,8 @@ class HttpManager : public UI_Singleton<HttpManager> {
 
   virtual HttpHeaders GetHeader() const;
   bool isLoading() const { return m_isLoading; }
+  /// Writes nothing, since what passes through here may be secret.
+  void log(std::string_view /*prefix*/, std::string_view /*type*/, std::string_view /*log*/) const {}
 
  protected:
   void HandleCreated() override;

@@ -82,6 +82,8 @@ TQ_BIND(AssetManager);
 
 void AssetManager::HandleCreated() {
   Stage::Instance().KeepAcrossScenes(Object());
+  std::error_code ignored;
+  fs::create_directories(DownloadCache::Folder(), ignored);
 }
 
 void AssetManager::HandleQuit() {

@@ -21,6 +21,9 @@ class AssetManager : public UI_Singleton<AssetManager> {
   using AssetType = torqlet::AssetType;
   using AssetBundleRef = torqlet::AssetBundleRef;
 
+  /// For DataTable::LoadFile: whether downloaded tables are enciphered.
+  static constexpr bool useEncrypt = true;
+
   /// Downloads the file unless it is registered or stored already. It gives up after `waitingTime` seconds without
   /// progress. A name that could lead out of the cache folder fails at once.
   static void LoadAsset(AssetBundleRef assetBundleRef, std::function<void(float)> progress,
