@@ -1,6 +1,6 @@
 #include "ui/CommonIndicatorManager.h"
 
-#include "engine/templates/Template.h"
+#include "framework/resources/ResourcesManager.h"
 #include "ui/UIManager.h"
 #include "ui/popup/PopupUI.h"
 
@@ -11,7 +11,8 @@ void CommonIndicatorManager::Show() {
   ++self.m_retainCount;
   if (self.m_popup) return self.m_popup->SetActive(true);
   if (UIManager* root = UIManager::Find()) {
-    if (const auto source = Template::Load("TQ/Popup/CommonIndicatorPopup")) {
+    if (const auto source =
+            ResourcesManager::LoadTemplate(AssetBundleType::Template, "TQ/Popup/CommonIndicatorPopup")) {
       self.m_popup = source.Instantiate<PopupUI>(root->uiParent());
     }
   }

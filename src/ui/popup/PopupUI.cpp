@@ -9,6 +9,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/scene/Widget.h"
 #include "engine/tweens/Tween.h"
+#include "framework/resources/ResourcesManager.h"
 #include "ui/UIManager.h"
 #include "ui/UiEvents.h"
 #include "ui/sound/SoundManager.h"
@@ -64,7 +65,7 @@ Ref<PopupUI> PopupUI::ShowPopup(PopupType popupType, std::shared_ptr<PopupData> 
 
 Ref<PopupUI> PopupUI::CreateUI(PopupType popupType, SceneObject& parent, Vec2 localPosition) {
   const std::string path = fmt::format("TQ/Popup/{}", EnumName(popupType));
-  const Template source = Template::Load(path);
+  const Template source = ResourcesManager::LoadTemplate(AssetBundleType::Template, path);
   if (!source) {
     Problems::Report("Missing template: " + path);
     return nullptr;
