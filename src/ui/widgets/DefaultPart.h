@@ -25,4 +25,11 @@ const std::vector<Ref<T>>& PartsOf(const Component& owner, std::vector<Ref<T>>& 
   return field;
 }
 
+/// The other way round: the field, or else the nearest such component around the part, or null.
+template <class T>
+T* OwnerOf(const Component& part, Ref<T>& field) {
+  if (!field) field = part.Object().GetInParents<T>();
+  return field;
+}
+
 }  // namespace torqlet
