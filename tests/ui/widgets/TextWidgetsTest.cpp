@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/ui/widgets/WidgetTest.h"
+#include "ui/widgets/text/TimerUI.h"
+#include "ui/widgets/text/Typewriter.h"
+#include "ui/widgets/text/znLabelRollingB.h"
+
+namespace torqlet {
+namespace {
+
+using TextWidgetsTest = WidgetTest;
+
+TEST_F(TextWidgetsTest, ATimerShowsEachPartAsAClockWould) {
+  auto& timer = Make<TimerUI>(R"(<label component="TimerUI"/>)");
+  using enum TimerUI::TextType;
+  for (const auto& [type, text] : {std::pair{HHMMSS, "25:01:40"}, {HHMM, "25:01"}, {MMSS, "01:40"}, {SS, "40"}}) {
+    timer.setTextType(type);
+    timer.Restart(DateTime::Now().AddSeconds(90100));
+    EXPECT_EQ(Shown(), text);
+  }
+  timer.SetStringFormat("{0}s");
+  timer.startTimer(91.f, 2);
+  Step();
+  EXPECT_EQ(Shown(), "45s");
+}
+
+TEST_F(TextWidgetsTest, ATimerEndsOnceASecondAfterItsEndAndCanBeRestartedFromThere) {
+  auto& timer = Make<TimerUI>(R"(<label component="TimerUI" m_textType="MMSS"/>)");
+  int ends = 0;
+  timer.setFinishedCallback([&] {
+    if (++ends == 1) timer.Restart(DateTime::Now().AddSeconds(1));
+  });
+  timer.startTimer(DateTime::Now().AddSeconds(3));
+  Wait(3.9);
+  EXPECT_EQ(ends, 0);
+  Wait(0.2);
+  EXPECT_EQ(ends, 1);
+  Wait(5);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(Shown(), "00:00");
+
+  timer.startTimer(DateTime::Now().AddSeconds(1));
+  Wait(3);
+  EXPECT_EQ(ends, 2) << "an ended timer needs a Reset";
+}
+
+TEST_F(TextWidgetsTest, APausedTimerKeepsItsValueAndARealOneCountsTimeAway) {
+  auto& timer = Make<TimerUI>(R"(<label component="TimerUI" m_textType="SS" m_mode="Real"/>)");
+  timer.startTimer(50.5f);
+  timer.pauseTimer();
+  Wait(5);
+  timer.resumeTimer();
+  Away(10);
+  Step();
+  EXPECT_EQ(Shown(), "40");
+}
+
+TEST_F(TextWidgetsTest, ATypewriterTypesWholeCharactersAndMayChainTheNextText) {
+  auto& typewriter = Make<Typewriter>(R"(<label component="Typewriter" text="old"/>)");
+  typewriter.Reset();
+  typewriter.Show("a차ü", [&] { typewriter.Show("a차ü!"); });
+  std::vector<std::string> seen;
+  for (int step = 0; step < 60; ++step, Step()) {
+    if (seen.empty() || seen.back() != Shown()) seen.push_back(Shown());
+  }
+  EXPECT_THAT(seen, testing::ElementsAre("", "a", "a차", "a차ü", "a차ü!"));
+}
+
+TEST_F(TextWidgetsTest, ARollGoesOnFromTheValueShownAndEndsExactly) {
+  auto& rolling = Make<znLabelRollingB>(R"(<label component="znLabelRollingB" StringFormat="{0:0.#}"/>)");
+  rolling.Show(100, 400);
+  Wait(0.5);
+  EXPECT_EQ(Shown(), "212.5");
+  rolling.Show(100);
+  Step();
+  EXPECT_EQ(Shown(), "211.1");
+
+  rolling.Show(9'007'199'254'740'993);
+  Wait(1.4);
+  EXPECT_EQ(Shown(), "9007199254740993");
+}
+
+}  // namespace
+}  // namespace torqlet
