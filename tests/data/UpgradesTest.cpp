@@ -9,6 +9,8 @@
 #include "data/records/Character.h"
 #include "data/records/TeamBuff.h"
 #include "data/records/Track.h"
+#include "data/tables/QuestTable.h"
+#include "player/QuestManager.h"
 #include "tests/data/FixtureTablesTest.h"
 
 namespace torqlet {
@@ -24,6 +26,25 @@ TEST_F(UpgradesTest, ARacersPreviewIsWhatTheUpgradeGives) {
   racer.OnEnchant();
   EXPECT_EQ(preview, (std::array{racer.Speed, racer.Cornering, racer.Gear, racer.Gold}));
   EXPECT_THAT(preview, testing::ElementsAre(16, 26, 36, testing::FloatEq(4.7f)));
+}
+
+TEST_F(UpgradesTest, EachUpgradeCountsTowardsItsOwnQuestWithItsRowsId) {
+  const std::pair<QuestType, Action> upgrades[] = {
+      {QuestType::UpgradeCharacter, [] { Character(CharacterTable::GetData(2), 0).OnEnchant(); }},
+      {QuestType::UpgradeTeam, [] { TeamBuff(TeamTable::GetData(2), 0).OnEnchant(); }},
+      {QuestType::UpgradeOther, [] { Buff(BuffTable::GetData(2), 0).OnEnchant(); }},
+      {QuestType::TrackUpgradeGold, [] { Track(TrackTable::GetData(2)).EnchantGold(); }},
+      {QuestType::TrackUpgradeTeamBadge, [] { Track(TrackTable::GetData(2)).EnchantTeamBadge(); }},
+      {QuestType::TrackUpgradeSlot, [] { Track(TrackTable::GetData(2)).AddTrackSlot(false); }},
+  };
+  for (const auto& [quest, upgrade] : upgrades) {
+    QuestTable().LoadText(Format("ID\tQuestType\tGoal\tTargetID\n1\t{0}\t9\t2\n", quest));
+    store.DeleteAll();
+    QuestManager::Instance().LoadQuests();
+    upgrade();
+    Track(TrackTable::GetData(2)).AddTrackSlot(true);
+    EXPECT_EQ(QuestManager::Instance().CurrentValue(), 1) << EnumName(quest);
+  }
 }
 
 TEST_F(UpgradesTest, ARacerStopsWhereTheCurveEnds) {
@@ -52,7 +73,8 @@ TEST_F(UpgradesTest, ATeamBuffGrowsWithEachCarBeyondTheSecond) {
 }
 
 TEST_F(UpgradesTest, ATeamBuffRisesToLevel50) {
-  EnchantTable().LoadText("ID\tTeamBuffEnchantIncrease\tTotalTeamBuffEnchantIncrease\n49\t0\t1\n50\t0.5\t1.5\n51\t0.5\t2\n");
+  EnchantTable().LoadText(
+      "ID\tTeamBuffEnchantIncrease\tTotalTeamBuffEnchantIncrease\n49\t0\t1\n50\t0.5\t1.5\n51\t0.5\t2\n");
   TeamBuff buff(TeamTable::GetData(1), 49);
   EXPECT_EQ(buff.GetEnchantPrice(), 255);
   EXPECT_FLOAT_EQ(buff.GetEnchantNextValue(), 3.1f);
@@ -70,7 +92,10 @@ TEST_F(UpgradesTest, UpgradesFollowTheValueAndPriceRuleOfTheirRow) {
     int price;
   };
   const BuffList upgrades(2);
-  for (const Case& expected : {Case{SkillType::OfflineRewardRateUp, 0.75f, 200}, {SkillType::AutoFusion, 58, 400}, {SkillType::Motor, 0.25f, 21}, {SkillType::Battery, 12, 21}}) {
+  for (const Case& expected : {Case{SkillType::OfflineRewardRateUp, 0.75f, 200},
+                               {SkillType::AutoFusion, 58, 400},
+                               {SkillType::Motor, 0.25f, 21},
+                               {SkillType::Battery, 12, 21}}) {
     SCOPED_TRACE(EnumName(expected.type));
     EXPECT_EQ(upgrades.GetBuff(expected.type)->Value, expected.value);
     EXPECT_EQ(upgrades.GetBuff(expected.type)->GetEnchantPrice(), expected.price);
@@ -82,9 +107,11 @@ TEST_F(UpgradesTest, UpgradesFollowTheValueAndPriceRuleOfTheirRow) {
 }
 
 TEST_F(UpgradesTest, AnOpponentsUpgradesAreRecomputedAndCompleted) {
-  const BuffList upgrades(R"([{"ID":7,"EnchantLevel":1,"Rate":"99"},{"ID":7,"EnchantLevel":4},{"ID":404,"EnchantLevel":1}])");
+  const BuffList upgrades(
+      R"([{"ID":7,"EnchantLevel":1,"Rate":"99"},{"ID":7,"EnchantLevel":4},{"ID":404,"EnchantLevel":1}])");
   EXPECT_EQ(upgrades.Buffs().size(), BuffTable::Datas().size());
-  EXPECT_THAT(upgrades.GetJsonSaveData(), testing::StartsWith(R"([{"ID":7,"EnchantLevel":1,"Rate":"0.125"},{"ID":1,"EnchantLevel":0,)"));
+  EXPECT_THAT(upgrades.GetJsonSaveData(),
+              testing::StartsWith(R"([{"ID":7,"EnchantLevel":1,"Rate":"0.125"},{"ID":1,"EnchantLevel":0,)"));
 }
 
 TEST_F(UpgradesTest, ATracksTwoLinesAddTheirOwnFlooredSteps) {
@@ -92,7 +119,9 @@ TEST_F(UpgradesTest, ATracksTwoLinesAddTheirOwnFlooredSteps) {
   EXPECT_EQ(track.GetNextEnchantGoldValue(), 14);
   for (int level = 0; level < 4; ++level) EXPECT_TRUE(track.EnchantGold());
   EXPECT_TRUE(track.EnchantTeamBadge());
-  EXPECT_EQ(track.getSaveData().ToString(), R"({"ID":1,"FreeTrackSlotCount":3,"PayTrackSlotCount":0,"GoldLevel":4,"GoldValue":26,)" R"("TeamBadgeLevel":1,"TeamBadgeValue":2})");
+  EXPECT_EQ(track.getSaveData().ToString(),
+            R"({"ID":1,"FreeTrackSlotCount":3,"PayTrackSlotCount":0,"GoldLevel":4,"GoldValue":26,)"
+            R"("TeamBadgeLevel":1,"TeamBadgeValue":2})");
   EXPECT_EQ(track.GetEnchantGoldPrice(), 300);
   EXPECT_EQ(track.GetEnchantTeamBadgePrice(), 270);
   EXPECT_EQ(track.GetNextEnchantGoldValue(), kNoNextLevel);

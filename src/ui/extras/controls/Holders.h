@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "framework/KWBehaviour.h"
 
 namespace torqlet {
 
@@ -21,8 +21,8 @@ class znUISpriteButton : public Component {
   Ref<torqlet::Sprite> Sprite;
 };
 
-class znUILabelButton : public Component {
-  TQ_COMPONENT(znUILabelButton, Component);
+class znUILabelButton : public KWBehaviour {
+  TQ_COMPONENT(znUILabelButton, KWBehaviour);
 
  public:
   Ref<TouchArea> Button;

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "framework/KWBehaviour.h"
 
 namespace torqlet {
 
-/// Moves its object at a constant velocity from wherever it stands, and puts it exactly on its target when the time is up.
-class znTweenPosition : public Component {
-  TQ_COMPONENT(znTweenPosition, Component);
+/// Moves its object at a constant velocity from wherever it stands, and puts it exactly on its target when the time is
+/// up.
+class znTweenPosition : public KWBehaviour {
+  TQ_COMPONENT(znTweenPosition, KWBehaviour);
 
  public:
   Vec2 from{0, 0}, to{0, 0};

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "framework/KWBehaviour.h"
 
 namespace torqlet {
 
@@ -16,8 +16,8 @@ class TouchArea;
 /// A button with a normal and a locked look, a value text and an icon. Every part is optional, and so is every picture
 /// name. While locked it takes no taps if the template gave it its `m_collider`; tabs and the like leave that out. The
 /// parts `lock-button`, `price-button` and `tab` are built on it.
-class znUIButton : public Component {
-  TQ_COMPONENT(znUIButton, Component);
+class znUIButton : public KWBehaviour {
+  TQ_COMPONENT(znUIButton, KWBehaviour);
 
  public:
   /// For the owner's use.

@@ -2,16 +2,16 @@
 
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "framework/KWBehaviour.h"
 
 namespace torqlet {
 
 class Label;
 
-/// The base of the widgets that write into one label: `m_label`, or else the first on or below their object. Without any
-/// they still run.
-class LabelDriver : public Component {
-  TQ_COMPONENT(LabelDriver, Component);
+/// The base of the widgets that write into one label: `m_label`, or else the first on or below their object. Without
+/// any they still run.
+class LabelDriver : public KWBehaviour {
+  TQ_COMPONENT(LabelDriver, KWBehaviour);
 
  public:
   Label* TargetLabel();
