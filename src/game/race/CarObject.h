@@ -3,11 +3,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "framework/KWBehaviour.h"
 #include "game/CommonStatus.h"
+#include "player/util/Effects.h"
 
 namespace torqlet {
 
@@ -73,6 +75,8 @@ class CarObject : public KWBehaviour {
  private:
   void Follow(TrackObject& track, int routeNumber);
   void OnGoalIn(int count);
+  void TintTrail();
+  void ShowHere(TrackEffectType effect) const;
   void OnChangeTrackSection(float cornerResistance);
   void Attach(TrackEffectObject& effect, SceneObject& anchor);
   void HideEffects(bool keepMark);

@@ -41,11 +41,6 @@ void OpenMainScene(GameDriver& game) {
   TQUser::Instance().isEnterGame = true;
   Stage::Instance().LoadScene("Game");
   game.Step();
-  if (!ComponentType::Named("GameLayer")) {
-    TQUser::Instance().Scene = Scene::Game;
-    TQUser::LoadStaticDatas();
-    TQUser::Instance().LoadDatas();
-  }
   PopupUI::HideAllPopup();
   game.Step();
 }

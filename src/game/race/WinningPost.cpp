@@ -1,0 +1,66 @@
+#include "game/race/WinningPost.h"
+
+#include "data/records/Car.h"
+#include "data/records/Wealth.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Bind.h"
+#include "framework/Config.h"
+#include "game/effects/FinishEffectManager.h"
+#include "game/race/CarObject.h"
+#include "game/race/LapPayout.h"
+#include "player/AchievementManager.h"
+#include "player/MainScreen.h"
+#include "player/QuestManager.h"
+#include "player/TQUser.h"
+#include "player/TrackManager.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet {
+namespace {
+
+constexpr float kBadgeDelaySeconds = 0.1f;
+
+}  // namespace
+
+TQ_BIND(WinningPost, m_effectSkeletons);
+
+void WinningPost::HandleTriggerEnter(SceneObject& other) {
+  auto* object = other.Get<CarObject>();
+  if (!object || !object->Car()) return;
+
+  const int carID = object->Car()->Data->id;
+  PlayEffect("line_finish");
+  QuestManager::Instance().AddQuestValue(QuestType::TrackFinishCar, 1, carID);
+  AchievementManager::Instance().AddAchievementValue(AchievementType::TrackFinish, 1, carID);
+  if (const auto& track = TrackManager::Instance().selectTrack()) Pay(*object, *track);
+  if (TQUser::Instance().EffectEnabled()) ShowBurst();
+
+  if (++m_count > Config::CONST_CAST_TRACK_FINISH_COUNT) {
+    MainScreen::Instance().ShowCaster(CasterTiriggerType::TrackFinish100);
+    m_count = 0;
+  }
+}
+
+void WinningPost::Pay(CarObject& object, const Track& track) {
+  QuestManager::Instance().AddQuestValue(QuestType::TrackFinish, 1, track.Data->id);
+  const Vec2 line = Object().WorldPosition();
+  const auto payout = LapPayout::Draw(*object.Car(), track, CrossFinishLine(object, line));
+  auto* amounts = FinishEffectManager::Find();
+
+  Wealth::Instance().AddGold(payout.gold);
+  if (amounts) amounts->Show(WealthType::Gold, 0, payout.gold, 0, line, 0);
+  if (!payout.badges) return;
+  Wealth::Instance().AddTeamBadge(payout.badgeTeamID, *payout.badges);
+  if (amounts) amounts->Show(WealthType::TeamBadge, payout.badgeTeamID, *payout.badges, 0, line, kBadgeDelaySeconds);
+}
+
+void WinningPost::ShowBurst() {
+  if (m_effectSkeletons.empty()) return;
+  Skeleton& burst = *m_effectSkeletons[m_effectIndex];
+  burst.Show();
+  burst.Object().rotation = Random::Cosmetic().Range(0.f, 360.f);
+  m_effectIndex = (m_effectIndex + 1) % m_effectSkeletons.size();
+}
+
+}  // namespace torqlet
