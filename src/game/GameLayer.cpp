@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "app/store/BillingManager.h"
 #include "data/records/Car.h"
 #include "engine/scene/Bind.h"
 #include "framework/Config.h"
@@ -60,6 +61,7 @@ void GameLayer::HandleStart() {
   ShowOpeningPopups(*this);
   TQUtil::ShowTimeAttackOpenPopup();
   TQUtil::ShowPvpOpenPopup();
+  BillingManager::Instance()->init();
   StandbyModeManager::Instance().Action();
 }
 
