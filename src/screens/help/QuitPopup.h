@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/popup/PopupUI.h"
+
+namespace torqlet {
+
+/// Asks before the game quits, which is the opener's OK action. Where a cross-promotion link is configured, a further
+/// button opens it and leaves the game running.
+class QuitPopup : public PopupUI {
+  TQ_COMPONENT(QuitPopup, PopupUI);
+
+ protected:
+  void HandleCreated() override;
+
+ private:
+  void onClickInstall();
+
+  Ref<SceneObject> m_linkButton;
+};
+
+}  // namespace torqlet

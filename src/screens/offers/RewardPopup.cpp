@@ -1,0 +1,68 @@
+#include "screens/offers/RewardPopup.h"
+
+#include "data/tables/CarTable.h"
+#include "engine/core/Format.h"
+#include "engine/scene/Bind.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "game/widgets/PoolEntries.h"
+#include "player/PopupArguments.h"
+#include "player/util/Icons.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/motion/ParticleSystems.h"
+
+namespace torqlet {
+namespace {
+
+constexpr int kParticleDepth = 5;
+
+}  // namespace
+
+TQ_BIND(RewardPopup, m_iconSprite, m_carSprite, m_titleLabel, m_valueLabel, m_desclabel, m_particles, onClick);
+
+void RewardPopup::SetPopupInfo(const PopupInfo& info) {
+  PlayEffect("effect_fireworks");
+  if (const auto data = info.Data<RewardPopupData>()) {
+    if (data->Data) {
+      if (const auto entry = FirstEntryOf(*data->Data)) ShowEntry(*entry);
+    } else if (data->carData) {
+      ShowCar(*data->carData, 0);
+    } else {
+      ShowIcon(data->icon, data->value);
+    }
+    m_titleLabel->SetText(data->title);
+    m_desclabel->SetText(data->desc);
+    m_particles->SetDepth(LowDepth + kParticleDepth);
+    m_particles->SetActive(data->isViewParticle);
+  }
+  Base::SetPopupInfo(info);
+}
+
+void RewardPopup::ShowEntry(const RewardResult& entry) {
+  if (entry.RewardType == RewardType::Car) {
+    if (const auto car = CarTable::GetData(entry.ID)) ShowCar(*car, entry.Value);
+  } else if (const std::string icon = TQUtil::GetRewardIcon(entry.RewardType, entry.ID); !icon.empty()) {
+    ShowIcon(icon, Format("{0:#,##0}", entry.Value));
+  }
+}
+
+void RewardPopup::ShowIcon(std::string_view icon, std::string_view value) {
+  m_iconSprite->SetImage(icon);
+  m_iconSprite->SetActive(true);
+  m_valueLabel->SetText(value);
+}
+
+void RewardPopup::ShowCar(const CarData& car, int count) {
+  TQUtil::SetCarSpriteAtlas(m_carSprite, car.AtlasNum);
+  m_carSprite->SetImage(car.IconFileName);
+  m_carSprite->Object().SetScale(car.IconScale);
+  m_carSprite->SetActive(true);
+  m_valueLabel->SetText(count > 1 ? Format("{0} x{1}", car.name_eng(), count) : car.name_eng());
+}
+
+void RewardPopup::onClick() {
+  PlayEffect("buy");
+  HideUI();
+}
+
+}  // namespace torqlet

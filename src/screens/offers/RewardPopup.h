@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/popup/PopupUI.h"
+
+namespace torqlet {
+
+class Label;
+class ParticleSystems;
+class Sprite;
+struct CarData;
+struct RewardResult;
+
+/// Announces the one reward of a RewardPopupData. It grants nothing: its opener has done that.
+class RewardPopup : public PopupUI {
+  TQ_COMPONENT(RewardPopup, PopupUI);
+
+ protected:
+  void SetPopupInfo(const PopupInfo& info) override;
+
+ private:
+  void onClick();
+  void ShowEntry(const RewardResult& entry);
+  void ShowIcon(std::string_view icon, std::string_view value);
+  void ShowCar(const CarData& car, int count);
+
+  Ref<Sprite> m_iconSprite, m_carSprite;
+  Ref<Label> m_titleLabel, m_valueLabel, m_desclabel;
+  Ref<ParticleSystems> m_particles;
+};
+
+}  // namespace torqlet
