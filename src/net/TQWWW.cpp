@@ -55,7 +55,8 @@ TQWWW& TQWWW::instance() {
 void TQWWW::CreateInstance() {
   Ref<TQWWW>& client = Runtime::Get<Client>().s_instance;
   if (client) return;
-  client = ResourcesManager::LoadTemplate(AssetBundleType::None, "TQ/TQWWW").Instantiate<TQWWW>(Stage::Instance().Root());
+  client =
+      ResourcesManager::LoadTemplate(AssetBundleType::None, "TQ/TQWWW").Instantiate<TQWWW>(Stage::Instance().Root());
 }
 
 TQWWW::Login& TQWWW::login() {
@@ -68,6 +69,10 @@ void TQWWW::ResetServerInstanceData() {
 
 Signal<const std::string&>& TQWWW::NicknameReceived() {
   return Runtime::Get<Client>().nicknameReceived;
+}
+
+std::optional<JSONObject> TQWWW::ResultOf(const JSONObject& reply) {
+  return reply.GetBoolean("success") ? reply.GetJSONObject("result") : std::nullopt;
 }
 
 DateTime TQWWW::ToDateTime(double timestamp) {
@@ -99,8 +104,8 @@ void TQWWW::SendNotLogin(Callback callback) {
 
 void TQWWW::GetServerTime(std::function<void(bool ok)> callback) {
   Send(Config::URL_GET_SERVER_TIME, {}, [callback = std::move(callback)](bool, const JSONObject& reply) {
-    const auto result = reply.GetJSONObject("result");
-    if (callback) callback(reply.GetBoolean("success") && result && result->Has("timeStamp"));
+    const auto result = ResultOf(reply);
+    if (callback) callback(result && result->Has("timeStamp"));
   });
 }
 

@@ -36,6 +36,8 @@ class TQWWW : public Component {
   static void ResetServerInstanceData();
   /// Emitted for every reply that carries the player's nickname.
   static Signal<const std::string&>& NicknameReceived();
+  /// The object that a reply carries; none when the server refused or was not reached.
+  static std::optional<JSONObject> ResultOf(const JSONObject& reply);
   /// The local time at that many seconds since 1970.
   static DateTime ToDateTime(double timestamp);
 
