@@ -44,6 +44,8 @@ class BezierFollow : public KWBehaviour {
   bool isFinishRoute(int goalRouteIndex) const;
 
   int RouteNumber() const { return routeToGo; }
+  /// The current section plus the share of it that lies behind.
+  float PlaceOnTrack() const { return static_cast<float>(routeToGo) + tParam; }
   /// The sections driven since Play.
   float Mileage() const { return m_mileage; }
 
