@@ -36,4 +36,7 @@ struct ShopInducePopupData : PopupData {
 /// Opens the help page of that row of the "Faq" table.
 void ShowFaqDetail(int faqID);
 
+/// Says that gold, diamonds or badges are short. Its OK opens the shop at the page that sells them.
+void ShowShortage(WealthType lacking, Action onShopClosed = {});
+
 }  // namespace torqlet
