@@ -11,6 +11,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "game/OpeningPopups.h"
 #include "game/effects/TeamBuffEffectManager.h"
+#include "game/hud/GameUI.h"
 #include "game/race/CarObject.h"
 #include "game/race/RaceScene.h"
 #include "game/race/TrackObject.h"
@@ -208,6 +209,7 @@ void GameLayer::CheckTeamBuff() {
 void GameLayer::UpdateTrackGoldPerSec() {
   GoldPerSec = 0;
   for (const auto& car : RacingCars()) GoldPerSec += m_selectTrackObject->GetTrackGoldPerSecWithCar(car.get());
+  if (auto* hud = GameUI::Find()) hud->SetTrackGoldPerSec(GoldPerSec);
   TQUser::Instance().SaveHighGoldPerSec(GoldPerSec);
 }
 

@@ -11,7 +11,17 @@ class GameScreen final : public MainScreen {
  public:
   explicit GameScreen(GameLayer& layer) : m_layer(layer) {}
 
+  void Build() override;
+  void RefreshHud() override;
+  void InitQuestBar() override;
+  void RefreshQuestBar() override;
   void ShowCaster(CasterTiriggerType trigger) override;
+
+  void ShowNewCar(const std::shared_ptr<Car>& car) override;
+  void ShowNewCarBox(const std::shared_ptr<CarBox>& box) override;
+  void RefreshGarage() override;
+  void SelectGaragePage(int teamID) override;
+  void RefreshSavedReward() override;
 
   void EnterTrack(int trackID) override;
   void CheckTeamBuff() override;

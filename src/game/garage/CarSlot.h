@@ -78,7 +78,6 @@ class CarSlot : public DragSpot {
   void CallCarBack();
   bool IsRacing() const;
   void PlayOnce(Skeleton& effect);
-  void PopCar();
 
   Ref<Sprite> m_carSprite, m_characterSprite;
   Ref<SceneObject> m_lockObject, m_racingIconObject;

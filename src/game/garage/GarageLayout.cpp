@@ -1,0 +1,37 @@
+#include "game/garage/GarageLayout.h"
+
+namespace torqlet::GarageLayout {
+namespace {
+
+constexpr int kMostOwnedInGrid = 9;
+constexpr int kMostOwnedInThrees = 14;
+constexpr int kMostOwnedInFiveLines = 19;
+
+constexpr float CellWidth = 130.56f, CellHeight = -111.84f;
+constexpr Vec2 kSmallCell{105, -95};
+
+/// `wideRows` rows of `columns` slots, then rows of one fewer, all centred in a block of `lines` rows.
+Vec2 PlaceInRows(int index, int wideRows, int columns, int lines, Vec2 cell) {
+  int firstRow = 0;
+  if (index >= wideRows * columns) {
+    index -= wideRows * columns;
+    firstRow = wideRows;
+    --columns;
+  }
+  const Vec2 place(index % columns, firstRow + index / columns);
+  return (place - Vec2(columns - 1, lines - 1) / 2.f) * cell;
+}
+
+}  // namespace
+
+float SlotScale(int owned) {
+  return owned <= kMostOwnedInGrid ? 1 : owned <= kMostOwnedInThrees ? 0.8f : 0.6f;
+}
+
+std::optional<Vec2> SlotPosition(int index, int owned) {
+  if (owned <= kMostOwnedInGrid) return std::nullopt;
+  if (owned <= kMostOwnedInThrees) return PlaceInRows(index, owned - kMostOwnedInGrid, 3, 5, {CellWidth, CellHeight});
+  return PlaceInRows(index, owned - kMostOwnedInThrees, 4, owned <= kMostOwnedInFiveLines ? 5 : 6, kSmallCell);
+}
+
+}  // namespace torqlet::GarageLayout

@@ -1,0 +1,103 @@
+#include "engine/scene/Stage.h"
+#include "game/garage/CarSlot.h"
+#include "game/garage/GarageUI.h"
+#include "player/CarManager.h"
+#include "player/TQUser.h"
+#include "player/util/Rewards.h"
+#include "tools/gallery/Exhibit.h"
+
+namespace torqlet {
+namespace {
+
+/// A page of that many slots, all but one of them taken by the given kinds of car in turn.
+void FillPage(GameDriver& game, int team, int slots, const std::vector<int>& kinds) {
+  const GarageType type = team == 0 ? GarageType::Normal : GarageType::Rare;
+  TQUser& user = TQUser::Instance();
+  while (user.GetGarageSlotCount(type, team) < slots) user.AddGarageSlot(type, team, true);
+  for (int count = CarManager::Instance().GetCarCount(type, team); count < slots - 1; ++count) {
+    CarManager::Instance().AddCar(kinds[count % kinds.size()], -1, false);
+  }
+  GarageUI::Find()->Refresh();
+  GarageUI::Find()->SelectMenu(team);
+  game.Wait(0.5);
+}
+
+void ShowNormalPage(GameDriver& game, int slots) {
+  game.SkipToMidGame();
+  FillPage(game, 0, slots, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+}
+
+}  // namespace
+
+TQ_EXHIBIT(GarageNewPlayer) {
+  game.SkipToGarage();
+  game.Tap("GameUI.onClickBuyCar");
+  game.Wait(1.5);
+}
+
+TQ_EXHIBIT(GarageMidGame) {
+  game.SkipToMidGame();
+  TQUtil::ReceiveReward(RewardType::CarBox, 1, 1);
+  game.Wait(4);
+}
+
+TQ_EXHIBIT(GarageOfTwelve) {
+  ShowNormalPage(game, 12);
+}
+
+TQ_EXHIBIT(GarageOfSeventeen) {
+  ShowNormalPage(game, 17);
+}
+
+TQ_EXHIBIT(GarageFullWithRewardsWaiting) {
+  ShowNormalPage(game, 24);
+  TQUtil::ReceiveReward(RewardType::CarBox, 3, 2);
+  game.Wait(3);
+}
+
+TQ_EXHIBIT(GarageTeamPage) {
+  game.SkipToMidGame();
+  FillPage(game, 1, 8, {11, 22, 33, 41, 52});
+}
+
+TQ_EXHIBIT(GarageSpecialPage) {
+  game.SkipToMidGame();
+  FillPage(game, 5, 16, {71, 77, 83, 74, 80});
+}
+
+TQ_EXHIBIT(GarageClosed) {
+  game.SkipToMidGame();
+  game.Tap("GameUI.onClickGarage");
+  game.Wait(3);
+}
+
+TQ_EXHIBIT(GarageDragging) {
+  game.SkipToGarage();
+  game.Send({InputEvent::Kind::PointerDown, Driver::Bounds(Visible<CarSlot>().Object()).Centre()});
+  game.Send({InputEvent::Kind::PointerMove, {200, -90}});
+  game.Wait(0.3);
+}
+
+TQ_EXHIBIT(GarageQuickMerge) {
+  game.SkipToMidGame();
+  TQUser& user = TQUser::Instance();
+  user.SetSpeedUpTime(260);
+  user.SetDoubleGoldBuffTime(200);
+  user.SetQuickMergeTime(60);
+  user.SaveSponsorTime();
+  Stage::Instance().LoadScene("Game");
+  game.Wait(3);
+  game.Tap("BuffThumbnailUI.onClickShowHide");
+  TQUtil::ReceiveReward(RewardType::Car, 1, 2);
+  game.Tap("GameUI.onClickQuickMerge");
+  game.Wait(0.25);
+}
+
+TQ_EXHIBIT(GarageMenu) {
+  game.SkipToGarage();
+  game.Tap("BuffThumbnailUI.onClickShowHide");
+  game.Tap("GameUI.onClickDropDown");
+  game.Wait(0.5);
+}
+
+}  // namespace torqlet
