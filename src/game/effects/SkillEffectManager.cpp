@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
+#include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
@@ -29,7 +30,7 @@ bool IsThinnedOut(const SkillData& skill) {
 }  // namespace
 
 TQ_BIND(SkillEffectManager, m_content, m_characterSprite, m_bgSprite, m_decoSprite1, m_decoSprite2, m_engNameLabel,
-        m_nameLabel, m_contentTP, m_tweenPositions, FinishedHideTweenPosition);
+        m_nameLabel, m_nameGrid, m_contentTP, m_tweenPositions, FinishedHideTweenPosition);
 
 void SkillEffectManager::HandleCreated() {
   TQUtil::SetSkillEffectManager(*this, *this);
@@ -51,6 +52,7 @@ void SkillEffectManager::Show(const std::shared_ptr<const SkillData>& skill) {
   m_engNameLabel->outlineColor = Color::FromHex(skill->NameOutlineColor);
   m_nameLabel->SetText(skill->name());
   m_nameLabel->SetActive(skill->name() != skill->name_eng());
+  m_nameGrid->Reposition();
   m_content->SetActive(true);
   Invoke(kShowSeconds, [this] { Hide(); });
 }

@@ -9,6 +9,7 @@
 
 namespace torqlet {
 
+class Grid;
 class Label;
 class Sprite;
 class Tween;
@@ -35,6 +36,8 @@ class SkillEffectManager : public Component, public SkillEffectPlayer {
   Ref<SceneObject> m_content;
   Ref<Sprite> m_characterSprite, m_bgSprite, m_decoSprite1, m_decoSprite2;
   Ref<Label> m_engNameLabel, m_nameLabel;
+  /// Centres the names, of which English shows only one.
+  Ref<Grid> m_nameGrid;
   Ref<Tween> m_contentTP;
   std::vector<Ref<Tween>> m_tweenPositions;
 };
