@@ -9,6 +9,7 @@ class DesktopDevice final : public Device {
  public:
   std::string Clipboard() const override;
   void SetClipboard(std::string_view text) override;
+  void KeepScreenAwake() override;
 
  private:
   bool Launch(const std::string& url) override;

@@ -32,6 +32,9 @@ class Device {
   virtual std::string Clipboard() const { return m_clipboard; }
   virtual void SetClipboard(std::string_view text) { m_clipboard = text; }
 
+  /// Holds off the screen saver for the rest of the run.
+  virtual void KeepScreenAwake() {}
+
   /// Opens a web or mailto link. Any other is refused.
   bool OpenURL(std::string_view url);
   const std::vector<std::string>& OpenedLinks() const { return m_openedLinks; }

@@ -1,0 +1,104 @@
+#include "app/opening/TitleUI.h"
+
+#include "app/opening/UpdateAlertPopup.h"
+#include "app/opening/Version.h"
+#include "app/reminders/NotificationManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Preferences.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/services/SocialService.h"
+#include "engine/scene/Bind.h"
+#include "engine/scene/Stage.h"
+#include "framework/Config.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/LangPack.h"
+#include "net/TQWWW.h"
+#include "player/TQUser.h"
+#include "ui/dialogs/CommonYesNoPopup.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet {
+
+TQ_BIND(TitleUI, TouchObject, onClick);
+
+void TitleUI::HandleStart() {
+  LangPack::LoadLocalTable(LangPack::kTableName);
+  TQUser::Instance().Scene = Scene::Title;
+  TQWWW::ResetServerInstanceData();
+  SoundManager::instance().PlayBgm(SoundManager::bgmSoundName::bgm_title);
+  TouchObject->SetActive(false);
+  Device::Instance().KeepScreenAwake();
+
+  if (Device::Instance().IsNetworkReachable()) {
+    TQWWW::instance().SendNotLogin(Guard([this](bool ok, const JSONObject& reply) { OnStatus(ok, reply); }));
+  } else {
+    valid = true;
+  }
+
+  AnalyticsManager::LogEvent("title_start");
+  SocialService::Instance().Initialize();
+  NotificationManager::Instance().Init_Notification();
+  if (LangPack::langCode() == LangCode::ko && Preferences::Instance().GetInt(Config::SAVE_TERMS_KEY) != 1) {
+    PopupUI::ShowPopup(PopupType::TermsPopup);
+  }
+}
+
+void TitleUI::OnStatus(bool ok, const JSONObject& reply) {
+  if (!ok) {
+    valid = true;
+  } else if (const auto status = reply.GetJSONObject("result"); status && reply.GetBoolean("success")) {
+    valid = MayPlay(*status);
+  }
+  TouchObject->SetActive(valid);
+}
+
+// The server knows two platforms, and the desktop counts as "android".
+bool TitleUI::MayPlay(const JSONObject& status) {
+  const std::string lowest = status.GetString("androidEnableVersion");
+  Log::Debug("The newest version is {}, the lowest allowed {}", status.GetString("androidNewVersion"), lowest);
+  if (!TQUtil::CheckVersion(Config::CURRENT_GAME_VERSION, lowest)) {
+    showUpdatePopup(lowest);
+    return false;
+  }
+  if (!status.GetBoolean("maintenance")) return true;
+  PopupUI::ShowPopup(PopupType::CommonYesNoPopup,
+                     std::make_shared<CommonYesNoPopupData>("Alert", status.GetString("maintenanceMessage"), ""));
+  return false;
+}
+
+void TitleUI::showUpdatePopup(const std::string& version) {
+  if (m_updateAlertPopup) return;
+  m_updateAlertPopup = PopupUI::ShowPopup(PopupType::UpdateAlertPopup, std::make_shared<UpdateAlertPopupData>(version));
+}
+
+void TitleUI::onClick() {
+  if (m_updateAlertPopup) m_updateAlertPopup->HideUI();
+  if (!valid) return;
+  AnalyticsManager::LogEvent("title_end");
+  loginServer();
+}
+
+void TitleUI::loginServer() {
+  // Even a refused login goes on to the name, and however that ends the player can tap again: `valid` stays set.
+  TQWWW::instance().Send(Config::URL_GUEST_LOGIN,
+                         {{"udid", Device::Instance().Identifier()}, {"devicePlatform", "android"}},
+                         Guard([this](bool ok, const JSONObject&) {
+                           if (ok) getServerNickname();
+                         }));
+}
+
+void TitleUI::getServerNickname() {
+  TQWWW::instance().Send(Config::URL_GET_NICKNAME, {}, Guard([](bool ok, const JSONObject&) {
+                           if (!ok) return;
+                           if (!TQUser::Instance().Nickname().empty()) return goGame();
+                           PopupUI::ShowPopup(PopupType::NicknamePopup, {}, goGame);
+                         }));
+}
+
+void TitleUI::goGame() {
+  Stage::Instance().LoadScene("Game");
+  TQUser::Instance().isEnterGame = true;
+  TQUser::Instance().SetAccessDateTime();
+}
+
+}  // namespace torqlet
