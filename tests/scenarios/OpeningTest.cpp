@@ -1,0 +1,217 @@
+#include <fstream>
+#include <set>
+
+#include "app/opening/Version.h"
+#include "data/tables/CharacterTable.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/widgets/TextInput.h"
+#include "framework/Config.h"
+#include "player/TQUser.h"
+#include "server/EmbeddedServer.h"
+#include "tests/scenarios/Scenario.h"
+#include "ui/AlertManager.h"
+#include "ui/widgets/buttons/znUIButton.h"
+
+namespace torqlet {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Opening : public Scenario {
+ protected:
+  Opening() { Intercept(); }
+
+  /// Notes the paths that are asked, and lets those in `m_down` fail and those in `m_refused` be refused.
+  void Intercept() {
+    auto& handler = Web::Instance().localHandler;
+    handler = [this, server = handler](const HttpRequest& request) {
+      m_asked.insert(request.url);
+      if (m_down.contains(request.url)) return HttpResponse{.status = 503};
+      if (m_refused.contains(request.url)) return HttpResponse{.body = R"({"success":false})"};
+      return server(request);
+    };
+  }
+
+  static void SetStatus(const server::GameStatus& status) {
+    Runtime::Find<server::EmbeddedServer>()->Admin().SetStatus(status);
+  }
+
+  void GoToTitle() {
+    game->WaitForScene("Intro");
+    game->Tap("IntroUI.onClickSkip");
+    game->WaitForScene("Title");
+    game->Wait(0.4);
+  }
+
+  /// Anywhere but on a button.
+  void TapTitle() {
+    game->Tap("TitleUI.onClick");
+    game->Wait(0.4);
+  }
+
+  void Submit(std::string_view nickname) {
+    Visible<TextInput>().SetText(nickname);
+    game->Tap("NicknamePopup.onClick");
+    game->Wait(0.1);
+  }
+
+  int Asked(std::string_view path) const { return static_cast<int>(m_asked.count(path)); }
+
+  std::multiset<std::string, std::less<>> m_asked;
+  std::set<std::string_view> m_down, m_refused;
+};
+
+TEST(Version, IsComparedNumberByNumber) {
+  const struct {
+    const char *current, *limit;
+    bool allowed;
+  } cases[] = {{"1.0.1", "1.0.1", true}, {"1.0.1", "1.0.10", false}, {"1.10", "1.9", true}, {"1.9", "1.10", false},
+               {"1.0.1", "1.1", false},  {"1.1", "1.1.0", true},     {"1.0.1", "2", false}, {"1.0.1", "", true},
+               {"1.0.1", "soon", true},  {"2.0", "1.9.9", true}};
+  for (const auto& [current, limit, allowed] : cases) {
+    EXPECT_EQ(TQUtil::CheckVersion(current, limit), allowed) << current << " against " << limit;
+  }
+  EXPECT_FLOAT_EQ(TQUtil::parseVersion("1.0.1"), 1.01f);
+  EXPECT_EQ(TQUtil::parseVersion("2"), 0);
+  EXPECT_EQ(TQUtil::parseVersion("1.x"), 0);
+}
+
+TEST_F(Opening, FirstLaunchInKoreanLeadsThroughStoryTermsAndNicknameAndTheSecondSkipsThem) {
+  LangPack::ChangeLangType(LangType::KOR);
+  game->WaitForScene("Intro");
+  for (int page = 1; page < 9; ++page) {
+    ASSERT_TRUE(game->IsVisible("IntroUI.m_skipObject")) << page;
+    game->Tap("IntroUI.onClickNext");
+    game->Tap("IntroUI.onClickNext");  // Too early to count.
+    game->Wait(0.5);
+  }
+  EXPECT_EQ(game->SceneName(), "Intro");
+  EXPECT_FALSE(game->IsVisible("IntroUI.m_skipObject"));
+  game->Tap("IntroUI.onClickNext");
+
+  game->WaitForPopup(PopupType::TermsPopup);
+  game->Back();
+  const auto canConfirm = [&] { return Select("TermsPopup.ConfirmButton").Get<znUIButton>()->Enabled(); };
+  game->Tap("TermsPopup.m_termsToggle");
+  game->Tap("TermsPopup.m_privacyToggle");
+  EXPECT_TRUE(canConfirm());
+  game->Tap("TermsPopup.m_termsToggle");
+  EXPECT_FALSE(canConfirm());
+  game->Tap("TermsPopup.m_termsToggle");
+  game->Tap("TermsPopup.onClick");
+
+  game->Tap("TitleUI.TouchObject");
+  game->WaitForPopup(PopupType::NicknamePopup);
+  game->Tap("NicknameCharacterCell#4");
+  const auto racer = CharacterTable::Datas()[4];
+  EXPECT_EQ(game->Text("NicknamePopup.CharacterNameLabel"), racer->name_eng());
+  game->Type("[ff0000]번개 7");
+  EXPECT_EQ(game->Text("NicknamePopup.m_input"), "[ff0000]번개 7");
+  game->Tap("NicknamePopup.onClick");
+  game->WaitForScene("Game");
+  EXPECT_TRUE(TQUser::Instance().isEnterGame);
+
+  Restart();
+  game->WaitForScene("Title");
+  EXPECT_THAT(game->Popups(), IsEmpty());
+  TapTitle();
+  EXPECT_EQ(game->SceneName(), "Game");
+  EXPECT_EQ(TQUser::Instance().Nickname(), "[ff0000]번개 7");
+  EXPECT_EQ(TQUser::Instance().PlayerCharacterID(), racer->id);
+}
+
+TEST_F(Opening, AnOldGameIsOfferedTheUpdateAndKeptOut) {
+  SetStatus({.lowestVersion = "1.0.10"});
+  GoToTitle();
+  EXPECT_THAT(game->Text("UpdateAlertPopup.m_descLabel"), HasSubstr("1.0.10"));
+  game->Tap("UpdateAlertPopup.onClick");
+  EXPECT_THAT(Device::Instance().OpenedLinks(), ElementsAre(options.settings.updateUrl));
+  EXPECT_THAT(game->Popups(), ElementsAre("UpdateAlertPopup"));
+
+  TapTitle();
+  EXPECT_THAT(game->Popups(), IsEmpty());
+  TapTitle();
+  EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
+  EXPECT_FALSE(game->IsVisible("TitleUI.TouchObject"));
+}
+
+TEST_F(Opening, MaintenanceIsAnnouncedAndKeepsEveryoneOut) {
+  SetStatus({.lowestVersion = "1.0.0", .maintenance = "Back at noon"});
+  GoToTitle();
+  EXPECT_EQ(game->Text("CommonYesNoPopup.m_descLabel"), "Back at noon");
+  game->Tap("CommonYesNoPopup.OnClickOK");
+  TapTitle();
+  EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
+}
+
+TEST_F(Opening, TheTitleTakesTapsAgainAfterEveryFailure) {
+  m_down = {Config::URL_GAME_STATUS, Config::URL_GUEST_LOGIN};
+  GoToTitle();
+  EXPECT_TRUE(game->IsVisible("TitleUI.TouchObject"));
+  TapTitle();
+  EXPECT_TRUE(game->Alert());
+  EXPECT_EQ(Asked(Config::URL_GET_NICKNAME), 0);
+
+  m_down = {Config::URL_GET_NICKNAME};
+  m_refused = {Config::URL_GUEST_LOGIN};
+  TapTitle();
+  EXPECT_EQ(Asked(Config::URL_GET_NICKNAME), 1);
+  EXPECT_THAT(game->Popups(), IsEmpty());
+
+  m_down = {};
+  TapTitle();
+  EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
+  game->Back();
+
+  m_refused = {};
+  TapTitle();
+  m_down = {Config::URL_SET_NICKNAME};
+  Submit("Redline");
+  EXPECT_EQ(game->SceneName(), "Title");
+  m_down = {};
+  Submit("Redline");
+  EXPECT_EQ(game->SceneName(), "Game");
+}
+
+TEST_F(Opening, WithoutANetworkATapOnlySaysSo) {
+  Device::Instance().forcedReachability = false;
+  GoToTitle();
+  EXPECT_FALSE(game->IsVisible("TitleUI.TouchObject"));
+  TapTitle();
+  EXPECT_EQ(game->Alert(), LangPack::Get("WarningNetworkConnectDesc"));
+  EXPECT_THAT(m_asked, IsEmpty());
+}
+
+TEST_F(Opening, RefusedNamesLeaveThePopupOpenForAnotherTry) {
+  const DataFolder assets;
+  std::filesystem::create_directories(assets / "text");
+  std::ofstream(assets / "text/Slang.txt") << "rust||banger|\n";
+  options.assets = assets.Path();
+  Restart();
+  Intercept();
+  GoToTitle();
+  TapTitle();
+
+  Submit("");
+  EXPECT_FALSE(game->Alert());
+  const struct {
+    const char* name;
+    int requests;
+  } refused[] = {{"Crusty", 0}, {"old banger", 0}, {"a\u00A0b", 0}, {"a\u200Bb", 0}, {"Ha\u00FF", 0}, {"it's me", 1}};
+  for (const auto& [name, requests] : refused) {
+    AlertManager::Hide();
+    Submit(name);
+    EXPECT_EQ(game->Alert(), LangPack::Get("WarningCreateNickname")) << name;
+    EXPECT_EQ(Asked(Config::URL_SET_NICKNAME), requests) << name;
+    EXPECT_THAT(TQUser::Instance().Nickname(), IsEmpty());
+  }
+
+  Submit("Rusty Nail");
+  EXPECT_EQ(game->SceneName(), "Game");
+}
+
+}  // namespace
+}  // namespace torqlet
