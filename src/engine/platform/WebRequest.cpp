@@ -1,6 +1,6 @@
 #include "engine/platform/WebRequest.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Settings.h"

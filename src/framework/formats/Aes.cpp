@@ -2,13 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/core/Crypto.h"
-#include "engine/core/Strings.h"
 
 namespace torqlet {
 namespace {
 
 constexpr int kKeyIterations = 1000;
+
+/// Removes the envelope's first field and returns it; empty when none is left.
+std::string_view TakeField(std::string_view& envelope) {
+  const std::string_view field = envelope.substr(0, envelope.find(':'));
+  envelope.remove_prefix(std::min(field.size() + 1, envelope.size()));
+  return field;
+}
 
 }  // namespace
 
@@ -32,9 +40,10 @@ std::optional<std::string> Aes::Decrypt(std::string_view textToDecrypt, Type typ
   if (type == Type::Simple) return Crypto::DecryptAes128Cbc(textToDecrypt, m_key, m_iv);
   if (type != Type::Default) return std::nullopt;
 
-  const auto fields = Split(textToDecrypt, ':');
-  if (fields.size() < 3 || !Crypto::SecretsEqual(fields[2], Tag(fields[1], fields[0]))) return std::nullopt;
-  const auto cipher = Crypto::FromBase64(fields[1]);
+  const std::string_view timestamp = TakeField(textToDecrypt);
+  const std::string_view base64 = TakeField(textToDecrypt);
+  if (!Crypto::SecretsEqual(TakeField(textToDecrypt), Tag(base64, timestamp))) return std::nullopt;
+  const auto cipher = Crypto::FromBase64(base64);
   return cipher ? Decrypt(*cipher, Type::Simple) : std::nullopt;
 }
 

@@ -150,6 +150,12 @@ std::optional<std::vector<JSONObject>> JSONObject::GetJSONList(std::string_view 
   return ListOf<JSONObject>(Get(name));
 }
 
+JsonValue::JsonValue(const JsonValue&) = default;
+JsonValue::JsonValue(JsonValue&&) noexcept = default;
+JsonValue& JsonValue::operator=(const JsonValue&) = default;
+JsonValue& JsonValue::operator=(JsonValue&&) noexcept = default;
+JsonValue::~JsonValue() = default;
+
 std::optional<int> JsonValue::ToInt() const {
   const auto number = ToDouble();
   if (!number) return std::nullopt;

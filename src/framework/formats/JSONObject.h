@@ -110,6 +110,13 @@ class JsonValue {
   template <class T>
   JsonValue(const std::vector<T>& items) : m_value(JsonList(items.begin(), items.end())) {}
 
+  // Out of line: inlined, the variant's code slows every file that uses it and draws false warnings from g++ 12.
+  JsonValue(const JsonValue&);
+  JsonValue(JsonValue&&) noexcept;
+  JsonValue& operator=(const JsonValue&);
+  JsonValue& operator=(JsonValue&&) noexcept;
+  ~JsonValue();
+
   bool IsNull() const { return m_value.index() == 0; }
   const Variant& Raw() const { return m_value; }
 

@@ -73,17 +73,20 @@ struct Columns {
   std::optional<std::size_t> text;
 };
 
+std::vector<std::string_view> CellsOf(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return Split(line, '\t');
+}
+
 void ParseData(std::string_view file) {
-  std::optional<Columns> columns;
-  for (std::string_view line : Split(Utf8::WithoutByteOrderMark(file), '\n')) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    const auto cells = Split(line, '\t');
-    if (!columns) {
-      columns.emplace(cells);
-    } else if (columns->key && !cells.front().empty() && cells.size() >= columns->count) {
-      const std::string_view text = columns->text ? cells[*columns->text] : "";
-      Pack().mDictionary.emplace(cells[*columns->key], Util::WithLineBreaks(Utf8::Repair(text)));
-    }
+  const auto lines = Split(Utf8::WithoutByteOrderMark(file), '\n');
+  const Columns columns(CellsOf(lines.front()));
+  if (!columns.key) return;
+  for (const std::string_view line : std::span(lines).subspan(1)) {
+    const auto cells = CellsOf(line);
+    if (cells.front().empty() || cells.size() < columns.count) continue;
+    const std::string_view text = columns.text ? cells[*columns.text] : "";
+    Pack().mDictionary.emplace(cells[*columns.key], Util::WithLineBreaks(Utf8::Repair(text)));
   }
 }
 

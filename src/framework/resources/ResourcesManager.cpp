@@ -1,5 +1,7 @@
 #include "framework/resources/ResourcesManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"

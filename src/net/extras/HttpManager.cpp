@@ -1,5 +1,7 @@
 #include "net/extras/HttpManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/Url.h"
 #include "engine/scene/Bind.h"
 #include "framework/PrefsManager.h"

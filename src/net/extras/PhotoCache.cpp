@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Assets.h"
 #include "engine/core/DataFolder.h"
