@@ -7,6 +7,7 @@
 
 namespace torqlet {
 
+class Grid;
 class Sprite;
 
 /// A row of flags, one for each stage, with a marker on the current one.
@@ -23,6 +24,8 @@ class StageProgressUI : public KWBehaviour {
  private:
   std::vector<Ref<Sprite>> m_iconSprites;
   Ref<SceneObject> m_pivotTrans;
+  /// Optional: lays the flags out before the marker looks for its place.
+  Ref<Grid> m_grid;
 };
 
 }  // namespace torqlet

@@ -1,0 +1,96 @@
+#include "modes/time_attack/popups/TimeAttackEnterPopup.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Preferences.h"
+#include "engine/scene/Bind.h"
+#include "engine/widgets/Label.h"
+#include "framework/Config.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "game/widgets/ScreenArguments.h"
+#include "modes/relay/RaceEntrance.h"
+#include "modes/time_attack/Floor.h"
+#include "modes/time_attack/TimeAttackGameLayer.h"
+#include "modes/time_attack/popups/TimeAttackRanking.h"
+#include "player/BadgeManager.h"
+#include "player/BuffManager.h"
+#include "player/TimeAttackLeagueManager.h"
+#include "player/util/Popups.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/text/TimerUI.h"
+
+namespace torqlet {
+namespace {
+
+constexpr std::string_view kMenuEvent = "timeattack_menu";
+
+}  // namespace
+
+TQ_BIND(TimeAttackEnterPopup, m_currentStageLabel, m_resetTimerUI, onClickEnter, onClickRanking, onClickInfo,
+        onClickReset, onClickEvent, onClickPvp);
+
+void TimeAttackEnterPopup::SetPopupInfo(const PopupInfo& info) {
+  PlayEffect("voice_begiese");
+  TimeAttackLeagueManager::Instance().CheckReset();
+  Refresh();
+  updateResetTimerUI();
+
+  if (Preferences::Instance().GetInt(Config::SAVE_TIME_ATTACK_ENTER_KEY) == 0) {
+    Preferences::Instance().SetInt(Config::SAVE_TIME_ATTACK_ENTER_KEY, 1);
+    BadgeManager::RefreshBadges();
+  }
+  AnalyticsManager::LogEvent(kMenuEvent);
+  AnalyticsManager::Instance().SetIfValid(AnalyticsDateType::Daily, kMenuEvent);
+  Base::SetPopupInfo(info);
+}
+
+void TimeAttackEnterPopup::Refresh() {
+  auto floor = TimeAttackLeagueManager::Instance().GetProgressFloorData();
+  if (!floor) floor = TimeAttackLeagueTable::LastTimeAttackLeagueData();
+  m_currentStageLabel->SetText(
+      Format("[0ffffc]{0}[-]/{1}", floor->name_eng(), static_cast<int>(TimeAttackLeagueTable::Datas().size())));
+}
+
+void TimeAttackEnterPopup::updateResetTimerUI() {
+  m_resetTimerUI->setTextType(TimerUI::TextType::HHMMSS);
+  m_resetTimerUI->setFinishedCallback([this] { updateResetTimerUI(); });
+  m_resetTimerUI->Restart(DateTime::Today().AddDays(1));
+}
+
+void TimeAttackEnterPopup::OfferReset() {
+  ShowPopup(PopupType::TimeAttackTicketResetPopup, {}, Guard([this] { Refresh(); }));
+}
+
+void TimeAttackEnterPopup::onClickEnter() {
+  PlayClick();
+  TimeAttackLeagueManager::Instance().CheckReset();
+  if (!TimeAttackLeagueManager::Instance().GetProgressFloorData()) return OfferReset();
+  BuffManager::Instance().SetBuffRemainTime();
+  EnterRaceScene(std::string(TimeAttackGameLayer::kSceneName));
+}
+
+void TimeAttackEnterPopup::onClickRanking() {
+  PlayClick();
+  ShowTimeAttackRanking(*this);
+}
+
+void TimeAttackEnterPopup::onClickInfo() {
+  PlayClick();
+  ShowFaqDetail(kTimeAttackHelpID);
+}
+
+void TimeAttackEnterPopup::onClickReset() {
+  PlayClick();
+  OfferReset();
+}
+
+void TimeAttackEnterPopup::onClickEvent() {
+  PlayClick();
+  TQUtil::ShowShopPopup(ShopTabMenu::Event, Guard([this] { Refresh(); }));
+}
+
+void TimeAttackEnterPopup::onClickPvp() {
+  PlayClick();
+  ShowPopup(PopupType::PvpEnterPopup);
+}
+
+}  // namespace torqlet
