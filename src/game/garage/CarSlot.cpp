@@ -40,7 +40,7 @@ constexpr std::string_view kOpenBox = "OpenCarBox", kShowInfo = "showCarInfo", k
 TQ_BIND(DragSpot);
 
 TQ_BIND(CarSlot, SlotIndex, Type, TeamID, m_carSprite, m_characterSprite, m_lockObject, m_racingIconObject,
-        m_filledObject, m_tweenScale, m_carPopTween, m_gradeUI, m_statGradeUI, m_alertObject, m_alertLabel,
+        m_filledObject, m_tweenScale, m_carPopTween, m_gradeUI, m_tierLabel, m_statGradeUI, m_alertObject, m_alertLabel,
         m_mergeEffect, m_appearEffect, m_boxAnimation, m_openEffect, m_openSparkleEffect, onClick, onPress, onRelease,
         onDragStart);
 
@@ -74,6 +74,10 @@ void CarSlot::Refresh() {
   } else {
     m_gradeUI->Hide();
   }
+
+  const bool isNumbered = row && row->Type == GarageType::Normal;
+  m_tierLabel->SetActive(isNumbered);
+  if (isNumbered) m_tierLabel->SetText(std::to_string(row->id));
 
   const bool hasRacer = row && m_car->Character && m_car->Character->Data;
   m_characterSprite->SetActive(hasRacer);
@@ -125,7 +129,8 @@ void CarSlot::Show(Vec2 pt, float scale, bool locked) {
   Object().position = pt;
   Object().SetScale(scale);
   m_tweenScale->to = {scale, scale};
-  // The bubble stays readable over a small slot.
+  // These two stay readable on a small slot.
+  m_tierLabel->Object().SetScale(1 / scale);
   m_alertObject->SetScale(1 / scale);
   isLock = locked;
   m_lockObject->SetActive(locked);

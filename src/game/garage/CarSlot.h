@@ -85,6 +85,8 @@ class CarSlot : public DragSpot {
   Ref<SceneObject> m_filledObject;
   Ref<TweenScale> m_tweenScale, m_carPopTween;
   Ref<GradeUI> m_gradeUI;
+  /// Normal cars have no stars: they are numbered up their chain.
+  Ref<Label> m_tierLabel;
   Ref<StatGradeUI> m_statGradeUI;
   Ref<SceneObject> m_alertObject;
   Ref<Label> m_alertLabel;

@@ -19,7 +19,7 @@
 
 namespace torqlet {
 
-TQ_BIND(GarageLayer, GarageType, TeamID, m_slots, m_grid, ChangeGarageSlot);
+TQ_BIND(GarageLayer, GarageType, TeamID, m_slots, m_grid, m_spareRoomObject, ChangeGarageSlot);
 
 void GarageLayer::Init() {
   // Left on, the grid would lay a large page out once more when it is first shown.
@@ -63,6 +63,8 @@ void GarageLayer::LayOut() {
                index == owned);
   }
   if (!GarageLayout::SlotPosition(0, owned)) m_grid->Reposition();
+  Object().SetScale(GarageLayout::PageScale(owned));
+  m_spareRoomObject->SetActive(GarageLayout::IsLowerHalfFree(owned));
 }
 
 void GarageLayer::Show(bool animation) {

@@ -43,6 +43,8 @@ class GarageLayer : public KWBehaviour {
 
   std::vector<Ref<CarSlot>> m_slots;
   Ref<Grid> m_grid;
+  /// Fills the lower half of the page until slots reach it.
+  Ref<SceneObject> m_spareRoomObject;
 };
 
 }  // namespace torqlet

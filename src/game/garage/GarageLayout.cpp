@@ -3,6 +3,7 @@
 namespace torqlet::GarageLayout {
 namespace {
 
+constexpr int kMostOwnedInTwoLines = 5;
 constexpr int kMostOwnedInGrid = 9;
 constexpr int kMostOwnedInThrees = 14;
 constexpr int kMostOwnedInFiveLines = 19;
@@ -26,6 +27,14 @@ Vec2 PlaceInRows(int index, int wideRows, int columns, int lines, Vec2 cell) {
 
 float SlotScale(int owned) {
   return owned <= kMostOwnedInGrid ? 1 : owned <= kMostOwnedInThrees ? 0.8f : 0.6f;
+}
+
+float PageScale(int owned) {
+  return owned > kMostOwnedInThrees && owned <= kMostOwnedInFiveLines ? 1.16f : 1;
+}
+
+bool IsLowerHalfFree(int owned) {
+  return owned <= kMostOwnedInTwoLines;
 }
 
 std::optional<Vec2> SlotPosition(int index, int owned) {

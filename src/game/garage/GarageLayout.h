@@ -10,6 +10,11 @@ namespace torqlet::GarageLayout {
 
 float SlotScale(int owned);
 
+/// Enlarges the one arrangement that would leave a wide margin on all sides.
+float PageScale(int owned);
+
+bool IsLowerHalfFree(int owned);
+
 /// In the page's own units. None while there are so few slots that the page's grid places them.
 std::optional<Vec2> SlotPosition(int index, int owned);
 

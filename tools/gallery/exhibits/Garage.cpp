@@ -1,8 +1,11 @@
+#include "data/records/Track.h"
 #include "engine/scene/Stage.h"
+#include "framework/Config.h"
 #include "game/garage/CarSlot.h"
 #include "game/garage/GarageUI.h"
 #include "player/CarManager.h"
 #include "player/TQUser.h"
+#include "player/TrackManager.h"
 #include "player/util/Rewards.h"
 #include "tools/gallery/Exhibit.h"
 
@@ -51,6 +54,10 @@ TQ_EXHIBIT(GarageOfSeventeen) {
 
 TQ_EXHIBIT(GarageFullWithRewardsWaiting) {
   ShowNormalPage(game, 24);
+  TrackManager& tracks = TrackManager::Instance();
+  for (int i = 0; i < Config::MAX_TRACK_FREE_SLOT; ++i) {
+    for (const bool isFree : {true, false}) tracks.AddTrackSlot(tracks.selectTrack()->Data->id, isFree);
+  }
   TQUtil::ReceiveReward(RewardType::CarBox, 3, 2);
   game.Wait(3);
 }
