@@ -1,6 +1,7 @@
 #include "app/SceneTransitionManager.h"
 
 #include "engine/animation/Skeleton.h"
+#include "engine/core/RunOnce.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Bind.h"
 #include "engine/scene/Stage.h"
@@ -16,10 +17,6 @@ namespace {
 struct LiveCurtain {
   Ref<SceneTransitionManager> _instance;
 };
-
-void RunOnce(Action& action) {
-  if (const Action taken = std::exchange(action, {})) taken();
-}
 
 }  // namespace
 

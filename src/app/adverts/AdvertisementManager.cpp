@@ -1,6 +1,7 @@
 #include "app/adverts/AdvertisementManager.h"
 
 #include "engine/core/Crypto.h"
+#include "engine/core/RunOnce.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/services/AdvertService.h"
@@ -118,7 +119,7 @@ void AdvertisementManager::Step(float /*seconds*/) {
 
 void AdvertisementManager::InvokeRewardCallback() {
   isShowRewardVideoRequest = false;
-  if (const Callback callback = std::exchange(m_rewardBasedVideoFinishedCallback, {})) callback(m_rewardSuccess);
+  RunOnce(m_rewardBasedVideoFinishedCallback, m_rewardSuccess);
   // The callback may have asked for another video, which is then loading already.
   if (!isShowRewardVideoRequest) RequestRewardBasedVideo();
 }

@@ -4,6 +4,7 @@
 
 #include "data/tables/ShopTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunOnce.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bind.h"
 #include "ui/CommonIndicatorManager.h"
@@ -17,10 +18,6 @@ std::vector<std::string> ProductIds() {
     if (!row->InappID().empty()) ids.push_back(row->InappID());
   }
   return ids;
-}
-
-void Answer(BillingManager::Callback& callback, bool success) {
-  if (const auto taken = std::exchange(callback, {})) taken(success);
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ void BillingManager::init() {
 }
 
 void BillingManager::RequestBillingProducts(Callback callback) {
-  if (!Device::Instance().IsNetworkReachable()) return Answer(callback, false);
+  if (!Device::Instance().IsNetworkReachable()) return RunOnce(callback, false);
   if (status == Status::Complete) return;
   RequestBillingProductsCallback = std::move(callback);
   status = Status::Request;
@@ -61,7 +58,7 @@ void BillingManager::RequestBillingProducts(Callback callback) {
 
 void BillingManager::OnProductsReceived(const std::string& error) {
   status = error.empty() ? Status::Complete : Status::Error;
-  Answer(RequestBillingProductsCallback, error.empty());
+  RunOnce(RequestBillingProductsCallback, error.empty());
 }
 
 void BillingManager::BuyItem(std::shared_ptr<const ShopData> shopData, Callback callback) {
@@ -72,13 +69,13 @@ void BillingManager::BuyItem(std::shared_ptr<const ShopData> shopData, Callback 
 
 void BillingManager::BuyItem(const StoreProduct* product) {
   StoreService& store = StoreService::Instance();
-  if (!product || store.IsPurchased(*product)) return Answer(m_billingCallback, false);
+  if (!product || store.IsPurchased(*product)) return RunOnce(m_billingCallback, false);
   CommonIndicatorManager::Show();
   store.Buy(*product);
 }
 
 void BillingManager::OnPurchaseFinished(const StoreTransaction& transaction) {
-  Answer(m_billingCallback, transaction.state == StoreTransaction::State::Purchased);
+  RunOnce(m_billingCallback, transaction.state == StoreTransaction::State::Purchased);
   CommonIndicatorManager::Hide();
 }
 

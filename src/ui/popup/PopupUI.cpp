@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/core/Problems.h"
+#include "engine/core/RunOnce.h"
 #include "engine/input/TouchArea.h"
 #include "engine/scene/Bind.h"
 #include "engine/scene/Widget.h"
@@ -33,10 +34,6 @@ struct OpenPopups {
 
 OpenPopups& Popups() {
   return Runtime::Get<OpenPopups>();
-}
-
-void RunOnce(Action& action) {
-  if (const Action taken = std::exchange(action, {})) taken();
 }
 
 }  // namespace
