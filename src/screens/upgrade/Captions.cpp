@@ -1,0 +1,45 @@
+#include "screens/upgrade/Captions.h"
+
+#include "data/tables/TeamTable.h"
+#include "data/tables/TrackTable.h"
+#include "engine/core/Format.h"
+#include "engine/widgets/Label.h"
+#include "framework/lang/LangPack.h"
+
+namespace torqlet {
+
+std::string LevelCaption(int level) {
+  return Format("Lv. [0ffffc]{0}[-]", level);
+}
+
+std::string PriceCaption(std::int64_t price) {
+  return Format("{0:#,##0}", price);
+}
+
+std::string TeamCaption(const TeamData& team) {
+  return Format("TEAM [{0}]{1}[-]", team.Color, team.name_eng());
+}
+
+std::string ResistanceCaption(const TrackData& track) {
+  return LangPack::Format("TrackResistanceDesc", track.ElementalResistance * 100);
+}
+
+std::string TrackBuffCaption(const TrackData& track) {
+  return LangPack::Get(Format("TrackBuff_{0}", track.id));
+}
+
+std::string TrackDescCaption(const TrackData& track) {
+  return LangPack::Get(Format("TrackDesc_{0}", track.id));
+}
+
+bool ShowsLocalNames() {
+  return LangPack::langCode() != LangCode::en;
+}
+
+void ShowNames(const KWEntity& row, Label& english, Label& local) {
+  english.SetText(row.name_eng());
+  local.SetText(row.name());
+  local.SetActive(ShowsLocalNames());
+}
+
+}  // namespace torqlet

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace torqlet {
+
+// The texts that the upgrade screens and the collection write alike.
+
+class KWEntity;
+class Label;
+struct TeamData;
+struct TrackData;
+
+/// What stands in place of the next value at a cap.
+inline constexpr std::string_view kMaxCaption = "MAX";
+
+std::string LevelCaption(int level);
+std::string PriceCaption(std::int64_t price);
+/// "TEAM" and the English name, in the team's colour.
+std::string TeamCaption(const TeamData& team);
+std::string ResistanceCaption(const TrackData& track);
+std::string TrackBuffCaption(const TrackData& track);
+std::string TrackDescCaption(const TrackData& track);
+
+/// Names are given in English first, so only the other languages add their own.
+bool ShowsLocalNames();
+void ShowNames(const KWEntity& row, Label& english, Label& local);
+
+}  // namespace torqlet
