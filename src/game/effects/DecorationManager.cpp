@@ -17,4 +17,8 @@ void DecorationManager::PlayDrone() {
   if (m_droneObject && m_droneObject->status == CommonStatus::Cache) m_droneObject->Play();
 }
 
+bool DecorationManager::IsDroneFlying() const {
+  return m_droneObject && m_droneObject->status == CommonStatus::Play;
+}
+
 }  // namespace torqlet

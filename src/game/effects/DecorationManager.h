@@ -13,6 +13,7 @@ class DecorationManager : public UI_Singleton<DecorationManager> {
  public:
   /// A drone that is still under way is left alone.
   void PlayDrone();
+  bool IsDroneFlying() const;
 
  protected:
   void HandleStart() override;

@@ -33,6 +33,8 @@ class znUIButton : public KWBehaviour {
   /// The same whatever `EnabledColor` says, and without remembering it.
   void SetValueColor(bool normal);
   void SetColliderEnabled(bool enabled);
+  /// The background of the normal look, from the next SetEnabled on.
+  void SetNormalSpriteName(std::string_view name) { m_normalSpriteName = name; }
 
   /// These two lay the row out again. An empty name changes nothing.
   void SetValue(std::string_view text);

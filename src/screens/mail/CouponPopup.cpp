@@ -1,0 +1,63 @@
+#include "screens/mail/CouponPopup.h"
+
+#include "engine/scene/Bind.h"
+#include "engine/widgets/TextInput.h"
+#include "framework/Config.h"
+#include "framework/lang/LangPack.h"
+#include "net/TQWWW.h"
+#include "player/PopupArguments.h"
+#include "player/util/Icons.h"
+#include "player/util/Rewards.h"
+#include "ui/AlertManager.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet {
+namespace {
+
+void WarnRefused(int code) {
+  const std::string key = Format("CouponError_{0}", code);
+  AlertManager::Show(AlertType::Warning, LangPack::Get(LangPack::ContainsKey(key) ? key : "CouponError_0"));
+}
+
+/// Grants them all and shows the first.
+void Grant(const std::vector<JSONObject>& items) {
+  for (const JSONObject& item : items) TQUtil::ReceiveReward(RewardResult(item));
+  if (items.empty()) return;
+  const RewardResult first(items.front());
+  auto data = std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"), TQUtil::GetRewardIcon(first.RewardType, first.ID), std::to_string(first.Value), false);
+  data->title = "Reward";
+  data->isViewParticle = false;
+  PopupUI::ShowPopup(PopupType::RewardPopup, data);
+}
+
+/// True when the coupon was redeemed.
+bool TakeReply(const JSONObject& reply) {
+  const auto result = TQWWW::ResultOf(reply);
+  if (!result) WarnRefused(reply.GetInt("code"));
+  if (!result || !result->Has("item")) return false;
+  Grant(JSONObject(result->GetString("item")).GetJSONList("item").value_or(std::vector<JSONObject>()));
+  return true;
+}
+
+}  // namespace
+
+TQ_BIND(CouponPopup, m_input, onClick);
+
+void CouponPopup::HandleStart() {
+  m_input->Focus();
+}
+
+void CouponPopup::onClick() {
+  if (!validSubmit || m_input->Text().empty()) return;
+  PlayClick();
+  validSubmit = false;
+  const auto onReply = [popup = Ref<CouponPopup>(this)](bool ok, const JSONObject& reply) {
+    const bool isRedeemed = ok && TakeReply(reply);
+    if (!popup) return;
+    popup->validSubmit = true;
+    if (isRedeemed) popup->HideUI();
+  };
+  if (!TQWWW::instance().Send(Config::URL_COUPON, {{"code", m_input->Text()}}, onReply)) validSubmit = true;
+}
+
+}  // namespace torqlet

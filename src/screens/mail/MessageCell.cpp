@@ -1,0 +1,69 @@
+#include "screens/mail/MessageCell.h"
+
+#include "data/tables/CarBoxTable.h"
+#include "data/tables/CarTable.h"
+#include "engine/scene/Bind.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "framework/util/Display.h"
+#include "player/BadgeManager.h"
+#include "player/CarManager.h"
+#include "player/MessageManager.h"
+#include "player/util/Icons.h"
+#include "screens/mail/MessagePopup.h"
+#include "ui/AlertManager.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet {
+namespace {
+
+/// Warns when the page is full.
+bool HasFreeSlot(GarageType type, int teamID) {
+  if (CarManager::Instance().GetEmptySlot(type, teamID, true, false) >= 0) return true;
+  AlertManager::Show(AlertType::Warning, LangPack::Get(type == GarageType::Rare ? "AlertWarningRareGarageSlot" : "AlertWarningNormalGarageSlot"));
+  return false;
+}
+
+bool CanTake(const RewardResult& reward) {
+  if (reward.RewardType == RewardType::Car) {
+    const auto car = CarTable::GetData(reward.ID);
+    return car && HasFreeSlot(car->Type, car->TeamID);
+  }
+  // Rarer boxes wait in the overflow storage, but a normal one would be lost.
+  const auto box = reward.RewardType == RewardType::CarBox ? CarBoxTable::GetData(reward.ID) : nullptr;
+  return !box || box->BoxType != BoxType::Normal || HasFreeSlot(GarageType::Normal, 0);
+}
+
+}  // namespace
+
+TQ_BIND(MessageCell, m_iconSprite, m_nameLabel, m_descLabel, m_timeLabel, onClick);
+
+void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
+  m_message = std::move(message);
+  m_popup = popup;
+  if (!m_message) return;
+  SetActive(true);
+
+  const RewardResult& reward = m_message->RewardResult;
+  TQUtil::SetRewardIconAtlas(m_iconSprite, reward.RewardType, reward.ID);
+  Util::SetUISpriteFileName(m_iconSprite, TQUtil::GetRewardIcon(reward.RewardType, reward.ID), true);
+  m_iconSprite->Object().SetScale(TQUtil::GetRewardScale(reward.RewardType));
+
+  const TimeSpan left = m_message->expireTime;
+  m_nameLabel->SetText(m_message->text());
+  m_descLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(reward.RewardType, reward.ID), reward.Value));
+  m_timeLabel->SetText(Format("{0}D {1}H {2}M", left.Days(), left.Hours(), left.Minutes()));
+}
+
+void MessageCell::onClick() {
+  if (!m_message) return;
+  PlayClick();
+  if (!CanTake(m_message->RewardResult)) return;
+  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](bool received) {
+    if (!received) return AlertManager::Show(AlertType::Warning, LangPack::Get("MailClaimFail"));
+    if (mailbox) mailbox->Refresh();
+    BadgeManager::RefreshBadges();
+  });
+}
+
+}  // namespace torqlet
