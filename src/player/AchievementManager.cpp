@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/Numbers.h"
 #include "data/SavedSlice.h"
 #include "data/tables/AchievementTable.h"
 #include "framework/Config.h"
 #include "player/BadgeManager.h"
-#include "data/Numbers.h"
 
 namespace torqlet {
 
@@ -30,6 +30,12 @@ void AchievementManager::saveAchievements() const {
 
 bool AchievementManager::IsListed(int id) const {
   return std::ranges::any_of(m_achievements, [id](const auto& achievement) { return achievement->Data->id == id; });
+}
+
+void AchievementManager::SortClaimableFirst() {
+  std::ranges::sort(m_achievements, {}, [](const auto& achievement) {
+    return std::pair(achievement->status != Achievement::Status::Complete, achievement->Data->id);
+  });
 }
 
 void AchievementManager::AddAchievementValue(AchievementType type, int value, int targetID) {

@@ -17,6 +17,9 @@ class AchievementManager : public ZN_Singleton<AchievementManager> {
 
   const std::vector<std::shared_ptr<Achievement>>& Datas() const { return m_achievements; }
 
+  /// Those that can be claimed, then the rest, each by id. They are saved in this order too.
+  void SortClaimableFirst();
+
   /// `targetID` names what the event was about: a car, a track, a team.
   void AddAchievementValue(AchievementType type, int value, int targetID = 0);
   /// A tier can be claimed.

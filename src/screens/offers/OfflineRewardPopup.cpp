@@ -1,0 +1,60 @@
+#include "screens/offers/OfflineRewardPopup.h"
+
+#include <algorithm>
+
+#include "app/adverts/AdvertisementManager.h"
+#include "data/records/Buff.h"
+#include "data/records/Wealth.h"
+#include "engine/scene/Bind.h"
+#include "engine/widgets/Label.h"
+#include "framework/Config.h"
+#include "framework/lang/LangPack.h"
+#include "player/BuffManager.h"
+#include "player/RecordManager.h"
+#include "player/TQUser.h"
+
+namespace torqlet {
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+
+std::string TimeText(TimeSpan span) {
+  const auto seconds = static_cast<std::int64_t>(span.TotalSeconds());
+  const std::int64_t minutes = seconds / kSecondsPerMinute;
+  // A full hour takes the long form too, since the short one would call it no time at all.
+  if (minutes < kMinutesPerHour) return LangPack::Format("TextFormat_MMSS", minutes, seconds % kSecondsPerMinute);
+  return LangPack::Format("TextFormat_HHMMSS", minutes / kMinutesPerHour, minutes % kMinutesPerHour,
+                          seconds % kSecondsPerMinute);
+}
+
+}  // namespace
+
+TQ_BIND(OfflineRewardPopup, m_timeLabel, m_rewardLabel, m_offlineRewardFormulaLabel, onClickAD);
+
+void OfflineRewardPopup::HandleStart() {
+  TQUser& user = TQUser::Instance();
+  const TimeSpan away = user.GetQuitTimeDistance();
+  m_rewardGold = user.OnOfflineReward();
+
+  m_timeLabel->SetText(Format("{0} {1}", LangPack::Get("OfflineTime"), TimeText(away)));
+  m_rewardLabel->SetText(Format("{0:#,##0}", m_rewardGold));
+  if (const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)) {
+    const TimeSpan paid = std::min(away, TimeSpan::FromHours(Config::CONST_MAX_OFFLINE_REWARD_HOUR));
+    m_offlineRewardFormulaLabel->SetText(Format("{0} x {1:0.####}G x {2}%", TimeText(paid),
+                                                std::max(1.f, user.HighGoldPerSec()),
+                                                buff->Value * static_cast<float>(buff->Data->ViewRate)));
+  }
+}
+
+void OfflineRewardPopup::onClickAD() {
+  AdvertisementManager::Instance()->ShowRewardBasedVideo(AdvertisementManager::OfflineEarnings,
+                                                         [self = Ref(*this), gold = m_rewardGold](bool rewarded) {
+                                                           if (!rewarded) return;
+                                                           RecordManager::Instance().Add(RecordType::WatchAD, 1);
+                                                           Wealth::Instance().AddGold(gold);
+                                                           if (self) self->HideUI();
+                                                         });
+}
+
+}  // namespace torqlet

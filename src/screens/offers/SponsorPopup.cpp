@@ -1,0 +1,61 @@
+#include "screens/offers/SponsorPopup.h"
+
+#include "app/adverts/AdvertisementManager.h"
+#include "data/WeightedPick.h"
+#include "data/tables/CarTable.h"
+#include "data/tables/ConfigTable.h"
+#include "engine/scene/Bind.h"
+#include "framework/lang/LangPack.h"
+#include "player/CarManager.h"
+#include "player/MainScreen.h"
+#include "player/PopupArguments.h"
+#include "player/QuestManager.h"
+#include "player/RecordManager.h"
+#include "player/TQUser.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet {
+namespace {
+
+constexpr int kLastLowLevel = 10;
+
+/// 0 when the draw picks nothing.
+int DrawCarID() {
+  const ConfigData& config = ConfigTable::Get();
+  return TQUser::Instance().Level() > kLastLowLevel
+             ? WeightedPick(config.SponsorHighDropCarIds, config.SponsorHighDropCarRates)
+             : WeightedPick(config.SponsorLowDropCarIds, config.SponsorLowDropCarRates);
+}
+
+void GiveCar(const Action& afterAnnouncement) {
+  const int carID = DrawCarID();
+  if (carID == 0) return;
+  if (const auto row = CarTable::GetData(carID)) {
+    const auto data = std::make_shared<RewardPopupData>(LangPack::Get("SponsorRewardDesc"), row);
+    if (const auto popup = PopupUI::ShowPopup(PopupType::RewardPopup, data))
+      popup->onDestoryCallback = afterAnnouncement;
+    if (const auto car = CarManager::Instance().AddCar(carID, -1, true)) MainScreen::Instance().ShowNewCar(car);
+  }
+  QuestManager::Instance().AddQuestValue(QuestType::RewardSponsor, 1);
+  TQUser::Instance().SaveSponsorTime();
+}
+
+}  // namespace
+
+TQ_BIND(SponsorPopup, onClickAd);
+
+void SponsorPopup::SetPopupInfo(const PopupInfo& info) {
+  PlayEffect("sponsor_title");
+  Base::SetPopupInfo(info);
+}
+
+void SponsorPopup::onClickAd() {
+  const Action close = Guard([this] { HideUI(); });
+  AdvertisementManager::Instance()->ShowRewardBasedVideo(AdvertisementManager::Sponsor, [close](bool rewarded) {
+    if (!rewarded || !TQUser::Instance().ValidSponsor()) return;
+    RecordManager::Instance().Add(RecordType::WatchAD, 1);
+    GiveCar(close);
+  });
+}
+
+}  // namespace torqlet
