@@ -4,6 +4,7 @@
 #include "data/records/CarBox.h"
 #include "data/records/Character.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Bind.h"
 #include "engine/scene/Stage.h"
 #include "engine/tweens/Tween.h"
@@ -182,11 +183,13 @@ void CarSlot::AnimationOpenSlotEffect() {
 }
 
 void CarSlot::onPress() {
+  Log::Debug("OnPress");
   m_isShowCarInfo = false;
   Invoke(kShowInfo, kHoldSeconds, [this] { showCarInfo(); });
 }
 
 void CarSlot::onRelease() {
+  Log::Debug("onRelease");
   CancelInvoke(kShowInfo);
 }
 

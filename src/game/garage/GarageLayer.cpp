@@ -63,6 +63,7 @@ void GarageLayer::LayOut() {
                index == owned);
   }
   if (!GarageLayout::SlotPosition(0, owned)) m_grid->Reposition();
+  GarageLayout::LogLines(owned);
   Object().SetScale(GarageLayout::PageScale(owned));
   m_spareRoomObject->SetActive(GarageLayout::IsLowerHalfFree(owned));
 }

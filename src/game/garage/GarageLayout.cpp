@@ -1,5 +1,7 @@
 #include "game/garage/GarageLayout.h"
 
+#include "engine/core/Log.h"
+
 namespace torqlet::GarageLayout {
 namespace {
 
@@ -23,7 +25,17 @@ Vec2 PlaceInRows(int index, int wideRows, int columns, int lines, Vec2 cell) {
   return (place - Vec2(columns - 1, lines - 1) / 2.f) * cell;
 }
 
+int SmallLines(int owned) {
+  return owned <= kMostOwnedInFiveLines ? 5 : 6;
+}
+
 }  // namespace
+
+void LogLines(int owned) {
+  if (owned <= kMostOwnedInThrees) return;
+  Log::Debug("line {}", SmallLines(owned));
+  Log::Debug("First Height {}", SlotPosition(0, owned)->y);
+}
 
 float SlotScale(int owned) {
   return owned <= kMostOwnedInGrid ? 1 : owned <= kMostOwnedInThrees ? 0.8f : 0.6f;
@@ -40,7 +52,7 @@ bool IsLowerHalfFree(int owned) {
 std::optional<Vec2> SlotPosition(int index, int owned) {
   if (owned <= kMostOwnedInGrid) return std::nullopt;
   if (owned <= kMostOwnedInThrees) return PlaceInRows(index, owned - kMostOwnedInGrid, 3, 5, {CellWidth, CellHeight});
-  return PlaceInRows(index, owned - kMostOwnedInThrees, 4, owned <= kMostOwnedInFiveLines ? 5 : 6, kSmallCell);
+  return PlaceInRows(index, owned - kMostOwnedInThrees, 4, SmallLines(owned), kSmallCell);
 }
 
 }  // namespace torqlet::GarageLayout

@@ -10,6 +10,9 @@ namespace torqlet::GarageLayout {
 
 float SlotScale(int owned);
 
+/// Writes the height of the smallest arrangement to the debug log.
+void LogLines(int owned);
+
 /// Enlarges the one arrangement that would leave a wide margin on all sides.
 float PageScale(int owned);
 

@@ -3,6 +3,8 @@
 #include "data/records/Buff.h"
 #include "data/records/Car.h"
 #include "data/records/CarBox.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Bind.h"
 #include "engine/scene/Widget.h"
@@ -179,6 +181,7 @@ std::shared_ptr<Car> GarageUI::MergeCar(CarSlot& base, CarSlot& material, bool i
 }
 
 void GarageUI::AutoMergeCar() {
+  Log::Debug("AutoMergeCar {}", DateTime::Now().ToString());
   const int id = CarManager::Instance().GetValidFusionCarID();
   if (id <= 0) return AlertManager::Show(AlertType::Warning, LangPack::Get("AlertWarningFusionCar"));
 
@@ -195,6 +198,7 @@ void GarageUI::OnChangeAutoMergeBuff() {
 Routine GarageUI::MergeAutomatically() {
   const auto upgrade = BuffManager::Instance().GetBuff(SkillType::AutoFusion);
   if (!upgrade || upgrade->EnchantLevel <= 0) co_return;
+  Log::Debug("Merging automatically every {} s", upgrade->Value);
   while (true) {
     co_await Seconds{upgrade->Value};
     AutoMergeCar();

@@ -1,8 +1,8 @@
 #include "data/records/Track.h"
-#include "engine/scene/Stage.h"
 #include "framework/Config.h"
 #include "game/garage/CarSlot.h"
 #include "game/garage/GarageUI.h"
+#include "game/hud/GameUI.h"
 #include "player/CarManager.h"
 #include "player/TQUser.h"
 #include "player/TrackManager.h"
@@ -92,7 +92,7 @@ TQ_EXHIBIT(GarageQuickMerge) {
   user.SetDoubleGoldBuffTime(200);
   user.SetQuickMergeTime(60);
   user.SaveSponsorTime();
-  Stage::Instance().LoadScene("Game");
+  GameUI::Find()->Init();
   game.Wait(3);
   game.Tap("BuffThumbnailUI.onClickShowHide");
   TQUtil::ReceiveReward(RewardType::Car, 1, 2);
