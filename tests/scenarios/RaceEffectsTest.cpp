@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Trigger.h"
+#include "framework/Config.h"
 #include "game/effects/CasterManager.h"
 #include "game/effects/DecorationManager.h"
 #include "game/effects/DecorationObject.h"
@@ -119,6 +120,24 @@ TEST_F(DroneTest, HoversForAMinuteAndLeavesInSilence) {
   EXPECT_TRUE(game->CanTap(Visible<DecorationObject>().Object()));
   EXPECT_TRUE(IsHumming());
   game->Wait(6.2);
+  EXPECT_FALSE(game->IsVisible("DecorationObject"));
+  EXPECT_FALSE(IsHumming());
+}
+
+TEST_F(DroneTest, ComesEveryThreeMinutesAndGoesQuietlyWhenItsOfferIsTaken) {
+  Wealth::Instance().AddDiamond(100);
+  game->Wait(Config::CONST_DRONE_INTERVAL_SEC - 1);
+  EXPECT_FALSE(game->IsVisible("DecorationObject"));
+  game->Wait(15);
+  game->Tap("DecorationObject.onClick");
+  game->WaitForPopup(PopupType::DronePopup);
+  EXPECT_FALSE(IsHumming());
+
+  // The offer stays open until the next flight has begun.
+  game->Wait(Config::CONST_DRONE_INTERVAL_SEC);
+  EXPECT_TRUE(IsHumming());
+  game->Tap("DronePopup.onClickPay");
+  game->Wait(1);
   EXPECT_FALSE(game->IsVisible("DecorationObject"));
   EXPECT_FALSE(IsHumming());
 }

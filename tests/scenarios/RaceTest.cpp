@@ -100,6 +100,8 @@ TEST_F(RaceTest, ALapsGoldIsRoundedAfterEachMultiplier) {
   EXPECT_EQ(LapPayout::Draw(*car, track, {.gold = 0.25f}).gold, 21);
   TQUser::Instance().SetDoubleGoldBuffTime(60);
   EXPECT_EQ(LapPayout::Draw(*car, track, {.gold = 0.25f}).gold, 42);
+  StandbyModeManager::Instance().ShowStandbyModePopup();
+  EXPECT_EQ(LapPayout::Draw(*car, track, {.gold = 0.25f}).gold, 64);
 }
 
 TEST_F(RaceTest, BadgesFavourTheHomeTeamAndNeverGoToTheLastTeam) {
