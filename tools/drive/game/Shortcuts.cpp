@@ -37,8 +37,6 @@ void OpenMainScene(GameDriver& game) {
     store.SetInt(seen, 1);
   }
   store.SetInt(Config::DATA_SAVE_LOAD_INFO_POPUP_COUNT, kNoticeShowings);
-  if (!ComponentType::Named("AttendancePopup"))
-    store.SetString(Config::SAVE_ATTENDANCE_KEY, DateTime::Now().ToString());
   TQUser::Instance().SetAccessDateTime();
   TQUser::Instance().isEnterGame = true;
   Stage::Instance().LoadScene("Game");
