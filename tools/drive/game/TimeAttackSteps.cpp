@@ -12,6 +12,11 @@
 #include "ui/widgets/buttons/znUIButton.h"
 
 namespace torqlet {
+namespace {
+
+constexpr double kMenuSlideSeconds = 0.4;
+
+}  // namespace
 
 void GiveRareCar(int kind, int statGrade) {
   const int team = CarTable::GetData(kind)->TeamID;
@@ -27,8 +32,15 @@ void CompleteFloor(int floorID, std::vector<int> kinds) {
   league.Add(std::make_shared<TimeAttackLeagueStorage>(floorID, CommonMissionStatus::Complete, std::move(kinds)));
 }
 
+void OpenTimeAttackLobby(GameDriver& game) {
+  game.Tap("GameUI.onClickDropDown");
+  game.Wait(kMenuSlideSeconds);
+  game.Tap("GameUI.onClickTimeAttack");
+  game.WaitForPopup(PopupType::TimeAttackEnterPopup);
+}
+
 void EnterTimeAttack(GameDriver& game) {
-  game.Open(PopupType::TimeAttackEnterPopup);
+  if (!game.IsVisible("TimeAttackEnterPopup")) OpenTimeAttackLobby(game);
   game.Tap("TimeAttackEnterPopup.onClickEnter");
   game.WaitForScene(TimeAttackGameLayer::kSceneName);
   game.WaitForPopup(PopupType::TimeAttackStartPopup);

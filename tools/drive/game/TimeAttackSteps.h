@@ -15,7 +15,8 @@ void GiveRareCar(int kind, int statGrade = -1);
 /// Records today's league as climbed up to that floor, by those kinds of car.
 void CompleteFloor(int floorID, std::vector<int> kinds = {});
 
-/// Taps from the garage through the lobby, and waits for the floor's start popup.
+void OpenTimeAttackLobby(GameDriver& game);
+/// Taps from the garage or the lobby into the race scene, and waits for the floor's start popup.
 void EnterTimeAttack(GameDriver& game);
 /// The open deck picker's cell for that kind, with its team's tab brought up.
 SelectMinicarInventoryCell& FindInventoryCell(GameDriver& game, int kind);

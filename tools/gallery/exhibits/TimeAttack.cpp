@@ -1,3 +1,5 @@
+#include "data/records/Wealth.h"
+#include "framework/Config.h"
 #include "modes/time_attack/popups/TimeAttackResultFailPopup.h"
 #include "modes/time_attack/popups/TimeAttackResultSuccessPopup.h"
 #include "tools/drive/game/TimeAttackSteps.h"
@@ -42,9 +44,16 @@ TQ_EXHIBIT(TimeAttackReset) {
 }
 
 TQ_EXHIBIT(TimeAttackDeck) {
-  ReachFloor(game, 5);
+  ReachFloor(game, 15);
   PickCars(game, {41, 32});
   game.Wait(0.3);
+}
+
+TQ_EXHIBIT(TimeAttackWithoutCarsOrTicket) {
+  game.SkipToGarage();
+  Preferences::Instance().SetInt(Config::SAVE_TIME_ATTACK_OPEN_KEY, 1);
+  Wealth::Instance().UseTimeAttackTicket(1);
+  EnterTimeAttack(game);
 }
 
 TQ_EXHIBIT(TimeAttackTrackPreview) {
@@ -63,10 +72,16 @@ TQ_EXHIBIT(TimeAttackRun) {
   game.Wait(14);
 }
 
-TQ_EXHIBIT(TimeAttackFinalApproach) {
+TQ_EXHIBIT(TimeAttackFinalLap) {
+  StartRun(game, 6);
+  game.WaitUntil([&] { return game.IsVisible("TimeAttackGameUI.m_finalLapBanner"); }, 60);
+  game.Wait(0.5);
+}
+
+TQ_EXHIBIT(TimeAttackFinish) {
   StartRun(game, 4);
   game.WaitUntil([&] { return game.IsVisible("FlagUI"); }, 60);
-  game.Wait(0.15);
+  game.Wait(0.55);
 }
 
 TQ_EXHIBIT(TimeAttackPodium) {
