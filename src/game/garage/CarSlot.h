@@ -85,7 +85,7 @@ class CarSlot : public DragSpot {
   Ref<SceneObject> m_filledObject;
   Ref<TweenScale> m_tweenScale, m_carPopTween;
   Ref<GradeUI> m_gradeUI;
-  /// Normal cars have no stars: they are numbered up their chain.
+  /// The place of a normal car in its chain, which the stars give only roughly.
   Ref<Label> m_tierLabel;
   Ref<StatGradeUI> m_statGradeUI;
   Ref<SceneObject> m_alertObject;
