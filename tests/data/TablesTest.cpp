@@ -102,8 +102,11 @@ TEST_F(TablesTest, AShopEntryNeedsATagColumnAndLosesItsQuotes) {
 }
 
 TEST_F(TablesTest, ASkillDescribesItselfWithTheNumbersOfItsKind) {
-  LangPack::SetDictionary({{{"Desc_Phoenix", "{0} {1}"}, {"Desc_SpeedUpStraight", "{0}"}, {"Desc_SpeedUpEarthTrack", "{0}"},
-                            {"Desc_Warp", "unused"}, {"Desc_TransformationBall", "{0} {1}"}}});
+  LangPack::SetDictionary({{{"Desc_Phoenix", "{0} {1}"},
+                            {"Desc_SpeedUpStraight", "{0}"},
+                            {"Desc_SpeedUpEarthTrack", "{0}"},
+                            {"Desc_Warp", "unused"},
+                            {"Desc_TransformationBall", "{0} {1}"}}});
   EXPECT_EQ(SkillTable::GetData(1)->Descript(), "25 50");
   EXPECT_EQ(SkillTable::GetData(2)->Descript(), "30");
   EXPECT_EQ(SkillTable::GetData(3)->Descript(), "12.5");
@@ -147,8 +150,8 @@ TEST_F(TablesTest, RankingBandsAreFixedDownTo100AndPercentagesBelow) {
   EXPECT_EQ(band(300, 1000), 4) << "just over 30 in single precision";
   EXPECT_EQ(band(101, 0), 0);
 
-  PvpRankingRewardTable::SortByDescendingId();
-  EXPECT_EQ(band(1, 5000), 2);
+  EXPECT_EQ(PvpRankingRewardTable::ByDescendingId().front()->id, 5);
+  EXPECT_EQ(band(1, 5000), 1) << "listing the bands does not change who gets which";
 }
 
 TEST_F(TablesTest, CountryCodesMatchExactly) {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "data/records/BuffList.h"
 #include "data/SavedSlice.h"
+#include "data/records/BuffList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
@@ -14,6 +14,7 @@ namespace {
 PvpDeck ReadDeck(const JSONObject& info, bool isEnemy) {
   PvpDeck deck;
   if (info.Has("TeamBuff")) deck.TeamBuff = std::make_shared<TeamBuff>(RequireObject(info, "TeamBuff"));
+  if (deck.TeamBuff && !deck.TeamBuff->TeamData) throw std::invalid_argument("unknown team");
   if (!info.Has("Cars")) return deck;
 
   const auto upgrades = info.Has("Buff") ? std::make_shared<BuffList>(info.GetString("Buff")) : nullptr;
@@ -22,6 +23,7 @@ PvpDeck ReadDeck(const JSONObject& info, bool isEnemy) {
     const auto slot = ParseNumber<int>(member.first);
     auto car = std::make_shared<Car>(RequireObject(cars, member.first), isEnemy, upgrades);
     if (!slot || !car->Data) throw std::invalid_argument("unknown slot or car");
+    if (car->Character && !car->Character->Data) throw std::invalid_argument("unknown racer");
     if (deck.TeamBuff && deck.TeamBuff->ID == car->Data->TeamID) car->SetExtraTeamBuff(deck.TeamBuff);
     deck.Cars[*slot] = std::move(car);
   }

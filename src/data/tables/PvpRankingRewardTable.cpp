@@ -17,7 +17,8 @@ PvpRankingRewardTable::RowPtr PvpRankingRewardTable::GetData(int rank, int total
     if (band.Ranks.size() < 2 || band.RankOperators.size() < 2) return false;
     const int lowest = band.Ranks[0], highest = band.Ranks[1];
     if (rank <= kLastFixedRank) {
-      return band.RankOperators[0] == RankOperator::Fixed && band.RankOperators[1] == RankOperator::Fixed && lowest <= rank && rank <= highest;
+      return band.RankOperators[0] == RankOperator::Fixed && band.RankOperators[1] == RankOperator::Fixed &&
+             lowest <= rank && rank <= highest;
     }
     if (total == 0 || band.RankOperators[1] != RankOperator::Percent) return false;
     const float percent = static_cast<float>(rank) / static_cast<float>(total) * 100;
@@ -25,8 +26,10 @@ PvpRankingRewardTable::RowPtr PvpRankingRewardTable::GetData(int rank, int total
   });
 }
 
-void PvpRankingRewardTable::SortByDescendingId() {
-  std::ranges::stable_sort(Stored(), std::greater(), &PvpRankingRewardData::id);
+std::vector<PvpRankingRewardTable::RowPtr> PvpRankingRewardTable::ByDescendingId() {
+  auto bands = Datas();
+  std::ranges::stable_sort(bands, std::greater(), &PvpRankingRewardData::id);
+  return bands;
 }
 
 }  // namespace torqlet

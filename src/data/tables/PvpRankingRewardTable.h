@@ -31,8 +31,8 @@ struct PvpRankingRewardTable : Table<PvpRankingRewardTable, PvpRankingRewardData
   using Table::GetData;
   /// The first band that holds that place among `total` players, or none.
   static RowPtr GetData(int rank, int total);
-  /// The order stays, for lookups too, until the table is loaded again.
-  static void SortByDescendingId();
+  /// A sorted copy: lookups keep to the order of the file.
+  static std::vector<RowPtr> ByDescendingId();
 };
 
 }  // namespace torqlet

@@ -1,0 +1,23 @@
+#include "modes/leaderboard/LeaderBoardRankingPopup.h"
+
+#include "data/records/LeaderBoard.h"
+#include "engine/scene/Bind.h"
+#include "engine/widgets/Label.h"
+#include "modes/leaderboard/LeaderBoardRankingPopupData.h"
+#include "player/LeaderBoardManager.h"
+
+namespace torqlet {
+
+TQ_BIND(LeaderBoardRankingPopup, TitleLabel);
+
+void LeaderBoardRankingPopup::SetPopupInfo(const PopupInfo& info) {
+  if (const auto data = info.Data<LeaderBoardRankingPopupData>(); data && data->LeaderboardData) {
+    TitleLabel->SetText(data->LeaderboardData->name());
+    const auto board = LeaderBoardManager::Instance().Get(data->LeaderboardData->LeaderboardType);
+    ShowEntries(board ? board->rankings : std::vector<Entry>());
+    if (board) ShowOwnRow(board->MyRanking, 0);
+  }
+  Base::SetPopupInfo(info);
+}
+
+}  // namespace torqlet

@@ -1,0 +1,107 @@
+#include "modes/pvp/PvpRequests.h"
+
+#include <algorithm>
+
+#include "data/Numbers.h"
+#include "data/records/PvpUser.h"
+#include "data/tables/ConfigTable.h"
+#include "data/tables/PvpNpcTable.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "framework/Config.h"
+#include "modes/pvp/PvpInfo.h"
+#include "modes/pvp/PvpManager.h"
+#include "net/TQWWW.h"
+
+namespace torqlet {
+namespace {
+
+struct Search {
+  /// The window that the next request uses.
+  std::size_t m_pvpFindEnemyCount = 0;
+};
+
+std::string NpcUid(std::size_t row) {
+  return "PvpNpc__" + std::to_string(row);
+}
+
+/// Whether the result carries a score.
+bool TakeScore(const JSONObject& result) {
+  if (!result.Has("score")) return false;
+  PvpManager::SetPVP_SCORE(result.GetInt("score"));
+  return true;
+}
+
+}  // namespace
+
+void TQUtil::SetPvpInfo(const std::string& pvpInfo, std::function<void(bool)> callback) {
+  TQWWW::instance().Send(Config::URL_SET_PVPINFO, {{"pvpInfo", pvpInfo}}, [callback](bool, const JSONObject& reply) {
+    const auto result = TQWWW::ResultOf(reply);
+    callback(result && result->Has("pvpInfo"));
+  });
+}
+
+void TQUtil::PvpFindEnemy(int myScore, bool isFirst, std::function<void(bool, std::shared_ptr<PvpUser>)> callback) {
+  const std::vector<int>& windows = ConfigTable::Get().PvpMatchScores;
+  std::size_t& step = Runtime::Get<Search>().m_pvpFindEnemyCount;
+  if (isFirst) step = 0;
+  if (step >= windows.size()) return callback(false, nullptr);
+
+  const int reach = windows[step++];
+  const JSONObject request{{"minScore", std::max(0, myScore - reach)},
+                           {"maxScore", SaturatedSum(myScore, reach)},
+                           {"listCount", 1},
+                           {"data", false}};
+  TQWWW::instance().Send(Config::URL_FIND_ENEMY, request, [myScore, callback](bool ok, const JSONObject& reply) {
+    if (!ok) return;
+    const auto found = TQWWW::ResultOf(reply).value_or(JSONObject()).GetJSONList("enemys");
+    if (!found || found->empty()) return PvpFindEnemy(myScore, false, callback);
+    callback(true, std::make_shared<PvpUser>(found->front()));
+  });
+}
+
+void TQUtil::GetUserInfo(std::function<void(bool)> callback) {
+  const JSONObject request{{"data", false}, {"pvpInfo", false}};
+  TQWWW::instance().Send(Config::URL_GET_USERINFO, request, [callback](bool, const JSONObject& reply) {
+    // The client has already handed the nickname on, as it does with every reply.
+    const auto result = TQWWW::ResultOf(reply);
+    const bool isComplete = result && TakeScore(*result) && result->Has("nickName");
+    if (callback) callback(isComplete);
+  });
+}
+
+void TQUtil::SetPvpResult(bool win, std::function<void(std::optional<int>)> callback) {
+  const auto onReply = [callback](bool, const JSONObject& reply) {
+    const auto result = TQWWW::ResultOf(reply);
+    if (result) TakeScore(*result);
+    if (callback) callback(result ? std::optional(result->GetInt("winningStreak")) : std::nullopt);
+  };
+  const bool isReachable = Device::Instance().IsNetworkReachable();
+  TQWWW::instance().Send(Config::URL_PVP_RESULT, {{"result", win ? 1 : 0}}, onReply);
+  if (!isReachable && callback) callback(std::nullopt);
+}
+
+void TQUtil::GetNickname(const std::function<void(bool)>& /*callback*/) {
+  TQWWW::instance().Send(Config::URL_GET_NICKNAME, {{"nickName", "1"}}, [](bool, const JSONObject& reply) {
+    if (const auto result = TQWWW::ResultOf(reply)) Log::Debug("nickName: {}", result->GetString("nickName"));
+  });
+}
+
+void TQUtil::CreatePvpNpcs() {
+  JsonList npcs;
+  for (const auto& row : PvpNpcTable::Datas()) {
+    npcs.emplace_back(JSONObject{{"uid", NpcUid(npcs.size())},
+                                 {"nickName", row->Nickname},
+                                 {"pvpInfo", CreatePvpNpcPvpInfo(row.get())},
+                                 {"score", row->Trophy}});
+  }
+  TQWWW::instance().Send(Config::URL_PVP_CREATE_NPC, {{"npcs", npcs}});
+}
+
+void TQUtil::DeletePvpNpcs() {
+  for (std::size_t row = 0; row < PvpNpcTable::Datas().size(); ++row) {
+    TQWWW::instance().Send(Config::URL_PVP_DELETE_NPC, {{"uid", NpcUid(row)}});
+  }
+}
+
+}  // namespace torqlet

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace torqlet {
+
+// What PvP asks of the game server. Without a network no callback is called.
+
+class PvpUser;
+
+namespace TQUtil {
+
+/// Leaves the player's deck for others to race against.
+void SetPvpInfo(const std::string& pvpInfo, std::function<void(bool)> callback);
+
+/// Searches ever wider windows around the score, from the narrowest if `isFirst`. A failed transfer ends the search
+/// without a call back.
+void PvpFindEnemy(int myScore, bool isFirst, std::function<void(bool, std::shared_ptr<PvpUser>)> callback);
+
+/// Takes the nickname and the trophy score from the server. The callback hears whether both came.
+void GetUserInfo(std::function<void(bool)> callback);
+
+/// Reports a match and takes the new score. The callback gets the winning streak, or none unless the server counted
+/// the match; unlike the others it is called without a network too.
+void SetPvpResult(bool win, std::function<void(std::optional<int> winningStreak)> callback = {});
+
+// Tools for developers.
+/// Only logs the nickname, and never calls back.
+void GetNickname(const std::function<void(bool)>& callback);
+/// Upload and remove the rows of the "PvpNpc" table as computer opponents.
+void CreatePvpNpcs();
+void DeletePvpNpcs();
+
+}  // namespace TQUtil
+
+}  // namespace torqlet

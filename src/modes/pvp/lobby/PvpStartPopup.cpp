@@ -1,0 +1,123 @@
+#include "modes/pvp/lobby/PvpStartPopup.h"
+
+#include "app/SceneTransitionManager.h"
+#include "app/adverts/AdvertisementManager.h"
+#include "data/records/Car.h"
+#include "data/records/PvpUser.h"
+#include "data/records/Wealth.h"
+#include "engine/scene/Bind.h"
+#include "framework/Config.h"
+#include "framework/lang/LangPack.h"
+#include "game/widgets/BuffThumbnailUI.h"
+#include "modes/deck/Deck.h"
+#include "modes/deck/SelectMinicarUI.h"
+#include "modes/pvp/PvpInfo.h"
+#include "modes/pvp/PvpManager.h"
+#include "modes/pvp/PvpRequests.h"
+#include "modes/pvp/PvpWeek.h"
+#include "modes/pvp/lobby/PvpStartInventoryCell.h"
+#include "net/TQWWW.h"
+#include "player/BuffManager.h"
+#include "ui/AlertManager.h"
+#include "ui/sound/SoundManager.h"
+#include "ui/widgets/buttons/znUIButton.h"
+
+namespace torqlet {
+namespace {
+
+void Warn(std::string_view key) {
+  AlertManager::Show(AlertType::Warning, LangPack::Get(key));
+}
+
+bool FillsEveryLeg(const CarDeck& deck) {
+  return std::ssize(deck) == kDeckSize && deck.begin()->first == 0 && deck.rbegin()->first == kDeckSize - 1;
+}
+
+}  // namespace
+
+TQ_BIND(PvpStartPopup, m_selectMinicarUI, m_startButton, onClickStart, onClickBack, onClickRewardInfo);
+
+void PvpStartPopup::SetPopupInfo(const PopupInfo& info) {
+  m_selectMinicarUI->Init(Config::PVP_GOALS);
+  m_selectMinicarUI->OnChangeDeckCar = [this](int, const auto& car, const auto& previous) {
+    CoverOtherCarsOfRacer(previous, false);
+    CoverOtherCarsOfRacer(car, true);
+  };
+  if (auto* strip = BuffThumbnailUI::Find()) strip->Clear();
+  Wealth::Instance().ChangePvpTicket.Connect(*this, [this] { Refresh(); });
+  Refresh();
+  Base::SetPopupInfo(info);
+}
+
+void PvpStartPopup::Refresh() {
+  m_startButton->SetEnabled(Wealth::Instance().ValidPvpTicket());
+}
+
+void PvpStartPopup::CoverOtherCarsOfRacer(const std::shared_ptr<Car>& car, bool covered) {
+  if (!car) return;
+  for (auto* each : m_selectMinicarUI->GetInventoryCells(car->Data->TeamID - 1, car->Data->CharacterID)) {
+    auto* cell = dynamic_cast<PvpStartInventoryCell*>(each);
+    if (cell && cell->Car() != car) cell->SetCoverVisible(covered);
+  }
+}
+
+void PvpStartPopup::onClickStart() {
+  PlayClick();
+  if (m_selectMinicarUI->GetValidCount() < kDeckSize) return;
+  TQUtil::ValidPvpTime(true, Guard([this](bool isOpen) {
+                         if (isOpen) UploadDeck();
+                       }));
+}
+
+void PvpStartPopup::UploadDeck() {
+  const std::string deck = TQUtil::CreatePvpInfoB(m_selectMinicarUI->GetSelectDecks(), &BuffManager::Instance(),
+                                                  m_selectMinicarUI->TeamBuff().get());
+  TQUtil::SetPvpInfo(deck, Guard([this](bool ok) { ok ? FindOpponent() : Warn("ServerConnectFail"); }));
+}
+
+void PvpStartPopup::FindOpponent() {
+  const auto onFound = [this](bool isFound, const std::shared_ptr<PvpUser>& opponent) {
+    isFound&& FillsEveryLeg(opponent->GetDeck()) ? PayFor(opponent) : Warn("PvpFindEnemyFailDesc");
+  };
+  TQUtil::PvpFindEnemy(PvpManager::PVP_SCORE(), true, Guard(onFound));
+}
+
+void PvpStartPopup::PayFor(const std::shared_ptr<PvpUser>& opponent) {
+  if (!Wealth::Instance().ValidPvpTicket()) {
+    const auto onWatched = [this, opponent](bool rewarded) {
+      if (rewarded) StartMatch(opponent);
+    };
+    AdvertisementManager::Instance()->ShowRewardBasedVideo(AdvertisementManager::Pvp, Guard(onWatched));
+  } else if (Wealth::Instance().UsePvpTicket(1)) {
+    StartMatch(opponent);
+  } else {
+    Warn("AlertWarningLackPvpTicket");
+  }
+}
+
+void PvpStartPopup::StartMatch(const std::shared_ptr<PvpUser>& opponent) {
+  const auto onReply = [this, opponent](bool, const JSONObject& reply) {
+    const auto result = TQWWW::ResultOf(reply);
+    if (!result || result->GetInt("ok") != 1) return;
+    if (OnStart) OnStart(m_selectMinicarUI->GetSelectDecks(), *opponent);
+    OnClickOK();
+  };
+  TQWWW::instance().Send(Config::URL_PVP_START, {}, Guard(onReply));
+}
+
+void PvpStartPopup::onClickBack() {
+  PlayClick();
+  SceneTransitionManager::TransitionGameScene();
+}
+
+void PvpStartPopup::OnBackKey() {
+  // Merely closing would leave the player in an empty scene.
+  SceneTransitionManager::TransitionGameScene();
+}
+
+void PvpStartPopup::onClickRewardInfo() {
+  PlayClick();
+  ShowPopup(PopupType::PvpRankingRewardInfoPopup);
+}
+
+}  // namespace torqlet

@@ -1,0 +1,96 @@
+#include "modes/pvp/race/PvpGameUI.h"
+
+#include "data/records/PvpUser.h"
+#include "engine/scene/Bind.h"
+#include "engine/tweens/Tween.h"
+#include "engine/widgets/Label.h"
+#include "modes/pvp/PvpManager.h"
+#include "modes/pvp/race/PvpPlayInfoUI.h"
+#include "modes/relay/RaceTime.h"
+#include "player/TQUser.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet {
+namespace {
+
+constexpr float kMatchAnimationSeconds = 2, kMatchAnimationExitSeconds = 0.5f;
+
+}  // namespace
+
+TQ_BIND(PvpGameUI, m_playTimeLabel, m_blackCoverObject, m_matchAnimationObject, m_matchAnimationTweeners,
+        m_uiControlTweener, m_matchAnimationMyPlayerInfoUI, m_matchAnimationEnemyPlayerInfoUI, m_myPlayerInfoUI,
+        m_enemyPlayerInfoUI);
+
+void PvpGameUI::Show() {
+  for (const auto& tween : m_uiControlTweener) tween->PlayForward();
+}
+
+void PvpGameUI::Hide() {
+  for (const auto& tween : m_uiControlTweener) tween->PlayReverse();
+  m_myPlayerInfoUI->Hide();
+  m_enemyPlayerInfoUI->Hide();
+}
+
+void PvpGameUI::SetPlayTime(float seconds) {
+  m_playTimeLabel->SetText(FormatRaceClock(seconds));
+}
+
+void PvpGameUI::SetMyDeck(const CarDeck& deck, const std::shared_ptr<TeamBuff>& teamBuff) {
+  for (const auto& panel : {m_matchAnimationMyPlayerInfoUI, m_myPlayerInfoUI}) {
+    panel->Set(deck, TQUser::Instance().Nickname(), PvpManager::PVP_SCORE());
+  }
+  m_myPlayerInfoUI->SetTeamBuff(teamBuff);
+}
+
+void PvpGameUI::SetEnemyDeck(const CarDeck& deck, const std::shared_ptr<TeamBuff>& teamBuff, const PvpUser& opponent) {
+  for (const auto& panel : {m_matchAnimationEnemyPlayerInfoUI, m_enemyPlayerInfoUI}) {
+    panel->Set(deck, opponent.Nickname, opponent.Score);
+  }
+  m_enemyPlayerInfoUI->SetTeamBuff(teamBuff);
+}
+
+void PvpGameUI::SetMyLap(int laps) {
+  m_myPlayerInfoUI->SetLap(laps);
+}
+
+void PvpGameUI::SetEnemyLap(int laps) {
+  m_enemyPlayerInfoUI->SetLap(laps);
+}
+
+void PvpGameUI::SetMySelectCar(int leg) {
+  m_myPlayerInfoUI->SetSelectIndex(leg);
+}
+
+void PvpGameUI::SetEnemySelectCar(int leg) {
+  m_enemyPlayerInfoUI->SetSelectIndex(leg);
+}
+
+void PvpGameUI::ShowMatchAnimation(Action finished) {
+  PlayEffect("merge_start");
+  m_blackCoverObject->SetActive(true);
+  m_matchAnimationObject->SetActive(true);
+  m_matchAnimationFinishedCallback = std::move(finished);
+  for (const auto& tween : m_matchAnimationTweeners) tween->Restart();
+  Invoke("finishMatchAnimation", kMatchAnimationSeconds, [this] { finishMatchAnimation(); });
+}
+
+void PvpGameUI::finishMatchAnimation() {
+  for (const auto& tween : m_matchAnimationTweeners) tween->PlayReverse();
+  CancelInvoke("finishMatchAnimation");
+  m_blackCoverObject->SetActive(false);
+  Invoke("HideMatchAnimation", kMatchAnimationExitSeconds, [this] { m_matchAnimationObject->SetActive(false); });
+  if (m_matchAnimationFinishedCallback) std::exchange(m_matchAnimationFinishedCallback, nullptr)();
+}
+
+void PvpGameUI::ShowPlayerStatsUI() {
+  m_myPlayerInfoUI->Show();
+  m_enemyPlayerInfoUI->Show();
+}
+
+void PvpGameUI::SetWinner(bool playerLeads) {
+  if (std::exchange(m_preWinner, playerLeads) != playerLeads) PlayEffect("vs_impact");
+  m_myPlayerInfoUI->SetScale(playerLeads);
+  m_enemyPlayerInfoUI->SetScale(!playerLeads);
+}
+
+}  // namespace torqlet

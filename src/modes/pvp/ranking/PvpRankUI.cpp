@@ -1,0 +1,28 @@
+#include "modes/pvp/ranking/PvpRankUI.h"
+
+#include "engine/core/Format.h"
+#include "engine/scene/Bind.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "ui/widgets/layout/AlignTools.h"
+
+namespace torqlet {
+
+void DrawRankMedal(Sprite& sprite, int rank) {
+  const bool hasMedal = rank >= 0 && rank <= kLastMedalRank;
+  sprite.SetActive(hasMedal);
+  if (hasMedal) sprite.SetImage(Format("icon_pvp_ranking_{0}", rank));
+}
+
+TQ_BIND(PvpRankUI, m_iconSprite, m_valueLabel, m_nickNameLabel, m_trophyLabel, m_alignTools);
+
+void PvpRankUI::Show(int rank, const std::string& nickname, int trophy) {
+  SetActive(true);
+  DrawRankMedal(*m_iconSprite, rank);
+  m_valueLabel->SetText(rank == 0 ? "-" : std::to_string(rank));
+  m_alignTools->SetAllign();
+  m_nickNameLabel->SetText(nickname);
+  m_trophyLabel->SetText(Format("{0:#,##0}", trophy));
+}
+
+}  // namespace torqlet

@@ -1,0 +1,131 @@
+#include "data/tables/CarTable.h"
+#include "data/tables/PvpRankingRewardTable.h"
+#include "modes/pvp/race/PvpLapEffectManager.h"
+#include "modes/pvp/ranking/PvpRankingRewardPopupData.h"
+#include "modes/pvp/result/PvpResultFailPopup.h"
+#include "modes/pvp/result/PvpResultWinPopup.h"
+#include "player/LeaderBoardManager.h"
+#include "tools/drive/game/PvpSteps.h"
+#include "tools/drive/game/TimeAttackSteps.h"
+#include "tools/gallery/Exhibit.h"
+
+namespace torqlet {
+namespace {
+
+void StartMatch(GameDriver& game) {
+  game.SkipToMidGame();
+  EnterPvp(game);
+  RequestMatch(game, {12, 71, 31});
+}
+
+void ShowResult(GameDriver& game, PopupType type, const std::shared_ptr<PvpResultPopupData>& data) {
+  game.SkipToMidGame();
+  EnterPvp(game);
+  PopupUI::HideAllPopup();
+  data->myCar = CarTable::GetData(33);
+  data->enemyCar = CarTable::GetData(24);
+  game.Open(type, data);
+}
+
+void OpenRanking(GameDriver& game) {
+  game.SkipToMidGame();
+  game.Open(PopupType::PvpEnterPopup);
+  game.Tap("PvpEnterPopup.onClickRanking");
+  game.WaitForPopup(PopupType::PvpRankingPopup);
+}
+
+void OpenLeaderboards(GameDriver& game) {
+  game.SkipToMidGame();
+  LeaderBoardManager::Instance().GetAllServerLeaderBoards(
+      [](bool) { PopupUI::ShowPopup(PopupType::LeaderboardPopup); });
+  game.WaitForPopup(PopupType::LeaderboardPopup);
+}
+
+}  // namespace
+
+TQ_EXHIBIT(PvpOpen) {
+  game.SkipToGarage();
+  game.Open(PopupType::PvpOpenPopup);
+}
+
+TQ_EXHIBIT(PvpEnter) {
+  game.SkipToMidGame();
+  game.Open(PopupType::PvpEnterPopup);
+}
+
+TQ_EXHIBIT(PvpEnterClosed) {
+  game.SkipToMidGame();
+  game.DeviceClock().Set(DateTime(2026, 1, 11, 15));
+  game.Open(PopupType::PvpEnterPopup);
+}
+
+TQ_EXHIBIT(PvpStart) {
+  game.SkipToMidGame();
+  GiveRareCar(21);
+  EnterPvp(game);
+  PickCars(game, {12, 31});
+  game.Wait(0.3);
+}
+
+TQ_EXHIBIT(PvpVersus) {
+  StartMatch(game);
+  game.Wait(1);
+}
+
+TQ_EXHIBIT(PvpLights) {
+  StartMatch(game);
+  game.Wait(3.6);
+}
+
+TQ_EXHIBIT(PvpRace) {
+  StartMatch(game);
+  game.Wait(7);
+  Visible<PvpLapEffectManager>().Play(3);
+  game.Wait(0.5);
+}
+
+TQ_EXHIBIT(PvpWin) {
+  ShowResult(game, PopupType::PvpResultWinPopup, std::make_shared<PvpResultWinPopupData>(48.25f, 1000, 1100, 1));
+}
+
+TQ_EXHIBIT(PvpWinStreak) {
+  ShowResult(game, PopupType::PvpResultWinPopup, std::make_shared<PvpResultWinPopupData>(61.25f, 1200, 1300, 3));
+}
+
+TQ_EXHIBIT(PvpLoss) {
+  ShowResult(game, PopupType::PvpResultFailPopup, std::make_shared<PvpResultFailPopupData>(1000, 950));
+}
+
+TQ_EXHIBIT(PvpRanking) {
+  OpenRanking(game);
+}
+
+TQ_EXHIBIT(PvpRankedDeck) {
+  OpenRanking(game);
+  game.Tap("PvpRankingCell#1");
+  game.WaitForPopup(PopupType::PvpUserInfoPopup);
+}
+
+TQ_EXHIBIT(PvpPrizes) {
+  game.SkipToGarage();
+  game.Open(PopupType::PvpRankingRewardInfoPopup);
+}
+
+TQ_EXHIBIT(PvpWeeklyReward) {
+  game.SkipToGarage();
+  game.Open(PopupType::PvpRankingRewardPopup,
+            std::make_shared<PvpRankingRewardPopupData>(PvpRankingRewardTable::GetData(1, 1)));
+  game.Wait(0.6);
+}
+
+TQ_EXHIBIT(Leaderboards) {
+  OpenLeaderboards(game);
+}
+
+TQ_EXHIBIT(LeaderboardRanking) {
+  OpenLeaderboards(game);
+  game.Tap("LeaderboardCell#4");
+  game.WaitForPopup(PopupType::LeaderBoardRankingPopup);
+}
+
+}  // namespace torqlet
