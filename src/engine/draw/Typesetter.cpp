@@ -29,6 +29,11 @@ const Font* FindFont(std::string_view name) {
   return found == std::end(kFonts) ? nullptr : found;
 }
 
+/// By the first bytes of U+4000 to U+9FFF in UTF-8.
+bool HasIdeographs(std::string_view text) {
+  return text.find_first_of("\xe4\xe5\xe6\xe7\xe8\xe9") != std::string_view::npos;
+}
+
 std::string_view RegionalFamily(std::string_view language) {
   if (language == "ko") return "Noto Sans CJK KR";
   return language == "zh-tw" ? "Noto Sans CJK TC" : "Noto Sans CJK SC";
@@ -111,6 +116,8 @@ std::shared_ptr<const TextBlock> Typesetter::Layout(std::string_view text, const
   } else {
     if (!state.context) state.context = MakeContext(state.language);
     const Font* font = FindFont(style.font.empty() && state.language == "ko" ? "NanumSquareB" : style.font);
+    // NanumSquare has blank glyphs for many ideographs, so no other font would be asked for them.
+    if (HasIdeographs(text)) font = nullptr;
     const TypeFace face{state.context.get(), fmt::format("{},{},Noto Sans Thai", (font ? font : kFonts)->families,
                                                          RegionalFamily(state.language))};
     block = std::make_shared<TextBlock>(++state.blocksMade, text, style, face);

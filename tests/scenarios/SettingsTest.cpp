@@ -1,0 +1,208 @@
+#include "app/reminders/NotificationManager.h"
+#include "data/records/Car.h"
+#include "data/records/Wealth.h"
+#include "data/tables/ShopTable.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Device.h"
+#include "framework/Config.h"
+#include "framework/PrefsManager.h"
+#include "player/CarManager.h"
+#include "player/MessageManager.h"
+#include "player/StorageManager.h"
+#include "player/TQUser.h"
+#include "player/util/Backup.h"
+#include "player/util/Popups.h"
+#include "server/Administration.h"
+#include "server/EmbeddedServer.h"
+#include "tests/scenarios/Scenario.h"
+#include "tests/scenarios/ServerFaults.h"
+#include "ui/sound/SoundManager.h"
+
+namespace torqlet {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class SettingsScreen : public Scenario {
+ protected:
+  void OpenSettings() {
+    game->Tap("GameUI.onClickDropDown");
+    game->Wait(0.4);
+    game->Tap("GameUI.onClickSetting");
+    game->WaitForPopup(PopupType::SettingPopup);
+  }
+
+  void TapAndConfirm(std::string_view button) {
+    game->Tap(button);
+    game->WaitForPopup(PopupType::CommonYesNoPopup);
+    game->Tap("CommonYesNoPopup.OnClickOK");
+    game->Wait(0.1);
+  }
+  void BackUp() { TapAndConfirm("SettingPopup.onClickSaveData"); }
+  void Restore() { TapAndConfirm("SettingPopup.onClickLoadData"); }
+
+  void EnterFromTitle() {
+    game->WaitForScene("Title");
+    game->WaitUntil([&] { return game->IsVisible("TitleUI.TouchObject"); });
+    game->Tap("TitleUI.onClick");
+    game->WaitForScene("Game");
+  }
+};
+
+TEST_F(SettingsScreen, TheSwitchesActAtOnceAndAreSaved) {
+  game->SkipToGarage();
+  OpenSettings();
+  const AudioSource& music = *Select("SoundManager.bgmSource").Get<AudioSource>();
+  game->Tap("SettingPopup.m_bgmToggle");
+  EXPECT_FALSE(music.IsPlaying());
+  game->Tap("SettingPopup.m_bgmToggle");
+  EXPECT_TRUE(music.IsPlaying());
+
+  NotificationManager::Instance().ScheduleLocalNotification();
+  ASSERT_THAT(ReminderService::Instance().Pending(), Not(IsEmpty()));
+  game->Tap("SettingPopup.m_pushToggle");
+  EXPECT_THAT(ReminderService::Instance().Pending(), IsEmpty());
+  game->Tap("SettingPopup.m_soundToggle");
+  game->Tap("SettingPopup.m_effectToggle");
+
+  Restart();
+  game->SkipToGarage();
+  OpenSettings();
+  const auto isOn = [&](int index) { return game->IsVisible(Format("ToggleSwitch#{0}.m_onSprite", index)); };
+  EXPECT_THAT((std::vector{isOn(0), isOn(1), isOn(2), isOn(3)}), ElementsAre(true, false, false, false));
+}
+
+TEST_F(SettingsScreen, ALanguageReachesEveryOpenPopup) {
+  game->SkipToGarage();
+  MessageManager::Instance().GetMessages({});
+  game->Wait(0.1);
+  game->Open(PopupType::MessagePopup);
+  TQUtil::ShowShopPopup(ShopTabMenu::Cash);
+  game->Open(PopupType::SettingPopup);
+  game->Tap(Format("SettingPopup.m_langButtons/{0}", LangType::GER));
+
+  ASSERT_EQ(LangPack::langType(), LangType::GER);
+  EXPECT_EQ(game->Text("SettingPopup.onClickSaveData"), "Sichern");
+  EXPECT_THAT(game->Text("CashShopCell.m_descLabel"), HasSubstr("Diamanten"));
+  EXPECT_THAT(game->Text("MessageCell.m_descLabel"), HasSubstr("Diamanten"));
+}
+
+TEST_F(SettingsScreen, TheCopiedLabelFindsThePlayerAndHidesTheirSecret) {
+  game->SkipToGarage();
+  OpenSettings();
+  game->Tap("SettingPopup.onClickCopyUserID");
+  const std::string label = Device::Instance().Clipboard();
+  EXPECT_EQ(game->Text("SettingPopup.m_userIDLabel"), "[0ffffc]USER ID:[-] " + label);
+  EXPECT_THAT(label, Not(HasSubstr(Device::Instance().Identifier())));
+  EXPECT_NO_THROW(Runtime::Get<server::EmbeddedServer>().Admin().SendMail(label, {"Hello", {.value = 1}}));
+}
+
+TEST_F(SettingsScreen, ButtonsLeadWhereTheySayAndAMissingLinkHidesItsOwn) {
+  options.settings.storeUrl.clear();
+  options.settings.supportEmail = "pit@example.org";
+  Restart();
+  game->SkipToGarage();
+  OpenSettings();
+  EXPECT_FALSE(game->IsVisible("SettingPopup.m_reviewButton"));
+  EXPECT_FALSE(game->IsVisible("SettingPopup.m_couponObject"));
+  game->Tap("SettingPopup.onClickContact");
+  EXPECT_THAT(Device::Instance().OpenedLinks(), ElementsAre("mailto:pit@example.org"));
+
+  game->Tap("SettingPopup.onClickCredit");
+  game->WaitForPopup(PopupType::CreditPopup);
+  game->Back();
+  game->Tap("SettingPopup.onClickRanking");
+  game->WaitForPopup(PopupType::LeaderboardPopup);
+}
+
+TEST_F(SettingsScreen, ReplayingTheIntroDoesNotTurnTimePlayedIntoTimeAway) {
+  game->SkipToMidGame();
+  TQUser::Instance().SaveQuitTime();
+  game->DeviceClock().Advance(TimeSpan::FromHours(3));
+  OpenSettings();
+  game->Tap("SettingPopup.onClickIntro");
+  game->WaitForScene("Intro");
+  game->Tap("IntroUI.onClickSkip");
+  EnterFromTitle();
+  EXPECT_FALSE(TQUser::Instance().IsOfflineRewardDue());
+  EXPECT_GE(TQUser::Instance().GetNowPlayTime(), 3 * TQUser::HOUR_SEC);
+}
+
+TEST_F(SettingsScreen, AFailedBackupOrRestoreSaysSoAndChangesNothing) {
+  game->SkipToGarage();
+  OpenSettings();
+  const std::string saved = TQUtil::GetDataBackUp();
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Refusing;
+  BackUp();
+  EXPECT_EQ(game->Alert(), LangPack::Get("SaveDataFail"));
+
+  faults.mode = ServerFaults::Mode::Down;
+  Restore();
+  EXPECT_EQ(game->Alert(), ServerFaults::kDownAlert);
+
+  faults.mode = ServerFaults::Mode::Working;
+  Restore();
+  EXPECT_EQ(game->Alert(), LangPack::Get("LoadDataFail"));
+  EXPECT_EQ(game->SceneName(), "Game");
+  EXPECT_EQ(TQUtil::GetDataBackUp(), saved);
+  EXPECT_TRUE(game->CanTap(Select("SettingPopup.m_dataLoadButton")));
+}
+
+TEST_F(SettingsScreen, ARestoreWhileCarsRaceEndsWithExactlyTheBackedUpGame) {
+  const auto summary = [] {
+    std::vector<std::tuple<int, int, int>> cars;
+    for (const auto& car : CarManager::Instance().Cars())
+      cars.emplace_back(car->UniqueKey, car->Data->id, car->SlotIndex);
+    return std::tuple(Wealth::Instance().Gold(), Wealth::Instance().Diamond(), cars,
+                      StorageManager::Instance().PlayCarKeys());
+  };
+  game->SkipToMidGame();
+  TQUser::Instance().SaveQuitTime();
+  OpenSettings();
+  std::string backup;
+  auto backedUp = summary();
+  ServerFaults faults;
+  faults.meanwhile = [&] {
+    backup = TQUtil::GetDataBackUp();
+    backedUp = summary();
+  };
+  BackUp();
+  faults.meanwhile = {};
+  EXPECT_EQ(game->Alert(), LangPack::Get("SaveDataComplete"));
+
+  game->Back();
+  game->Wait(0.4);
+  game->Tap("GameUI.onClickBuyCar");
+  const std::int64_t gold = Wealth::Instance().Gold();
+  game->WaitUntil([&] { return Wealth::Instance().Gold() > gold; });
+  ASSERT_NE(summary(), backedUp);
+
+  OpenSettings();
+  // Neither the screen closing nor a lap paid behind the curtain may matter.
+  faults.meanwhile = PopupUI::HideAllPopup;
+  Restore();
+  faults.meanwhile = {};
+  ASSERT_EQ(game->SceneName(), "Game");
+  Wealth::Instance().AddGold(1);
+  game->WaitForScene("Title");
+  EXPECT_EQ(TQUtil::GetDataBackUp(), backup);
+  EnterFromTitle();
+  EXPECT_EQ(summary(), backedUp);
+
+  game->Step();
+  PopupUI::HideAllPopup();
+  OpenSettings();
+  EXPECT_FALSE(game->CanTap(Select("SettingPopup.m_dataLoadButton")));
+  EXPECT_THAT(game->Text("SettingPopup.m_dataLoadTimer"), testing::StartsWith("59:"));
+  game->DeviceClock().AdvanceSeconds(Config::CONST_DATA_LOAD_INTERVAL_SEC);
+  game->Wait(0.1);
+  EXPECT_TRUE(game->CanTap(Select("SettingPopup.m_dataLoadButton")));
+}
+
+}  // namespace
+
+}  // namespace torqlet
