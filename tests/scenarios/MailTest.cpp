@@ -139,7 +139,7 @@ TEST_F(Mail, TheCouponPopupOutlastsEveryFailure) {
   Redeem();
   ExpectAlert("CouponError_0");
 
-  // Enter reaches the popup past the busy indicator, and the popup closes before the reply.
+  // Submitted twice, as the Enter key can past the busy indicator; then the popup closes before the reply.
   faults.mode = ServerFaults::Mode::Working;
   faults.requests = 0;
   Visible<CouponPopup>().onClick();

@@ -3,6 +3,7 @@
 #include "app/store/BillingManager.h"
 #include "data/records/Wealth.h"
 #include "data/tables/ShopTable.h"
+#include "engine/platform/Device.h"
 #include "framework/Config.h"
 #include "player/CarBoxManager.h"
 #include "player/CarManager.h"
@@ -229,6 +230,10 @@ TEST_F(Shop, BadgeBoxesAreBoughtByTheNumberAndCountedOncePaid) {
 TEST_F(Shop, FreeGoldNeedsTheWholeVideoAndThenCoolsDown) {
   const std::int64_t gold = Wallet().Gold();
   OpenAt(ShopTabMenu::Other);
+  Device::Instance().forcedReachability = false;
+  game->Tap(Other(kFreeGold));
+  ExpectAlert("WarningNetworkConnectDesc");
+  Device::Instance().forcedReachability.reset();
   game->Tap(Other(kFreeGold));
   game->AbortAdvert();
   EXPECT_EQ(Wallet().Gold(), gold);

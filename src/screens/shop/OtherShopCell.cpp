@@ -5,6 +5,7 @@
 #include "app/adverts/AdvertisementManager.h"
 #include "data/Numbers.h"
 #include "data/records/Wealth.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
@@ -21,6 +22,7 @@
 #include "player/util/Rewards.h"
 #include "screens/shop/PurchasePopup.h"
 #include "screens/shop/Purchases.h"
+#include "ui/AlertManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znUIButton.h"
 #include "ui/widgets/text/TimerUI.h"
@@ -41,14 +43,16 @@ std::int64_t FreeGold() {
 }
 
 int FreeBadges(int poolValue) {
-  const float doubled = std::ldexp(2.f * static_cast<float>(poolValue), TQUser::Instance().Level() / kLevelsPerBadgeDoubling);
+  const float doubled =
+      std::ldexp(2.f * static_cast<float>(poolValue), TQUser::Instance().Level() / kLevelsPerBadgeDoubling);
   return FloorToInt(doubled);
 }
 
 void GrantFreeGold() {
   const std::int64_t gold = FreeGold();
   Wealth::Instance().AddGold(gold);
-  auto data = std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), "quest_gold", std::to_string(gold), false);
+  auto data = std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), "quest_gold",
+                                                std::to_string(gold), false);
   data->title = kPurchaseCompleteTitle;
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }
@@ -132,6 +136,8 @@ void OtherShopCell::onClick() {
 }
 
 void OtherShopCell::WatchVideo() {
+  if (!Device::Instance().IsNetworkReachable())
+    return AlertManager::Show(AlertType::Warning, LangPack::Get("WarningNetworkConnectDesc"));
   const Action redraw = Guard([this] { Refresh(); });
   AdvertisementManager::Instance()->ShowRewardBasedVideo(m_data->AdId, [row = m_data, redraw](bool rewarded) {
     if (!rewarded) return;
