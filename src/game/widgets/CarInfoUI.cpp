@@ -17,8 +17,6 @@
 namespace torqlet {
 namespace {
 
-constexpr Color kSilhouette{0.1f, 0.1f, 0.1f, 1};
-
 void Write(Label* label, std::string_view text) {
   if (label) label->SetText(text);
 }
@@ -62,12 +60,7 @@ void CarInfoUI::ShowKind(const CarData& row, bool isCollected) {
   Write(m_nameEngLabel, row.name_eng());
   Write(m_nameLabel, LocalName(row));
   Write(m_descLabel, row.descript());
-  if (m_iconSprite) {
-    DrawCarIcon(m_iconSprite, row);
-    m_iconSprite->color = isCollected ? kWhite : kSilhouette;
-    const auto children = m_iconSprite->Object().Children();
-    if (!children.empty()) children.front()->SetActive(!isCollected);
-  }
+  DrawCollectedCar(m_iconSprite, row, isCollected);
   if (m_racerIconSprite && CharacterTable::GetData(row.CharacterID)) {
     m_racerIconSprite->SetImage(isCollected ? RacerIconName(row.CharacterID) : "upgrade_team_cha_off");
   }

@@ -13,6 +13,15 @@ void DrawCarIcon(Sprite* sprite, const CarData& row) {
   sprite->SetImage(row.IconFileName);
 }
 
+void DrawCollectedCar(Sprite* sprite, const CarData& row, bool isCollected) {
+  constexpr Color kSilhouette{0.1f, 0.1f, 0.1f, 1};
+  if (!sprite) return;
+  DrawCarIcon(sprite, row);
+  sprite->color = isCollected ? kWhite : kSilhouette;
+  const auto children = sprite->Object().Children();
+  if (!children.empty()) children.front()->SetActive(!isCollected);
+}
+
 void DrawStatGrade(Sprite* sprite, const Car& car) {
   if (!sprite) return;
   const bool isGraded = car.Data && car.Data->CarStatsType == CarStatsType::Random;

@@ -12,6 +12,8 @@ struct CarData;
 /// Shows the car from the side, at whatever size and scale the sprite has.
 void DrawCarIcon(Sprite* sprite, const CarData& row);
 
+/// The same, as a silhouette until the car is collected. The sprite's first child, if any, is its lock.
+void DrawCollectedCar(Sprite* sprite, const CarData& row, bool isCollected);
 /// Shows the medal of the car's stat grade, and hides the sprite for a car with fixed stats.
 void DrawStatGrade(Sprite* sprite, const Car& car);
 

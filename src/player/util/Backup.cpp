@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "data/SavedSlice.h"
 #include "data/tables/ConfigTable.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
 #include "player/DestoryTimeStorageManager.h"
-#include "data/SavedSlice.h"
 #include "player/TQUser.h"
 #include "ui/AlertManager.h"
 
@@ -131,9 +131,9 @@ bool IsWholeBackup(const JSONObject& backup) {
 void FreezeSavedGame() {
   auto& preferences = Preferences::Instance();
   for (const BackupMember& member : Members()) preferences.FreezeKey(member.key);
-  for (const std::string_view key :
-       {Config::SAVE_PLAY_TIME_KEY, Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY,
-        Config::SAVE_CAR_PURCHASE_DATETIME_KEY, TQUser::OPEN_CROSS_BANNER_TIME_KEY, TQUser::OPEN_SERVICE_END_TIME_KEY}) {
+  for (const std::string_view key : {Config::SAVE_PLAY_TIME_KEY, Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY,
+                                     Config::SAVE_CAR_PURCHASE_DATETIME_KEY, TQUser::OPEN_CROSS_BANNER_TIME_KEY,
+                                     TQUser::OPEN_SERVICE_END_TIME_KEY}) {
     preferences.FreezeKey(key);
   }
 }
@@ -150,7 +150,8 @@ void LoadBackupData(std::string_view json) {
   const JSONObject backup(json);
   for (const BackupMember& member : Members()) {
     const JsonValue* sent = backup.Get(member.name);
-    if (auto value = sent ? RestoredValue(member, *sent) : std::nullopt) Preferences::Instance().Set(member.key, *value);
+    if (auto value = sent ? RestoredValue(member, *sent) : std::nullopt)
+      Preferences::Instance().Set(member.key, *value);
   }
 }
 
@@ -169,6 +170,17 @@ bool RestoreBackup(std::string_view json) {
   if (!preferences.HasKey(Config::SAVE_QUIT_TIME_KEY)) SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::MinValue());
   FreezeSavedGame();
   return true;
+}
+
+void WipeSavedGame() {
+  Preferences::Instance().ThawKeys();
+  Preferences::Instance().DeleteAll();
+  // Left absent, these would keep their values in memory.
+  for (const auto key : {Config::SAVE_QUIT_TIME_KEY, Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY}) {
+    SaveTime(key, DateTime::MinValue());
+  }
+  TQUser::Instance().SetAccessDateTime();
+  FreezeSavedGame();
 }
 
 void UploadBackup(std::function<void(bool)> callback) {

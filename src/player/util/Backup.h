@@ -17,6 +17,10 @@ void LoadBackupData(std::string_view json);
 /// TQUser::LoadDatas runs.
 bool RestoreBackup(std::string_view json);
 
+/// Deletes everything saved, as on a new installation. As after a restore, whatever the game in memory saves is dropped
+/// until TQUser::LoadDatas runs.
+void WipeSavedGame();
+
 /// Sends the backup and tells the player, and then the callback, whether the server stored it.
 void UploadBackup(std::function<void(bool stored)> callback);
 /// The restore's cool-down is over.

@@ -48,4 +48,27 @@ TQ_EXHIBIT(RacerProfile) {
   game.Wait(3.5);
 }
 
+TQ_EXHIBIT(CollectionNormal) {
+  game.SkipToMidGame();
+  game.Open(PopupType::CarGuidePopup);
+  game.Tap("CarGuideLayer.onClickReward");
+  game.Wait(1);
+}
+
+TQ_EXHIBIT(CollectionRare) {
+  game.SkipToMidGame();
+  game.Open(PopupType::CarGuidePopup);
+  game.Tap("CarGuidePopup/TabRare");
+  game.Tap("CarGuideInventoryCell#12");
+  game.Wait(0.4);
+}
+
+TQ_EXHIBIT(CollectionRareUncollected) {
+  game.SkipToMidGame();
+  game.Open(PopupType::CarGuidePopup);
+  game.Tap("CarGuidePopup/TabRare");
+  game.Tap("SliderScrollView.onClickRight");
+  game.Wait(0.4);
+}
+
 }  // namespace torqlet
