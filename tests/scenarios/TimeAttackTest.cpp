@@ -232,6 +232,7 @@ TEST_F(TimeAttack, TheTopFloorLeadsToAResetForDiamondsUpToTheDailyLimit) {
 
   game->Tap("TimeAttackStartPopup.onClickBack");
   game->WaitForScene("Game");
+  PopupUI::HideAllPopup();
   OpenTimeAttackLobby(*game);
   game->Tap("TimeAttackEnterPopup.onClickReset");
   game->WaitForPopup(PopupType::TimeAttackTicketResetPopup);
@@ -314,6 +315,20 @@ TEST_F(TimeAttack, TheTicketComesBackWhenItsCountdownEnds) {
   game->Wait(5);
   EXPECT_EQ(game->Text("TimeAttackTicketUI.m_valueLabel"), "1/1");
   EXPECT_FALSE(game->IsVisible("TimeAttackTicketUI.m_timerUI"));
+}
+
+TEST_F(TimeAttack, TheLobbyLeadsToRankingHelpShopAndPvp) {
+  OpenTimeAttackLobby(*game);
+  EXPECT_EQ(Preferences::Instance().GetInt(Config::SAVE_TIME_ATTACK_ENTER_KEY), 1);
+  for (const auto& [button, popup] : {std::pair{"onClickRanking", PopupType::LeaderBoardRankingPopup},
+                                      {"onClickInfo", PopupType::FaqDetailPopup},
+                                      {"onClickEvent", PopupType::ShopPopup},
+                                      {"onClickPvp", PopupType::PvpEnterPopup}}) {
+    game->Tap(fmt::format("TimeAttackEnterPopup.{}", button));
+    game->WaitForPopup(popup);
+    game->Back();
+    game->WaitForPopup(PopupType::TimeAttackEnterPopup);
+  }
 }
 
 using RealLeague = Scenario;
