@@ -54,10 +54,12 @@ TEST_F(RankingRecordsTest, AnOpponentsDeckBringsItsUpgradesAndTeamBuff) {
 TEST_F(RankingRecordsTest, AMalformedDeckHasNoCars) {
   constexpr auto kUnknownRacer =
       R"({"Cars":{"0":{"ID":11,"SlotIndex":0,"UniqueKey":1,"Character":{"ID":404,"EnchantLevel":0}}}})";
+  constexpr auto kUnknownUpgrade =
+      R"({"Buff":"[{\"ID\":404,\"EnchantLevel\":0}]","Cars":{"0":{"ID":11,"SlotIndex":0,"UniqueKey":1}}})";
   constexpr auto kUnknownTeam =
       R"({"TeamBuff":{"ID":404,"EnchantLevel":0},"Cars":{"0":{"ID":11,"SlotIndex":0,"UniqueKey":1}}})";
   for (const std::string_view text :
-       {"", "[1]", kUnknownRacer, kUnknownTeam, R"({"Cars":7})", R"({"Cars":{"0":{"ID":11}}})",
+       {"", "[1]", kUnknownRacer, kUnknownUpgrade, kUnknownTeam, R"({"Cars":7})", R"({"Cars":{"0":{"ID":11}}})",
         R"({"Cars":{"x":{"ID":11,"SlotIndex":0,"UniqueKey":1}}})",
         R"({"Cars":{"0":{"ID":404,"SlotIndex":0,"UniqueKey":1}}})"}) {
     EXPECT_TRUE(TQUtil::DeserializePvpInfoB(text, true).Cars.empty()) << text;

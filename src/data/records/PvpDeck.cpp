@@ -11,13 +11,20 @@
 namespace torqlet {
 namespace {
 
+std::shared_ptr<BuffList> ReadUpgrades(std::string_view text) {
+  auto upgrades = std::make_shared<BuffList>();
+  for (const JSONObject& record : JSONObject::Deserialize(text).Objects()) upgrades->AddSaved(record);
+  upgrades->AddMissing();
+  return upgrades;
+}
+
 PvpDeck ReadDeck(const JSONObject& info, bool isEnemy) {
   PvpDeck deck;
   if (info.Has("TeamBuff")) deck.TeamBuff = std::make_shared<TeamBuff>(RequireObject(info, "TeamBuff"));
   if (deck.TeamBuff && !deck.TeamBuff->TeamData) throw std::invalid_argument("unknown team");
   if (!info.Has("Cars")) return deck;
 
-  const auto upgrades = info.Has("Buff") ? std::make_shared<BuffList>(info.GetString("Buff")) : nullptr;
+  const auto upgrades = info.Has("Buff") ? ReadUpgrades(info.GetString("Buff")) : nullptr;
   const JSONObject cars = RequireObject(info, "Cars");
   for (const JsonMember& member : cars.Data()) {
     const auto slot = ParseNumber<int>(member.first);

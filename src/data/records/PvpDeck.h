@@ -20,7 +20,7 @@ struct PvpDeck {
 namespace TQUtil {
 
 /// Reads a deck's text. It comes from another player, so anything malformed gives a deck without cars, and so does a
-/// car, a racer or a team that this game does not know.
+/// row that this game does not know.
 PvpDeck DeserializePvpInfoB(std::string_view s, bool isEnemy);
 
 }  // namespace TQUtil

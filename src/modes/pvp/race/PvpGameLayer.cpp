@@ -87,6 +87,10 @@ bool PvpGameLayer::EnterTrack(int id) {
   return true;
 }
 
+TrackObject* PvpGameLayer::SelectTrackObject() const {
+  return m_selectTrackObject.Get();
+}
+
 const SpriteInfo* PvpGameLayer::GetCarSprite(std::string_view name) const {
   return FindCarSprite(name);
 }
@@ -139,6 +143,10 @@ void PvpGameLayer::startGame() {
   m_isPlay = true;
   playNextCar(m_my);
   playNextCar(m_enemy);
+}
+
+CarObject& PvpGameLayer::Side::Driving() const {
+  return *carObjects.at(pivot);
 }
 
 int PvpGameLayer::GoalRoute(const Side& side) const {

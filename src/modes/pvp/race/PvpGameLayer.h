@@ -34,7 +34,7 @@ class PvpGameLayer : public KWBehaviour {
   TrackObject* GetTrackObject(int id) const;
   /// False when the scene has no such track.
   bool EnterTrack(int id);
-  TrackObject* SelectTrackObject() const { return m_selectTrackObject.Get(); }
+  TrackObject* SelectTrackObject() const;
   const SpriteInfo* GetCarSprite(std::string_view name) const;
   /// From the green light to the finish.
   bool isPlay() const { return m_isPlay; }
@@ -61,7 +61,7 @@ class PvpGameLayer : public KWBehaviour {
     int goalCount = 0;
 
     bool IsMine() const { return lineIndex == MY_TRACK_INDEX; }
-    CarObject& Driving() const { return *carObjects.at(pivot); }
+    CarObject& Driving() const;
   };
 
   static constexpr int kFirstBannerLap = 3;

@@ -1,6 +1,7 @@
 #include "modes/pvp/race/PvpGameUI.h"
 
 #include "data/records/PvpUser.h"
+#include "engine/core/RunOnce.h"
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
@@ -79,7 +80,7 @@ void PvpGameUI::finishMatchAnimation() {
   CancelInvoke("finishMatchAnimation");
   m_blackCoverObject->SetActive(false);
   Invoke("HideMatchAnimation", kMatchAnimationExitSeconds, [this] { m_matchAnimationObject->SetActive(false); });
-  if (m_matchAnimationFinishedCallback) std::exchange(m_matchAnimationFinishedCallback, nullptr)();
+  RunOnce(m_matchAnimationFinishedCallback);
 }
 
 void PvpGameUI::ShowPlayerStatsUI() {

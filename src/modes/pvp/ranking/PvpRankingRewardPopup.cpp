@@ -70,7 +70,6 @@ void PvpRankingRewardPopup::ShowRank(int rank, int score) {
 void PvpRankingRewardPopup::ShowPrizes(const RewardPoolData& pool) {
   const auto prizes = EntriesOf(pool);
   for (std::size_t i = 0; i < std::min(prizes.size(), m_rewardCells.size()); ++i) {
-    m_rewardCells[i]->SetActive(true);
     m_rewardCells[i]->Show(prizes[i].RewardType, prizes[i].ID, prizes[i].Value,
                            static_cast<float>(i) * kSecondsBetweenPrizes);
   }

@@ -1,0 +1,223 @@
+
+#include "data/records/Car.h"
+#include "data/tables/ConfigTable.h"
+#include "engine/core/Random.h"
+#include "engine/widgets/Label.h"
+#include "framework/lang/LangPack.h"
+#include "game/race/BezierFollow.h"
+#include "game/race/CarObject.h"
+#include "game/race/TrackObject.h"
+#include "modes/pvp/PvpManager.h"
+#include "modes/pvp/race/PvpGameLayer.h"
+#include "tests/scenarios/PvpScenario.h"
+
+namespace torqlet {
+namespace {
+
+using testing::ElementsAre;
+
+class PvpMatchTest : public PvpScenario {
+ protected:
+  void WaitForGreen() {
+    game->WaitUntil([] { return Visible<PvpGameLayer>().isPlay(); });
+  }
+
+  void LeaveBy(std::string_view button) {
+    game->Tap(button);
+    game->WaitForScene("Game");
+  }
+};
+
+TEST_F(PvpMatchTest, AWinFromTheGarageAndBack) {
+  Preferences::Instance().SetInt(Config::SAVE_TIME_ATTACK_OPEN_KEY, 1);
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  if (!game->IsVisible("GameUI.onClickTimeAttack")) game->Tap("GameUI.onClickDropDown");
+  game->Wait(0.4);
+  game->Tap("GameUI.onClickTimeAttack");
+  game->WaitForPopup(PopupType::TimeAttackEnterPopup);
+  game->Tap("TimeAttackEnterPopup.onClickPvp");
+  game->WaitForPopup(PopupType::PvpEnterPopup);
+  game->Tap("PvpEnterPopup.onClickEnter");
+  game->WaitForPopup(PopupType::PvpStartPopup);
+  EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1000");
+
+  const auto tickets = Wealth::Instance().PvpTicket();
+  RequestMatch(*game, kFastDeck);
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets - 1);
+  WaitForGreen();
+  EXPECT_EQ(game->Text("PvpPlayInfoUI#1.m_nicknameLabel"), "[ff0000]Riv");
+  EXPECT_FALSE(Select("PvpPlayInfoUI#1.m_nicknameLabel").Get<Label>()->markup);
+
+  // What happens on the way, each at the player's lap count at which it first shows.
+  std::vector<std::string> events;
+  const auto note = [&](const std::string& what) {
+    if (std::ranges::any_of(events, [&](const auto& event) { return event.starts_with(what); })) return;
+    events.push_back(what + " @ " + game->Text("PvpPlayInfoUI.m_lapLabel"));
+  };
+  game->WaitUntil(
+      [&] {
+        for (Component* component : VisibleComponents(CarObject::StaticType())) {
+          const auto& object = static_cast<CarObject&>(*component);
+          const std::string kind = std::to_string(object.Car()->Data->id);
+          if (!object.Car()->isEnemy) note(kind + (object.BezierFollow().Mileage() > 0 ? " drives" : " waits"));
+        }
+        if (game->IsVisible("PvpLapEffectManager.m_lapLabel"))
+          note("banner " + game->Text("PvpLapEffectManager.m_lapLabel"));
+        else if (game->IsVisible("PvpLapEffectManager.m_textLabel"))
+          note(game->Text("PvpLapEffectManager.m_textLabel"));
+        if (game->IsVisible("PvpPlayInfoUI.m_rank1stObject")) note("leads");
+        if (game->IsVisible("FlagUI")) note("flag");
+        return !Visible<PvpGameLayer>().isPlay();
+      },
+      kLongestMatchSeconds);
+  EXPECT_THAT(events, testing::IsSupersetOf({"54 drives @ Lap 0/6", "leads @ Lap 0/6", "57 waits @ Lap 0/6",
+                                             "57 drives @ Lap 1/6", "65 waits @ Lap 2/6", "65 drives @ Lap 3/6",
+                                             "banner 3 @ Lap 3/6", "banner 2 @ Lap 4/6", "Final lap! @ Lap 5/6",
+                                             "flag @ Lap 5/6"}));
+
+  game->WaitForPopup(PopupType::PvpResultWinPopup);
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "1000");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "1100");
+  EXPECT_EQ(game->Text("PvpResultWinPopup.m_recordLabel"), game->Text("PvpGameUI.m_playTimeLabel"));
+  EXPECT_FALSE(game->IsVisible("PvpResultWinPopup.m_winningStreakObject"));
+  EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin);
+  LeaveBy("PvpResultWinPopup.onClickExit");
+}
+
+TEST_F(PvpMatchTest, ALossAndThenAWinWhoseStreakBonusIsCapped) {
+  const auto& config = ConfigTable::Get;
+  StartInGarage(kSlowDeck);
+  for (const int kind : kFastDeck) GiveRareCar(kind);
+  EnterPvp(*game);
+  SetOpponent(DeckText(kFastDeck));
+  RequestMatch(*game, kSlowDeck);
+  game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-50");
+  EXPECT_EQ(PvpManager::PVP_SCORE(), 950);
+  EXPECT_EQ(Badges(), config().PvpRewardNightmareTeamBadgeLose);
+
+  game->Back();
+  game->WaitForPopup(PopupType::PvpStartPopup);
+  SetOpponent(DeckText(kSlowDeck));
+  results["/pvp/result"] = JSONObject{{"score", 1050}, {"winningStreak", config().PvpMaxWinningStreakRewardCount + 3}};
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  const int bonus = (config().PvpMaxWinningStreakRewardCount - 1) * config().PvpWinningStreakRewardBadge;
+  EXPECT_EQ(game->Text("PvpResultWinPopup.m_winningStreakValueLabel"), std::to_string(bonus));
+  EXPECT_EQ(Badges(), config().PvpRewardNightmareTeamBadgeLose + config().PvpRewardNightmareTeamBadgeWin + bonus);
+}
+
+TEST_F(PvpMatchTest, EqualDecksFinishWithinOnePercentOnEveryTrack) {
+  StartInGarage(kSlowDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  Wealth::Instance().AddPvpTicket(3);
+  EnterPvp(*game);
+  for (const int track : {7, 8, 9}) {
+    ScriptedRandom::Install().QueueIntegers({track});
+    RequestMatch(*game, kSlowDeck);
+    WaitForGreen();
+    const PvpGameLayer& layer = Visible<PvpGameLayer>();
+    ASSERT_EQ(layer.SelectTrackObject()->ID, track);
+    game->WaitUntil([&] { return !layer.isPlay(); }, kLongestMatchSeconds);
+
+    ASSERT_EQ(VisibleComponents(CarObject::StaticType()).size(), 2u);
+    const CarObject &one = Visible<CarObject>(0), &other = Visible<CarObject>(1);
+    ASSERT_EQ(one.Car()->Data, other.Car()->Data);
+    const int sections = layer.SelectTrackObject()->GetRouteCount() * Config::CONST_MAX_PVP_TOTAL_GOAL;
+    EXPECT_NEAR(one.BezierFollow().Mileage(), other.BezierFollow().Mileage(), sections * 0.01) << "track " << track;
+
+    printf("GAP %d %f\n", track, (one.BezierFollow().Mileage() - other.BezierFollow().Mileage()) / sections);  // TMP
+    game->Wait(0.3);
+    game->Shot("/tmp/pvp-g/end" + std::to_string(track) + ".png");  // TMP
+    game->Wait(1);
+    game->Tap("PvpResultPopup.onClickRetry");
+    game->WaitForPopup(PopupType::PvpStartPopup);
+  }
+}
+
+TEST_F(PvpMatchTest, ARacerDrivesOneLegAndAMatchNeedsThree) {
+  StartInGarage({14, 24, 17});
+  EnterPvp(*game);
+  const auto isCovered = [&] { return game->IsVisible("PvpStartInventoryCell#1.m_coverObject"); };
+  RequestMatch(*game, {17, 14});
+  EXPECT_TRUE(isCovered());
+  EXPECT_FALSE(game->IsVisible("PvpStartInventoryCell#0.m_coverObject"));
+  EXPECT_THAT(Sent(Config::URL_SET_PVPINFO), testing::IsEmpty());
+
+  PickCars(*game, {14});
+  EXPECT_FALSE(isCovered());
+  game->Back();
+  game->WaitForScene("Game");
+}
+
+TEST_F(PvpMatchTest, NoTicketIsSpentWithoutAnOpponentWhoCanRace) {
+  StartInGarage(kSlowDeck);
+  EnterPvp(*game);
+  const auto tickets = Wealth::Instance().PvpTicket();
+  results["/pvp/findEnemy"] = JSONObject{{"enemys", JsonList{}}};
+  RequestMatch(*game, kSlowDeck);
+  EXPECT_EQ(game->Alert(), LangPack::Get("PvpFindEnemyFailDesc"));
+  const auto searches = Sent(Config::URL_FIND_ENEMY);
+  const auto& windows = ConfigTable::Get().PvpMatchScores;
+  ASSERT_EQ(searches.size(), windows.size());
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    EXPECT_EQ(searches[i].GetInt("minScore"), std::max(0, 1000 - windows[i]));
+    EXPECT_EQ(searches[i].GetInt("maxScore"), 1000 + windows[i]);
+  }
+
+  std::string gapped = DeckText(kSlowDeck);
+  gapped.replace(gapped.find("\"1\""), 3, "\"7\"");
+  for (const std::string& deck : {std::string("{"), DeckText({14, 17}), DeckText({14, 17, 404}), gapped}) {
+    SetOpponent(deck);
+    RequestMatch(*game, {});
+    game->Wait(0.5);
+    EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup")) << deck;
+  }
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets);
+  EXPECT_THAT(Sent(Config::URL_PVP_START), testing::IsEmpty());
+}
+
+TEST_F(PvpMatchTest, WithoutATicketAWholeVideoPays) {
+  StartInGarage(kSlowDeck);
+  EnterPvp(*game);
+  while (Wealth::Instance().UsePvpTicket(1)) continue;
+  EXPECT_EQ(game->Text("PvpTicketUI.m_valueLabel"), "0/6");
+  PickCars(*game, kSlowDeck);
+  const auto askForVideo = [&] {
+    game->Tap("PvpStartPopup.onClickStart");
+    game->WaitUntil([&] { return game->IsVisible("AdvertCard"); });
+    game->Wait(0.5);
+  };
+  askForVideo();
+  game->AbortAdvert();
+  game->Wait(0.5);
+  EXPECT_THAT(Sent(Config::URL_PVP_START), testing::IsEmpty());
+
+  askForVideo();
+  game->WatchAdvert();
+  WaitForGreen();
+}
+
+class PvpServerStopTest : public PvpMatchTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(PvpServerStopTest, ThePlayerStillGetsBackToTheGarage) {
+  StartInGarage(kFastDeck);
+  EnterPvp(*game);
+  stopAt = GetParam();
+  RequestMatch(*game, kFastDeck);
+  game->WaitUntil([&] { return isStopped; }, kLongestMatchSeconds);
+  game->WaitForPopup(PopupType::PvpStartPopup);
+  EXPECT_TRUE(game->Alert());
+  EXPECT_EQ(Badges(), 0);
+  EXPECT_EQ(PvpManager::PVP_SCORE(), 1000);
+  LeaveBy("PvpStartPopup.onClickBack");
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachRequest, PvpServerStopTest,
+                         testing::Values(Config::URL_GET_SERVER_TIME, Config::URL_SET_PVPINFO, Config::URL_FIND_ENEMY,
+                                         Config::URL_PVP_START, Config::URL_PVP_RESULT),
+                         [](const auto& test) { return std::string(test.param.substr(test.param.rfind('/') + 1)); });
+
+}  // namespace
+}  // namespace torqlet
