@@ -5,10 +5,10 @@
 namespace torqlet {
 
 struct HelpPopupData : PopupData {
-  explicit HelpPopupData(bool first) : isFirst(first) {}
+  explicit HelpPopupData(bool isFirst) : first(isFirst) {}
 
   /// The help is shown as a new player's guide.
-  bool isFirst;
+  bool first;
 };
 
 }  // namespace torqlet

@@ -15,7 +15,7 @@ TQ_BIND(HelpPopup, m_layers, m_sliderScrollView, m_closeButtonObject, OpenCaster
 
 void HelpPopup::SetPopupInfo(const PopupInfo& info) {
   const auto data = info.Data<HelpPopupData>();
-  m_first = data && data->isFirst;
+  m_first = data && data->first;
   isAndroidBackButtonClose = !m_first;
   m_sliderScrollView->MAX = static_cast<int>(m_layers.size());
   m_sliderScrollView->SetActive(true);

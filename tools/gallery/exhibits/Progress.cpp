@@ -8,6 +8,7 @@
 #include "player/QuestManager.h"
 #include "player/TQUser.h"
 #include "tools/gallery/Exhibit.h"
+#include "ui/popup/PopupUI.h"
 
 namespace torqlet {
 namespace {
@@ -17,6 +18,21 @@ void ShowMerge(GameDriver& game, PopupType type, int carID, double seconds) {
   game.SkipToGarage();
   game.Open(type, std::make_shared<Data>(CarManager::Instance().AddCar(carID, -1, false)));
   game.Wait(seconds);
+}
+
+void CompleteQuest() {
+  const auto quest = QuestManager::Instance().CurrentQuestData();
+  QuestManager::Instance().AddQuestValue(quest->QuestType, quest->Goal, quest->TargetID);
+}
+
+void ShowSkippableQuest(GameDriver& game) {
+  game.SkipToGarage();
+  while (!QuestManager::Instance().CurrentQuestData()->Pass) {
+    CompleteQuest();
+    QuestManager::Instance().OnReward();
+    PopupUI::HideAllPopup();
+  }
+  game.Wait(0.5);
 }
 
 }  // namespace
@@ -67,13 +83,17 @@ TQ_EXHIBIT(ProgressAttendance) {
 
 TQ_EXHIBIT(ProgressQuestComplete) {
   game.SkipToGarage();
-  const auto quest = QuestManager::Instance().CurrentQuestData();
-  QuestManager::Instance().AddQuestValue(quest->QuestType, quest->Goal, quest->TargetID);
+  CompleteQuest();
+}
+
+TQ_EXHIBIT(ProgressQuestSkippable) {
+  ShowSkippableQuest(game);
 }
 
 TQ_EXHIBIT(ProgressQuestSkip) {
-  game.SkipToGarage();
-  game.Open(PopupType::QuestPassPopup);
+  ShowSkippableQuest(game);
+  game.Tap("QuestUI.onClickPass");
+  game.WaitForPopup(PopupType::QuestPassPopup);
 }
 
 }  // namespace torqlet
