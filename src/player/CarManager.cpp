@@ -35,8 +35,6 @@ namespace torqlet {
 namespace {
 
 constexpr int kStarterCarID = 1;
-/// The `NextID` of the last normal car, whose merge draws a rare one.
-constexpr int kDrawRareCar = -1;
 constexpr int kMergePackageShopID = 12;
 constexpr float kGarageFullRemarkChance = 0.05f;
 
@@ -45,7 +43,8 @@ bool IsOnPage(const CarData& row, GarageType type, int teamID) {
 }
 
 void Store(std::shared_ptr<Car> car) {
-  StorageManager::Instance().EnqueueStorageData(std::make_shared<StorageData>(StorageType::Car, std::move(car), nullptr));
+  StorageManager::Instance().EnqueueStorageData(
+      std::make_shared<StorageData>(StorageType::Car, std::move(car), nullptr));
 }
 
 void WarnRarePageFull(int teamID) {
@@ -54,7 +53,7 @@ void WarnRarePageFull(int teamID) {
 }
 
 std::shared_ptr<const CarData> DrawMergeResult(const CarData& base, bool& isTierUpBuff) {
-  auto result = CarTable::GetData(base.NextID == kDrawRareCar ? ConfigTable::GetMergeRareCarID() : base.NextID);
+  auto result = CarTable::GetData(base.NextID == CarData::kEndOfChain ? ConfigTable::GetMergeRareCarID() : base.NextID);
   if (!result || base.id > Config::BUFF_MAX_MERGE_CAR_TIER_UP_ID) return result;
 
   const auto buff = BuffManager::Instance().GetBuff(SkillType::DoubleEvolutionFusion);
@@ -64,7 +63,7 @@ std::shared_ptr<const CarData> DrawMergeResult(const CarData& base, bool& isTier
 
 int DrawMergeGrade(const Car& base, const Car& material) {
   const auto isGraded = [](const Car& car) { return car.Data->CarStatsType == CarStatsType::Random; };
-  if (!isGraded(base) || !isGraded(material)) return -1;
+  if (!isGraded(base) || !isGraded(material)) return Car::kNoGrade;
   return ConfigTable::GetMergeRareRandomStatGrade(material.StatGrade, base.StatGrade);
 }
 

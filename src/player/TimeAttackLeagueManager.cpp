@@ -6,16 +6,17 @@
 #include <utility>
 
 #include "data/Numbers.h"
+#include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
-#include "data/SavedSlice.h"
 
 namespace torqlet {
 
 void TimeAttackLeagueManager::LoadTimeAttackData() {
   m_timeAttacks.clear();
-  LoadSavedList(Config::SAVE_TIME_ATTACK_LEAGUE_KEY, [this](const JSONObject& entry) { Store(std::make_shared<TimeAttackLeagueStorage>(entry)); });
+  LoadSavedList(Config::SAVE_TIME_ATTACK_LEAGUE_KEY,
+                [this](const JSONObject& entry) { Store(std::make_shared<TimeAttackLeagueStorage>(entry)); });
 }
 
 void TimeAttackLeagueManager::LoadLastEnterTime() {
@@ -29,7 +30,7 @@ void TimeAttackLeagueManager::SaveTimeAttackData() const {
 }
 
 void TimeAttackLeagueManager::SaveLastEnterTime() const {
-  Preferences::Instance().SetString(Config::SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY, m_lastEnterTime.ToString());
+  SaveTime(Config::SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY, m_lastEnterTime);
 }
 
 void TimeAttackLeagueManager::EnterTimeAttack() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <set>
 
@@ -151,7 +152,8 @@ TEST_F(Content, CarsNameWhatExists) {
   ForEachRow<CarTable>([](const CarData& car) {
     ExpectSprites({car.IconFileName, car.IngameSpriteName});
     const bool madeByMerge = car.Type == GarageType::Rare || (car.id > 1 && car.id <= Config::HIGH_NORMAL_CAR_ID);
-    if (madeByMerge) ExpectSkeleton("Merge/" + car.MergeSkeletonModel, car.MergeSkeletonSkin, car.MergeSkeletonAnimation);
+    if (madeByMerge)
+      ExpectSkeleton("Merge/" + car.MergeSkeletonModel, car.MergeSkeletonSkin, car.MergeSkeletonAnimation);
     if (car.Type == GarageType::Normal) {
       EXPECT_EQ(car.TeamID, 0);
       return;
@@ -191,7 +193,8 @@ TEST_F(Content, OnlyTheNormalChainEndsInARareDraw) {
 
 TEST_F(Content, RacersTeamsAndTracksNameWhatExists) {
   ForEachRow<CharacterTable>([](const CharacterData& racer) {
-    ExpectSprites({racer.UpgradeIconFileName, Format("upgrade_team_cha_{0}", racer.id), Format("r_nickname_cha_{0}", racer.id)});
+    ExpectSprites({racer.UpgradeIconFileName, Format("upgrade_team_cha_{0}", racer.id),
+                   Format("upgrade_team_cha_{0}_off", racer.id), Format("r_nickname_cha_{0}", racer.id)});
     ExpectTexts({racer.SubDesc});
     ExpectSkeleton("Character/" + racer.Model, racer.Skin, "animation");
     const auto team = TeamTable::GetData(racer.TeamID);
@@ -204,7 +207,8 @@ TEST_F(Content, RacersTeamsAndTracksNameWhatExists) {
     ExpectTexts({Format("{0}_desc", team.SkillType)});
   });
   ForEachRow<SkillTable>([](const SkillData& skill) {
-    ExpectSprites({skill.EffectCharacterIconFileName, skill.EffectFrameBGFileName, skill.EffectFrameDecoFileName1, skill.EffectFrameDecoFileName2});
+    ExpectSprites({skill.EffectCharacterIconFileName, skill.EffectFrameBGFileName, skill.EffectFrameDecoFileName1,
+                   skill.EffectFrameDecoFileName2});
     ExpectTexts({Format("Desc_{0}", skill.SkillType)});
     EXPECT_THAT(skill.Descript(), testing::Not(testing::HasSubstr("{")));
   });
@@ -224,14 +228,23 @@ TEST_F(Content, SoundsExist) {
 }
 
 TEST_F(Content, UpgradesReachTheirCapsAndGiveWhatThePreviewShows) {
-  ExpectRows<EnchantTable>({Settings().MaxCharacterEnchant, Settings().MaxTrackGoldEnchant, Settings().MaxTrackTeamBadgeEnchant, Config::MAX_TEAM_BUFF_ENCHANT});
+  ExpectRows<EnchantTable>({Settings().MaxCharacterEnchant, Settings().MaxTrackGoldEnchant,
+                            Settings().MaxTrackTeamBadgeEnchant, Config::MAX_TEAM_BUFF_ENCHANT});
   ForEachRow<EnchantTable>([](const EnchantData& level) {
     if (level.id == 0) return;
     const auto before = EnchantTable::GetData(level.id - 1);
     ASSERT_TRUE(before);
-    EXPECT_FLOAT_EQ(level.TotalTeamBuffEnchantIncrease, before->TotalTeamBuffEnchantIncrease + level.TeamBuffEnchantIncrease);
-    EXPECT_FLOAT_EQ(level.TotalOtherBuffEnchantIncrease, before->TotalOtherBuffEnchantIncrease + level.OtherBuffEnchantIncrease);
-    EXPECT_EQ(level.TotalBatteryBuffEnchantIncrease, before->TotalBatteryBuffEnchantIncrease + level.BatteryBuffEnchantIncrease);
+    using E = EnchantData;
+    for (const auto& [total, step] : {std::pair(&E::TotalCharacterIncreaseSpeed, &E::CharacterIncreaseSpeed),
+                                      {&E::TotalCharacterIncreaseCornering, &E::CharacterIncreaseCornering},
+                                      {&E::TotalCharacterIncreaseGear, &E::CharacterIncreaseGear},
+                                      {&E::TotalCharacterIncreaseGold, &E::CharacterIncreaseGold},
+                                      {&E::TotalTeamBuffEnchantIncrease, &E::TeamBuffEnchantIncrease},
+                                      {&E::TotalOtherBuffEnchantIncrease, &E::OtherBuffEnchantIncrease}}) {
+      EXPECT_FLOAT_EQ(level.*total, (*before).*total + level.*step);
+    }
+    EXPECT_EQ(level.TotalBatteryBuffEnchantIncrease,
+              before->TotalBatteryBuffEnchantIncrease + level.BatteryBuffEnchantIncrease);
   });
   std::set<SkillType> upgraded;
   ForEachRow<BuffTable>([&](const BuffData& buff) {
@@ -272,16 +285,27 @@ TEST_F(Content, PoolsGrantWhatExists) {
       const int id = pool.RewardIDs[i];
       EXPECT_GT(pool.RewardValues[i], 0);
       switch (pool.RewardTypes[i]) {
-        case RewardType::Car: ExpectRows<CarTable>({id}); break;
-        case RewardType::Item: ExpectRows<ItemTable>({id}); break;
-        case RewardType::TeamBadge: ExpectRows<TeamTable>({id}); break;
-        case RewardType::TrackSlot: ExpectRows<TrackTable>({id}); break;
-        case RewardType::GarageSlot: EXPECT_EQ(static_cast<GarageType>(id), GarageType::Normal); break;
+        case RewardType::Car:
+          ExpectRows<CarTable>({id});
+          break;
+        case RewardType::Item:
+          ExpectRows<ItemTable>({id});
+          break;
+        case RewardType::TeamBadge:
+          ExpectRows<TeamTable>({id});
+          break;
+        case RewardType::TrackSlot:
+          ExpectRows<TrackTable>({id});
+          break;
+        case RewardType::GarageSlot:
+          EXPECT_EQ(static_cast<GarageType>(id), GarageType::Normal);
+          break;
         case RewardType::CarBox:
           ASSERT_TRUE(CarBoxTable::GetData(id));
           EXPECT_NE(CarBoxTable::GetData(id)->BoxType, BoxType::Normal) << "a full garage would lose it";
           break;
-        default: ExpectTexts({Format("{0}", pool.RewardTypes[i]), Format("{0}_eng", pool.RewardTypes[i])});
+        default:
+          ExpectTexts({Format("{0}", pool.RewardTypes[i]), Format("{0}_eng", pool.RewardTypes[i])});
       }
     }
   });
@@ -297,13 +321,26 @@ TEST_F(Content, PoolsGrantWhatExists) {
   ForEachRow<PvpRankingRewardTable>([](const PvpRankingRewardData& band) { ExpectShownPools({band.RewardPoolID}); });
 }
 
-TEST_F(Content, TheShopAndTheHelpHaveTheRowsThatScreensAskFor) {
-  const std::pair<int, PriceType> fixedRows[] = {{7, PriceType::Diamond}, {8, PriceType::Diamond}, {11, PriceType::AD}, {12, PriceType::Cash}, {13, PriceType::Cash}, {15, PriceType::TeamBadge}, {17, PriceType::Gem}, {19, PriceType::Gem}};
+TEST_F(Content, TheRowsThatTheCodeNamesExist) {
+  ExpectRows<CarTable>({1000, 1001});
+  ExpectRows<CarBoxTable>({1, 2});
+  ExpectRows<TrackTable>({1, 2, 3, 4, 5});
+  ExpectRows<PvpRankingRewardTable>({1, 2, 3, 4, 5});
+  ExpectRows<FaqTable>({9, 14, 19, 22, 25, 26, 27});
+  EXPECT_TRUE(LeaderboardTable::GetData(LeaderboardType::TimeAttackRanking));
+  for (const Enumerator& trigger : Enumerators<CasterTiriggerType>()) {
+    EXPECT_TRUE(CasterTable::RandomData(static_cast<CasterTiriggerType>(trigger.value))) << trigger.name;
+  }
+}
+
+TEST_F(Content, TheShopSellsWhatItsScreensExpect) {
+  const std::pair<int, PriceType> fixedRows[] = {
+      {7, PriceType::Diamond}, {8, PriceType::Diamond},    {11, PriceType::AD},  {12, PriceType::Cash},
+      {13, PriceType::Cash},   {15, PriceType::TeamBadge}, {17, PriceType::Gem}, {19, PriceType::Gem}};
   for (const auto& [id, price] : fixedRows) {
     ASSERT_TRUE(ShopTable::GetData(id)) << id;
     EXPECT_EQ(ShopTable::GetData(id)->priceType, price) << id;
   }
-  ExpectRows<FaqTable>({9, 14, 19, 22, 25, 26, 27});
 
   std::set<int> coolDowns{Config::AD_STORAGE_QUICK_MERGE_ID};
   ForEachRow<ShopTable>([&](const ShopData& offer) {
@@ -311,6 +348,7 @@ TEST_F(Content, TheShopAndTheHelpHaveTheRowsThatScreensAskFor) {
     ExpectTexts({Format("PurchaseLimit_{0}", offer.PurchaseLimitType)});
     if (!offer.PurchasePopupDesc.empty()) ExpectTexts({offer.PurchasePopupDesc});
     EXPECT_EQ(offer.InappID().empty(), offer.priceType != PriceType::Cash);
+    EXPECT_LE(offer.Price, std::numeric_limits<int>::max() / 999) << "up to 999 are bought at once";
     if (offer.priceType == PriceType::AD) {
       EXPECT_TRUE(coolDowns.insert(offer.AdId).second);
       EXPECT_LE(offer.AdIntervalSec, 3600) << "the countdown shows no hours";
@@ -345,12 +383,17 @@ TEST_F(Content, TheQuestsFormOneChainThatTheBarCanDescribe) {
       case TrackUpgradeGold:
       case TrackUpgradeTeamBadge:
       case TrackUpgradeSlot:
-      case TrackFinish: return ExpectRows<TrackTable>({quest.TargetID});
+      case TrackFinish:
+        return ExpectRows<TrackTable>({quest.TargetID});
       case UpgradeTeam:
-      case GainTeamBadge: return ExpectRows<TeamTable>({quest.TargetID});
-      case UpgradeCharacter: return ExpectRows<CharacterTable>({quest.TargetID});
-      case UpgradeOther: return ExpectRows<BuffTable>({quest.TargetID});
-      default: return ExpectRows<CarTable>({quest.TargetID});
+      case GainTeamBadge:
+        return ExpectRows<TeamTable>({quest.TargetID});
+      case UpgradeCharacter:
+        return ExpectRows<CharacterTable>({quest.TargetID});
+      case UpgradeOther:
+        return ExpectRows<BuffTable>({quest.TargetID});
+      default:
+        return ExpectRows<CarTable>({quest.TargetID});
     }
   });
   std::set<AchievementType> counted;
@@ -380,6 +423,12 @@ TEST_F(Content, FloorsAndOpponentsCanBeRaced) {
   });
   constexpr int kPlayers = 500;
   for (int rank = 1; rank <= kPlayers; ++rank) EXPECT_TRUE(PvpRankingRewardTable::GetData(rank, kPlayers)) << rank;
+  for (int rank = 1; rank <= PvpRankingRewardTable::kLastFixedRank; ++rank) {
+    const auto holdsRank = [rank](const PvpRankingRewardData& band) {
+      return band.RankOperators.at(1) == RankOperator::Fixed && band.Ranks.at(0) <= rank && rank <= band.Ranks.at(1);
+    };
+    EXPECT_EQ(PvpRankingRewardTable::FindAll(holdsRank).size(), 1u) << "bands overlap at " << rank;
+  }
 }
 
 TEST_F(Content, TheAccountTextsAreUsable) {

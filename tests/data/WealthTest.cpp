@@ -32,7 +32,8 @@ TEST_F(WealthTest, AWipedStoreGivesTheFirstRunBalances) {
 }
 
 TEST_F(WealthTest, NoCurrencySpendsMoreThanItHasOrANegativeAmount) {
-  for (const auto key : {Config::SAVE_GOLD_KEY, Config::SAVE_CASH_KEY, Config::SAVE_GEM_KEY, Config::SAVE_TIME_ATTACK_TICKET_KEY, Config::SAVE_PVP_TICKET_KEY}) {
+  for (const auto key : {Config::SAVE_GOLD_KEY, Config::SAVE_CASH_KEY, Config::SAVE_GEM_KEY,
+                         Config::SAVE_TIME_ATTACK_TICKET_KEY, Config::SAVE_PVP_TICKET_KEY}) {
     store.SetString(key, "6");
   }
   store.SetString(Config::SAVE_TEAM_BADGE_KEY, R"([{"ID":2,"Value":"6"}])");
@@ -48,7 +49,9 @@ TEST_F(WealthTest, NoCurrencySpendsMoreThanItHasOrANegativeAmount) {
     EXPECT_TRUE(wallet.Use(type, 2, 6));
     EXPECT_NE(store.All(), before);
   }
-  EXPECT_EQ(wallet.Gold() + wallet.Diamond() + wallet.Gem() + wallet.GetTeamBadge(2) + wallet.TimeAttackTicket() + wallet.PvpTicket(), 0);
+  EXPECT_EQ(wallet.Gold() + wallet.Diamond() + wallet.Gem() + wallet.GetTeamBadge(2) + wallet.TimeAttackTicket() +
+                wallet.PvpTicket(),
+            0);
 }
 
 TEST_F(WealthTest, GoldIsA64BitAmountThatListenersSeeAndThatNeverWraps) {
@@ -63,13 +66,14 @@ TEST_F(WealthTest, GoldIsA64BitAmountThatListenersSeeAndThatNeverWraps) {
 }
 
 TEST_F(WealthTest, BadgesKeepTheirReadableEntriesAndGainMissingTeams) {
-  const std::string damaged = R"([{"ID":2,"Value":"4"},{"Value":"9"},{"ID":2,"Value":"8"}])";
+  const std::string damaged = R"([{"ID":2,"Value":"4"},{"Value":"9"},{"ID":2,"Value":"8"},{"ID":1,"Value":"-3"}])";
   store.SetString(Config::SAVE_TEAM_BADGE_KEY, damaged);
   wallet.LoadLocalDatas();
   EXPECT_FALSE(wallet.UseTeamBadge(9, 0));
   wallet.AddTeamBadge(9, 1);
 
-  EXPECT_EQ(store.GetString(Config::SAVE_TEAM_BADGE_KEY), R"([{"ID":2,"Value":"4"},{"ID":1,"Value":"0"},{"ID":5,"Value":"0"},{"ID":9,"Value":"1"}])");
+  EXPECT_EQ(store.GetString(Config::SAVE_TEAM_BADGE_KEY),
+            R"([{"ID":2,"Value":"4"},{"ID":1,"Value":"0"},{"ID":5,"Value":"0"},{"ID":9,"Value":"1"}])");
   EXPECT_EQ(store.GetString("SAVE_TEAM_BADGE_KEY_DAMAGED"), damaged);
 }
 
@@ -99,6 +103,14 @@ TEST_F(WealthTest, ADueTimeAttackTicketIsRefilledAndSpentInOneGo) {
   clock.Advance(TimeSpan::FromMinutes(30));
   EXPECT_TRUE(wallet.UseTimeAttackTicket(1));
   EXPECT_EQ(wallet.LastUseTimeAttackTicketTime(), DateTime::Now());
+}
+
+TEST(WealthBeforeTheTables, RefillsNoTicket) {
+  Runtime runtime;
+  VirtualClock::Install(DateTime(2026, 1, 5, 9));
+  Preferences::Instance().SetString(Config::SAVE_PVP_TICKET_KEY, "0");
+  Preferences::Instance().SetString(Config::SAVE_USE_PVP_TICKET_TIME_KEY, "2026-01-05 08:59:00");
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), 0);
 }
 
 TEST_F(WealthTest, ALeagueResetIsCountedOnlyWhenPaid) {

@@ -41,11 +41,12 @@ TEST_F(UpgradeManagersTest, BoostsStandStillDuringOneVisitOnly) {
   TQUser& user = TQUser::Instance();
   user.SetSpeedUpTime(300);
   user.SetQuickMergeTime(-1);
+  const DateTime quickMergeEnded = user.QuickMergeEndTime();
   buffs.SetBuffRemainTime();
   clock.Advance(TimeSpan::FromMinutes(10));
   buffs.AdFinishBuffTime();
   EXPECT_EQ(user.SpeedUpEndTime(), DateTime::Now().AddSeconds(300));
-  EXPECT_FALSE(user.isQuickMerge());
+  EXPECT_EQ(user.QuickMergeEndTime(), quickMergeEnded);
 
   clock.Advance(TimeSpan::FromMinutes(10));
   buffs.AdFinishBuffTime();
@@ -61,7 +62,8 @@ TEST_F(UpgradeManagersTest, ATeamUpgradeIsSavedAndAppliedToTheRunningBuff) {
   EXPECT_FALSE(teams.OnEnchantTeamBuff(9));
   EXPECT_TRUE(teams.OnEnchantTeamBuff(1));
   EXPECT_FLOAT_EQ(teams.GetActiveTeamBuffs().at(0)->Skill->Rate, 0.12f);
-  EXPECT_EQ(store.GetString(Config::SAVE_TEAM_BUFF_KEY), R"([{"ID":2,"EnchantLevel":3},{"ID":1,"EnchantLevel":1},{"ID":5,"EnchantLevel":0}])");
+  EXPECT_EQ(store.GetString(Config::SAVE_TEAM_BUFF_KEY),
+            R"([{"ID":2,"EnchantLevel":3},{"ID":1,"EnchantLevel":1},{"ID":5,"EnchantLevel":0}])");
   teams.Clear();
   EXPECT_TRUE(teams.GetActiveTeamBuffs().empty());
 }
@@ -83,6 +85,19 @@ TEST_F(UpgradeManagersTest, TheSelectedTrackComesFromTheStoreAlone) {
   store.DeleteKey(Config::SAVE_SELECT_TRACK_KEY);
   tracks.LoadDatas();
   EXPECT_EQ(tracks.selectTrack(), tracks.GetTrack(1));
+}
+
+TEST_F(UpgradeManagersTest, NegativeSavedLevelsAndLapPayCountAsDamage) {
+  store.SetString(Config::SAVE_BUFF_KEY, R"([{"ID":1,"EnchantLevel":-5}])");
+  store.SetString(Config::SAVE_TEAM_BUFF_KEY, R"([{"ID":1,"EnchantLevel":-5}])");
+  store.SetString(Config::SAVE_TRACK_KEY, R"([{"ID":2,"FreeTrackSlotCount":3,"PayTrackSlotCount":0,"GoldLevel":0,)"
+                                          R"("GoldValue":-900,"TeamBadgeLevel":0,"TeamBadgeValue":1}])");
+  buffs.LoadBuffDatas();
+  teams.LoadTeamBuffDatas();
+  tracks.LoadDatas();
+  EXPECT_EQ(buffs.Buffs().front()->EnchantLevel, 0);
+  EXPECT_EQ(teams.GetTeamBuff(1)->EnchantLevel, 0);
+  EXPECT_EQ(tracks.GetTrack(2)->GoldValue, TrackTable::GetData(2)->BaseGainGold);
 }
 
 TEST_F(UpgradeManagersTest, TrackSlotsStopAtTheirCapsAndUpgradesAreSaved) {

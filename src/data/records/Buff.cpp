@@ -17,7 +17,7 @@ Buff::Buff(BuffTable::RowPtr data, int enchantLevel) : Enchantable(enchantLevel)
 }
 
 Buff::Buff(const JSONObject& dict)
-    : Buff(dict.Has("ID") ? BuffTable::GetData(RequireInt(dict, "ID")) : nullptr, RequireInt(dict, "EnchantLevel")) {}
+    : Buff(dict.Has("ID") ? BuffTable::GetData(RequireInt(dict, "ID")) : nullptr, RequireCount(dict, "EnchantLevel")) {}
 
 int Buff::GetEnchantPrice() const {
   if (!Data || isMax()) return kNoNextLevel;
@@ -45,8 +45,9 @@ bool Buff::OnEnchant() {
 void Buff::calculateValue() {
   Value = 0;
   if (!Data) return;
-  const float total = Data->SkillType == SkillType::Battery ? CurrentTotal(&EnchantData::TotalBatteryBuffEnchantIncrease)
-                                                            : CurrentTotal(&EnchantData::TotalOtherBuffEnchantIncrease);
+  const float total = Data->SkillType == SkillType::Battery
+                          ? CurrentTotal(&EnchantData::TotalBatteryBuffEnchantIncrease)
+                          : CurrentTotal(&EnchantData::TotalOtherBuffEnchantIncrease);
   Value = TQUtil::Operator(Data->Operator, Data->BaseValue, total * Data->EnchantIncrementLevel);
 }
 

@@ -15,7 +15,7 @@ TeamBuff::TeamBuff(TeamTable::RowPtr data, int enchant) : Enchantable(enchant), 
 }
 
 TeamBuff::TeamBuff(const JSONObject& dict)
-    : Enchantable(RequireInt(dict, "EnchantLevel")), ID(RequireInt(dict, "ID")), TeamData(TeamTable::GetData(ID)) {
+    : Enchantable(RequireCount(dict, "EnchantLevel")), ID(RequireInt(dict, "ID")), TeamData(TeamTable::GetData(ID)) {
   calculateValue();
   if (dict.Has("CarCount")) SetSkillData(RequireInt(dict, "CarCount"));
 }
@@ -29,7 +29,8 @@ void TeamBuff::SetSkillData(int cnt) {
   Skill = nullptr;
   if (cnt < Config::TEAMBUFF_ACTIVE_CAR_COUNT || !TeamData) return;
   const auto furtherCars = static_cast<float>(cnt - Config::TEAMBUFF_ACTIVE_CAR_COUNT);
-  Skill = std::make_shared<torqlet::Skill>(TeamData->SkillType, Value + TeamData->AdditionalTeamBuffValue * furtherCars, 0.f, 1);
+  Skill = std::make_shared<torqlet::Skill>(TeamData->SkillType, Value + TeamData->AdditionalTeamBuffValue * furtherCars,
+                                           0.f, 1);
 }
 
 int TeamBuff::GetEnchantPrice() const {

@@ -52,12 +52,12 @@ Track::Track(TrackTable::RowPtr data) : Data(std::move(data)) {
 }
 
 Track::Track(const JSONObject& dict)
-    : FreeTrackSlotCount(RequireInt(dict, "FreeTrackSlotCount")),
-      PayTrackSlotCount(RequireInt(dict, "PayTrackSlotCount")),
-      GoldLevel(RequireInt(dict, "GoldLevel")),
-      GoldValue(RequireInt(dict, "GoldValue")),
-      TeamBadgeLevel(RequireInt(dict, "TeamBadgeLevel")),
-      TeamBadgeValue(RequireInt(dict, "TeamBadgeValue")),
+    : FreeTrackSlotCount(RequireCount(dict, "FreeTrackSlotCount")),
+      PayTrackSlotCount(RequireCount(dict, "PayTrackSlotCount")),
+      GoldLevel(RequireCount(dict, "GoldLevel")),
+      GoldValue(RequireCount(dict, "GoldValue")),
+      TeamBadgeLevel(RequireCount(dict, "TeamBadgeLevel")),
+      TeamBadgeValue(RequireCount(dict, "TeamBadgeValue")),
       Data(TrackTable::GetData(RequireInt(dict, "ID"))) {}
 
 int Track::TotalTrackSlotCount() const {

@@ -1,22 +1,25 @@
 #include "data/records/Wealth.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "data/Numbers.h"
+#include "data/SavedSlice.h"
+#include "data/tables/CarTable.h"
 #include "data/tables/ConfigTable.h"
 #include "data/tables/TeamTable.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Strings.h"
 #include "framework/Config.h"
 #include "player/QuestManager.h"
-#include "data/SavedSlice.h"
 
 namespace torqlet {
 namespace {
 
-std::int64_t ParseCount(std::string_view text) {
-  return ParseNumber<std::int64_t>(text).value_or(0);
+std::optional<std::int64_t> ParseAmount(std::string_view text) {
+  const auto amount = ParseNumber<std::int64_t>(text);
+  return amount >= 0 ? amount : std::nullopt;
 }
 
 }  // namespace
@@ -25,7 +28,8 @@ Wealth::Wealth()
     : m_gold{Config::SAVE_GOLD_KEY, ChangeGold},
       m_diamond{Config::SAVE_CASH_KEY, ChangeDiamond},
       m_gem{Config::SAVE_GEM_KEY, ChangeGem},
-      m_timeAttackTickets{Config::SAVE_TIME_ATTACK_TICKET_KEY, ChangeTimeAttackTicket, Config::SAVE_USE_TIME_ATTACK_TICKET_TIME_KEY},
+      m_timeAttackTickets{Config::SAVE_TIME_ATTACK_TICKET_KEY, ChangeTimeAttackTicket,
+                          Config::SAVE_USE_TIME_ATTACK_TICKET_TIME_KEY},
       m_pvpTickets{Config::SAVE_PVP_TICKET_KEY, ChangePvpTicket, Config::SAVE_USE_PVP_TICKET_TIME_KEY} {
   LoadLocalDatas();
 }
@@ -36,25 +40,23 @@ void Wealth::LoadLocalDatas() {
   LoadTeamBadges();
   Load(m_timeAttackTickets, kFirstTickets);
   RefreshTimeAttackTicket();
-  m_ticketResetCount = Preferences::Instance().GetInt(Config::SAVE_TIME_ATTACK_LEAGUE_TICKET_RESET_KEY);
+  m_ticketResetCount = LoadSavedCount(Config::SAVE_TIME_ATTACK_LEAGUE_TICKET_RESET_KEY);
   Load(m_pvpTickets, kFirstTickets);
   RefreshPvpTicket();
   Load(m_gem, 0);
 }
 
 void Wealth::Load(Balance& balance, std::int64_t firstCount) {
-  const auto saved = ParseNumber<std::int64_t>(Preferences::Instance().GetString(balance.key));
-  const bool isReadable = saved && *saved >= 0;
-  if (!isReadable) KeepDamagedSlice(balance.key, "not an amount");
-  balance.count = isReadable ? *saved : firstCount;
+  const auto saved = ParseAmount(Preferences::Instance().GetString(balance.key));
+  if (!saved) KeepDamagedSlice(balance.key, "not an amount");
+  balance.count = saved.value_or(firstCount);
   if (!balance.lastUseKey.empty()) balance.lastUse = LoadSavedTime(balance.lastUseKey);
 }
 
 void Wealth::Save(const Balance& balance) {
   balance.changed.Emit();
-  Preferences& store = Preferences::Instance();
-  store.SetString(balance.key, std::to_string(balance.count));
-  if (!balance.lastUseKey.empty()) store.SetString(balance.lastUseKey, balance.lastUse.ToString());
+  Preferences::Instance().SetString(balance.key, std::to_string(balance.count));
+  if (!balance.lastUseKey.empty()) SaveTime(balance.lastUseKey, balance.lastUse);
 }
 
 bool Wealth::Spend(Balance& balance, std::int64_t v, bool startsRefill) {
@@ -71,6 +73,8 @@ void Wealth::Credit(Balance& balance, std::int64_t v) {
 }
 
 void Wealth::Refill(Balance& tickets, int cap, float intervalHours) {
+  // A display may ask for the wallet before the tables are loaded, when the interval is still 0 and always over.
+  if (CarTable::Datas().empty()) return;
   if (tickets.count >= cap || (DateTime::Now() - tickets.lastUse).TotalHours() < intervalHours) return;
   // The period moves on first, so that a display which hears of the ticket counts down to the next one.
   tickets.lastUse = tickets.lastUse.AddHours(intervalHours);
@@ -121,7 +125,7 @@ void Wealth::RefreshPvpTicket() {
 
 bool Wealth::ResetTimeAttackTicket() {
   if (!UseDiamond(ConfigTable::Get().TimeAttackTicketResetPrice)) return false;
-  m_ticketResetCount = SaturatedInt(std::int64_t{m_ticketResetCount} + 1);
+  m_ticketResetCount = SaturatedSum(m_ticketResetCount, 1);
   SaveTicketResetCount();
   return true;
 }
@@ -169,8 +173,9 @@ void Wealth::LoadTeamBadges() {
   m_teamBadges.clear();
   LoadSavedList(Config::SAVE_TEAM_BADGE_KEY, [this](const JSONObject& entry) {
     const int id = RequireInt(entry, "ID");
-    if (FindBadges(id)) throw std::invalid_argument("repeated team");
-    m_teamBadges.push_back({id, ParseCount(entry.GetString("Value"))});
+    const auto count = ParseAmount(entry.GetString("Value"));
+    if (!count || FindBadges(id)) throw std::invalid_argument("not an amount, or a repeated team");
+    m_teamBadges.push_back({id, *count});
   });
   for (const auto& team : TeamTable::Datas()) {
     if (!FindBadges(team->id)) m_teamBadges.push_back({team->id, 0});

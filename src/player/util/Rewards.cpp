@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Numbers.h"
+#include "data/WeightedPick.h"
+#include "data/records/Car.h"
 #include "data/records/Wealth.h"
 #include "data/tables/CarBoxTable.h"
 #include "data/tables/CarTable.h"
@@ -16,7 +19,6 @@
 #include "player/MainScreen.h"
 #include "player/TQUser.h"
 #include "player/TrackManager.h"
-#include "data/Numbers.h"
 
 namespace torqlet::TQUtil {
 namespace {
@@ -60,11 +62,6 @@ void GrantCar(int id, int fixedStatGrade) {
   if (car && TQUser::Instance().Scene == Scene::Game) MainScreen::Instance().ShowNewCar(car);
 }
 
-template <class T>
-T At(const std::vector<T>& list, std::size_t index, T fallback) {
-  return index < list.size() ? list[index] : fallback;
-}
-
 /// One opening of a pool, with the pools of the items inside it.
 class PoolOpening {
  public:
@@ -75,7 +72,7 @@ class PoolOpening {
         for (int i = 0; i < count; ++i) DrawOne(*pool);
         break;
       case RewardProvideType::UnifiedRandom:
-        ShareOut(*pool, SaturatedInt(extraCount + std::int64_t{count} * At(pool->RewardValues, 0, 0)));
+        ShareOut(*pool, SaturatedInt(extraCount + std::int64_t{count} * ElementOrZero(pool->RewardValues, 0)));
         break;
       case RewardProvideType::Normal:
         GrantAll(*pool, depth);
@@ -89,19 +86,17 @@ class PoolOpening {
 
  private:
   void DrawOne(const RewardPoolData& pool) {
-    float draw = Random::Value();
-    for (std::size_t i = 0; i < pool.RewardTypes.size(); ++i) {
-      const float rate = At(pool.RewardRates, i, 0.f);
-      if (draw < rate) return Grant(pool, i, At(pool.RewardValues, i, 0), At(pool.FixedStatGrades, i, -1));
-      draw -= rate;
-    }
+    const std::optional<int> entry = WeightedIndex(pool.RewardRates);
+    if (!entry || *entry >= std::ssize(pool.RewardTypes)) return;
+    const int grade = *entry < std::ssize(pool.FixedStatGrades) ? pool.FixedStatGrades[*entry] : Car::kNoGrade;
+    Grant(pool, *entry, ElementOrZero(pool.RewardValues, *entry), grade);
   }
 
   static std::vector<float> DrawWeights(const RewardPoolData& pool) {
     std::vector<float> weights;
     float dealt = 0;
-    for (std::size_t i = 0; i < pool.RewardTypes.size(); ++i) {
-      const float rate = At(pool.RewardRates, i, 0.f);
+    for (int i = 0; i < std::ssize(pool.RewardTypes); ++i) {
+      const float rate = ElementOrZero(pool.RewardRates, i);
       weights.push_back(rate * kSureShare);
       dealt += rate * kDealtShare;
     }
@@ -117,28 +112,28 @@ class PoolOpening {
   void ShareOut(const RewardPoolData& pool, int total) {
     const std::vector<float> weights = DrawWeights(pool);
     std::int64_t given = 0;
-    for (std::size_t i = 0; i < weights.size(); ++i) {
+    for (int i = 0; i < std::ssize(weights); ++i) {
       const auto share = static_cast<std::int64_t>(std::floor(weights[i] * static_cast<float>(total)));
-      const bool isLast = i + 1 == weights.size();
+      const bool isLast = i + 1 == std::ssize(weights);
       Grant(pool, i, SaturatedInt(isLast ? std::max(share, total - given) : share));
       given += share;
     }
   }
 
   void GrantAll(const RewardPoolData& pool, int depth) {
-    for (std::size_t i = 0; i < pool.RewardTypes.size(); ++i) {
-      const int value = At(pool.RewardValues, i, 0);
+    for (int i = 0; i < std::ssize(pool.RewardTypes); ++i) {
+      const int value = ElementOrZero(pool.RewardValues, i);
       if (pool.RewardTypes[i] != RewardType::Item) {
         Grant(pool, i, value);
-      } else if (const auto item = ItemTable::GetData(At(pool.RewardIDs, i, 0))) {
+      } else if (const auto item = ItemTable::GetData(ElementOrZero(pool.RewardIDs, i))) {
         Open(RewardPoolTable::GetData(item->RewardPoolID), value, 0, depth + 1);
       }
     }
   }
 
-  void Grant(const RewardPoolData& pool, std::size_t entry, int amount, int fixedStatGrade = -1) {
+  void Grant(const RewardPoolData& pool, int entry, int amount, int fixedStatGrade = Car::kNoGrade) {
     const RewardType type = pool.RewardTypes[entry];
-    const int id = At(pool.RewardIDs, entry, 0);
+    const int id = ElementOrZero(pool.RewardIDs, entry);
     if (!HasRow(type, id)) return;
     ReceiveReward(type, id, amount, fixedStatGrade);
 
@@ -166,7 +161,8 @@ void ReceiveReward(RewardType type, int id, int value, int fixedStatGrade) {
     case RewardType::Gold:
       return Wealth::Instance().AddGold(value);
     case RewardType::CarBox:
-      return Repeat(value, [id] { CarBoxManager::Instance().AddCarBox(CarBoxTable::GetData(id), GarageType::Normal, -1); });
+      return Repeat(value,
+                    [id] { CarBoxManager::Instance().AddCarBox(CarBoxTable::GetData(id), GarageType::Normal, -1); });
     case RewardType::Car:
       return Repeat(value, [=] { GrantCar(id, fixedStatGrade); });
     case RewardType::TeamBadge:
