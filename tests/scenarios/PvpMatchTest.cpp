@@ -127,9 +127,6 @@ TEST_F(PvpMatchTest, EqualDecksFinishWithinOnePercentOnEveryTrack) {
     const int sections = layer.SelectTrackObject()->GetRouteCount() * Config::CONST_MAX_PVP_TOTAL_GOAL;
     EXPECT_NEAR(one.BezierFollow().Mileage(), other.BezierFollow().Mileage(), sections * 0.01) << "track " << track;
 
-    printf("GAP %d %f\n", track, (one.BezierFollow().Mileage() - other.BezierFollow().Mileage()) / sections);  // TMP
-    game->Wait(0.3);
-    game->Shot("/tmp/pvp-g/end" + std::to_string(track) + ".png");  // TMP
     game->Wait(1);
     game->Tap("PvpResultPopup.onClickRetry");
     game->WaitForPopup(PopupType::PvpStartPopup);
