@@ -1,0 +1,118 @@
+#include "data/records/Car.h"
+#include "data/records/Wealth.h"
+#include "data/tables/QuestTable.h"
+#include "player/CarManager.h"
+#include "player/QuestManager.h"
+#include "player/TQUser.h"
+#include "tests/scenarios/Scenario.h"
+#include "ui/widgets/lists/SliderScrollView.h"
+
+namespace torqlet {
+namespace {
+
+/// What a newcomer does with a newly installed game, by taps and drags alone.
+class FirstSitting : public Scenario {
+ protected:
+  void Answer(PopupType popup, std::string_view button) {
+    game->WaitForPopup(popup);
+    game->Tap(button);
+  }
+
+  void TapTitle() {
+    game->WaitForScene("Title");
+    game->Wait(0.4);
+    game->Tap("TitleUI.onClick");
+  }
+
+  void Arrive() {
+    game->WaitForScene("Intro");
+    game->Tap("IntroUI.onClickSkip");
+    TapTitle();
+    game->WaitForPopup(PopupType::NicknamePopup);
+    game->Tap("TextInput");
+    game->Type("Newcomer");
+    game->Tap("NicknamePopup.onClick");
+
+    Answer(PopupType::DataSaveLoadInfoPopup, "PopupUI.OnClickOK");
+    game->WaitForPopup(PopupType::HelpPopup);
+    for (int page = 1; page < Visible<SliderScrollView>().MAX; ++page) game->Tap("SliderScrollView.onClickRight");
+    game->Wait(0.3);
+    game->Tap("HelpPopup.OnClickOK");
+    Answer(PopupType::AttendancePopup, "AttendanceCell.onClick");
+    Answer(PopupType::RewardPopup, "RewardPopup.onClick");
+    game->Tap("AttendancePopup.OnClickCancel");
+  }
+
+  void Drag(const Car& car, std::string_view to) {
+    game->Drag(Format("CarSlot#{0}", car.SlotIndex), to);
+    game->Wait(0.4);
+  }
+
+  /// Merges a pair, or buys a car when there is none, and taps away whatever celebrates it.
+  void Grow() {
+    CarManager::CarList pair = Cars();
+    std::erase_if(pair,
+                  [id = CarManager::Instance().GetValidFusionCarID()](const auto& car) { return car->Data->id != id; });
+    if (pair.size() >= 2) {
+      Drag(*pair[1], Format("CarSlot#{0}", pair[0]->SlotIndex));
+    } else {
+      game->Tap("GameUI.onClickBuyCar");
+    }
+    for (std::size_t open = game->Popups().size(); open > 0; --open) {
+      const std::string top = game->Popups().back();
+      game->Wait(0.3);
+      game->Tap(top == "PlayerLevelUPPopup" ? top + ".OnClickOK" : top + ".OnClickCancel");
+    }
+  }
+
+  static const CarManager::CarList& Cars() { return CarManager::Instance().Cars(); }
+  static std::int64_t Gold() { return Wealth::Instance().Gold(); }
+
+  static std::vector<std::pair<int, int>> KindsBySlot() {
+    std::vector<std::pair<int, int>> kinds;
+    for (const auto& car : Cars()) kinds.emplace_back(car->SlotIndex, car->Data->id);
+    return kinds;
+  }
+};
+
+TEST_F(FirstSitting, LeadsFromTheIntroToABoostAndIsAllThereTheNextTime) {
+  constexpr int kMostMovesToALevel = 30;
+  Arrive();
+  for (int move = 0; move < kMostMovesToALevel && TQUser::Instance().Level() == 0; ++move) Grow();
+  ASSERT_EQ(TQUser::Instance().Level(), 1);
+
+  game->Tap("QuestUI.onClick");
+  Answer(PopupType::RewardPopup, "RewardPopup.onClick");
+  const auto quest = QuestManager::Instance().CurrentQuestData();
+
+  const std::size_t carCount = Cars().size();
+  game->Tap("GameUI.onClickBuyCar");
+  Drag(*Cars().back(), "GameUI.m_sellTrans");
+  Answer(PopupType::WarningPopup, "WarningPopup.OnClickOK");
+  EXPECT_EQ(Cars().size(), carCount);
+
+  game->Tap("GameUI.onClickSpeedUP");
+  Answer(PopupType::SpeedUpPopup, "SpeedUpPopup.onClickAD");
+  game->WatchAdvert();
+  game->Tap("SpeedUpPopup.OnClickCancel");
+  EXPECT_TRUE(TQUser::Instance().isSpeedUp());
+
+  Drag(*Cars().front(), "StartingPointUI");
+  game->WaitUntil([before = Gold()] { return Gold() > before; }, 15);
+
+  const auto garage = KindsBySlot();
+  const std::int64_t gold = Gold();
+  Restart(TimeSpan::FromHours(2));
+  TapTitle();
+  Answer(PopupType::DataSaveLoadInfoPopup, "PopupUI.OnClickOK");
+  game->WaitForPopup(PopupType::OfflineRewardPopup);
+  EXPECT_EQ(TQUser::Instance().Nickname(), "Newcomer");
+  EXPECT_EQ(TQUser::Instance().Level(), 1);
+  EXPECT_EQ(QuestManager::Instance().CurrentQuestData()->id, quest->id);
+  EXPECT_EQ(KindsBySlot(), garage);
+  EXPECT_GT(Gold(), gold);
+  EXPECT_NE(game->Text("OfflineRewardPopup.m_rewardLabel"), "0");
+}
+
+}  // namespace
+}  // namespace torqlet
