@@ -72,10 +72,11 @@ Rect Letterbox(Vec2 output) {
 }
 
 Key KeyOf(SDL_Keycode code) {
-  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-      {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-      {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},  {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
-      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
+  constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back},         {SDLK_AC_BACK, Key::Back},
+                                                   {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+                                                   {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},
+                                                   {SDLK_HOME, Key::Home},           {SDLK_END, Key::End},
+                                                   {SDLK_RETURN, Key::Enter},        {SDLK_KP_ENTER, Key::Enter}};
   for (const auto& [known, key] : kKeys) {
     if (known == code) return key;
   }
@@ -216,7 +217,7 @@ Window::Window(const OnDesktop& options) : m_state(std::make_unique<State>(false
 }
 
 Window::Window(const Offscreen& options) : m_state(std::make_unique<State>(true)) {
-  m_state->Open({}, {options.width, options.height}, SDL_WINDOW_HIDDEN, true);
+  m_state->Open({}, {options.width, options.height}, SDL_WINDOW_HIDDEN, options.stills);
 }
 
 Window::~Window() = default;

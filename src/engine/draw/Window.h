@@ -27,6 +27,8 @@ class Window {
 
   struct Offscreen {
     int width = static_cast<int>(kScreenSize.x), height = static_cast<int>(kScreenSize.y);
+    /// Draws every frame at its best, where a window on the desktop would stretch a picture that is at hand.
+    bool stills = true;
   };
 
   using Painter = std::function<void(Canvas&)>;

@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Stage.h"
 #include "engine/widgets/Label.h"
+#include "tools/drive/game/FullestScreen.h"
 
 namespace torqlet {
 namespace {
@@ -100,6 +101,8 @@ Json Execute(GameDriver& game, Operands operands) {
     game.SkipToGarage();
   } else if (command == "midgame") {
     game.SkipToMidGame();
+  } else if (command == "fullest") {
+    SkipToFullestScreen(game);
   } else {
     throw DriveError(fmt::format("there is no command {}", command));
   }
