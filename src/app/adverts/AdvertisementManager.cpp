@@ -54,7 +54,7 @@ void AdvertisementManager::RequestRewardBasedVideo() {
   AdvertService& service = AdvertService::Instance();
   if (service.IsLoaded()) return;
   AdvertService::Extras extras;
-  if (service.ConsentState() == AdvertService::Consent::Refused) extras["npa"] = "1";
+  if (service.ConsentState() == AdvertService::Consent::Refused) extras.emplace("npa", "1");
   service.Load(admobRvAdUnitID, extras);
 }
 
