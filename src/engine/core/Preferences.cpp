@@ -1,5 +1,7 @@
 #include "engine/core/Preferences.h"
 
+#include <exception>
+
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceFile.h"
 #include "engine/core/Runtime.h"
@@ -10,7 +12,8 @@ Preferences::Preferences() = default;
 
 Preferences::~Preferences() {
   CommitFailed.DisconnectAll();
-  Commit();
+  // An exception that ends the run has cut a step short, and half a step must not be saved.
+  if (std::uncaught_exceptions() == 0) Commit();
 }
 
 Preferences& Preferences::Instance() {
@@ -24,7 +27,8 @@ Preferences::Recovery Preferences::Open(const std::filesystem::path& folder) {
   try {
     m_file = std::make_unique<PreferenceFile>(folder, m_values);
   } catch (const std::runtime_error& error) {
-    throw std::runtime_error(fmt::format("Torqlet cannot open the saved game in {} ({}).", folder.native(), error.what()));
+    throw std::runtime_error(
+        fmt::format("Torqlet cannot open the saved game in {} ({}).", folder.native(), error.what()));
   }
   m_recovery = m_file->HowRecovered();
   return m_recovery;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Problems.h"
@@ -24,12 +25,24 @@ using Key = InputEvent::Key;
   throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError()));
 }
 
+[[noreturn]] void FailWithoutDisplay() {
+  throw std::runtime_error("There is no display to open a window on: start the game from a graphical desktop.");
+}
+
+/// Without any of these, SDL's search for a display only makes the Wayland library complain.
+bool MayHaveDisplay() {
+  constexpr const char* kVariables[] = {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_RUNTIME_DIR",
+                                        "SDL_VIDEODRIVER"};
+  return std::ranges::any_of(kVariables, [](const char* name) { return SDL_getenv(name) != nullptr; });
+}
+
 class VideoSystem {
  public:
   explicit VideoSystem(bool offscreen) {
     if (offscreen) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
+      if (!MayHaveDisplay()) FailWithoutDisplay();
       SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
     // On the desktop SDL turns Ctrl+C into a request to quit, so that the game is saved.
@@ -52,7 +65,7 @@ void RequireDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
-    throw std::runtime_error("There is no display to open a window on: start the game from a graphical desktop.");
+    FailWithoutDisplay();
   }
 }
 

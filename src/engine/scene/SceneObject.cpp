@@ -111,10 +111,12 @@ void SceneObject::MarkActivity(std::vector<Component*>& affected) {
 }
 
 void SceneObject::Awaken() {
-  std::vector<Component*> active;
-  MarkActivity(active);
-  for (Component* component : GetAll(Component::StaticType())) component->NotifyCreated();
-  for (Component* component : active) component->UpdateRunning();
+  std::vector<Component*> activeAsBuilt;
+  MarkActivity(activeAsBuilt);
+  // All of them are updated, because a creation notice may show a part that has not had its own yet.
+  const auto components = GetAll(Component::StaticType());
+  for (Component* component : components) component->NotifyCreated();
+  for (Component* component : components) component->UpdateRunning();
 }
 
 void SceneObject::MarkDestroyed(std::vector<Component*>& affected) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/scene/Stage.h"
 #include "framework/PrefsManager.h"
+#include "framework/resources/ResourcesManager.h"
 #include "ui/sound/SoundObject.h"
 
 namespace torqlet {
@@ -26,7 +27,10 @@ TQ_BIND(SoundManager, soundSourcePool, bgmSource);
 
 SoundManager& SoundManager::instance() {
   auto& s_instance = Runtime::Get<Ref<SoundManager>>();
-  if (!s_instance) s_instance = Template::Load("Sound/SoundManager").Instantiate<SoundManager>(Stage::Instance().Root());
+  if (!s_instance) {
+    const Template source = ResourcesManager::LoadTemplate(AssetBundleType::None, "Sound/SoundManager");
+    s_instance = source.Instantiate<SoundManager>(Stage::Instance().Root());
+  }
   return *s_instance;
 }
 
@@ -44,14 +48,17 @@ void SoundManager::init() {
 
 void SoundManager::LoadSound() {
   SoundClear();
-  for (const Enumerator& name : Enumerators<bgmSoundName>()) FindClip(ClipKey(SoundType::bgm, name.name));
-  for (const Enumerator& name : Enumerators<effectSoundName>()) FindClip(ClipKey(SoundType::effect, name.name));
+  const auto preload = [this](const std::string& key) {
+    if (Clip clip = ResourcesManager::LoadAsset<const AudioClip>(AssetBundleType::None, key)) m_sounds[key] = clip;
+  };
+  for (const Enumerator& name : Enumerators<bgmSoundName>()) preload(ClipKey(SoundType::bgm, name.name));
+  for (const Enumerator& name : Enumerators<effectSoundName>()) preload(ClipKey(SoundType::effect, name.name));
 }
 
 SoundManager::Clip SoundManager::FindClip(const std::string& key) {
-  const auto [entry, isNew] = m_sounds.try_emplace(key);
-  if (isNew) entry->second = AudioClip::Load(key);
-  return entry->second;
+  Clip& clip = m_sounds[key];
+  if (!clip) clip = ResourcesManager::LoadAsset<const AudioClip>(AssetBundleType::Sound, key);
+  return clip;
 }
 
 void SoundManager::setParent(SceneObject& parent) {
@@ -78,7 +85,8 @@ void SoundManager::Play(SoundType soundType, std::string_view name, bool isLoop,
   if (info.lastPlayTime + guardSeconds > now) return;
   info.lastPlayTime = now;
   SoundObject& voice = TakeVoice(info);
-  voice.PlaySound(std::move(clip), [this, &info, &voice] { ReturnVoice(info, voice); }, m_effectVolume, isLoop);
+  voice.PlaySound(
+      std::move(clip), [this, &info, &voice] { ReturnVoice(info, voice); }, m_effectVolume, isLoop);
 }
 
 SoundObject& SoundManager::TakeVoice(ActiveSoundInfo& info) {
@@ -88,7 +96,8 @@ SoundObject& SoundManager::TakeVoice(ActiveSoundInfo& info) {
     return *voices[info.index];
   }
   if (m_soundObjectPool.empty()) {
-    m_soundObjectPool.emplace_back(Template::Load("Sound/SoundObject").Instantiate<SoundObject>(*soundSourcePool));
+    const Template source = ResourcesManager::LoadTemplate(AssetBundleType::None, "Sound/SoundObject");
+    m_soundObjectPool.emplace_back(source.Instantiate<SoundObject>(*soundSourcePool));
   }
   info.index = voices.size();
   voices.push_back(m_soundObjectPool.front());

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Bind.h"
+#include "framework/resources/ResourcesManager.h"
 
 namespace torqlet {
 
@@ -20,7 +21,8 @@ bool SoundObject::PlaySound(std::shared_ptr<const AudioClip> clip, Action endAct
 }
 
 bool SoundObject::PlaySound(std::string_view path, Action endAction, float volume, bool isLoop) {
-  return PlaySound(AudioClip::Load(path), std::move(endAction), volume, isLoop);
+  auto clip = ResourcesManager::LoadAsset<const AudioClip>(AssetBundleType::None, path);
+  return PlaySound(std::move(clip), std::move(endAction), volume, isLoop);
 }
 
 void SoundObject::StopSound() {

@@ -92,6 +92,19 @@ TEST_F(PreferencesTest, AFailedCommitIsReportedOnceAndTriedAgain) {
   EXPECT_EQ(Restart().GetString("cars").size(), 100'000u);
 }
 
+TEST_F(PreferencesTest, AStepCutShortByAnExceptionIsNotSaved) {
+  const auto run = [&] {
+    Preferences store;
+    store.Open(folder.Path());
+    store.SetInt("gold", 100);
+    store.Commit();
+    store.SetInt("gold", 0);
+    throw std::logic_error("before the car that was paid for is added");
+  };
+  EXPECT_THROW(run(), std::logic_error);
+  EXPECT_EQ(Restart().GetInt("gold"), 100);
+}
+
 TEST_F(PreferencesTest, AKilledGameLeavesEachStepWholeOrAbsent) {
   constexpr int kKeys = 10;
   const auto contentAt = [](int step) { return std::string(3000, static_cast<char>('a' + step % 26)); };

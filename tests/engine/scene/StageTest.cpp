@@ -36,6 +36,7 @@ class Probe : public Component {
   }
 
   std::vector<Ref<SceneObject>> m_items;
+  Ref<SceneObject> m_shownOnCreation;
   Template m_cell;
   int count = 0;
   bool notesSteps = false;
@@ -47,11 +48,14 @@ class Probe : public Component {
   void LateStep(float) override {
     if (notesSteps) Note("late");
   }
+  void HandleCreated() override {
+    if (m_shownOnCreation) m_shownOnCreation->SetActive(true);
+  }
   void HandleDestroyed() override { Note("destroyed"); }
   void HandleTriggerEnter(SceneObject& other) override { Note("enter " + other.name); }
 };
 
-TQ_BIND(Probe, m_items, m_cell, count, Note, Vanish, OpenCover);
+TQ_BIND(Probe, m_items, m_shownOnCreation, m_cell, count, Note, Vanish, OpenCover);
 
 namespace {
 
@@ -98,9 +102,18 @@ TEST_F(SceneLifetime, HidingEndsRoutinesButNotDelayedCallsOrBroadcasts) {
   EXPECT_THAT(Probe::Log(), ElementsAre("tick", "heard", "call"));
 }
 
+TEST_F(SceneLifetime, AHiddenPartThatItsOwnerShowsOnCreationRuns) {
+  Build(
+      R"x(<object component="Probe"><object field="m_shownOnCreation" active="false" size="50" click="Note(clicked)"/></object>)x");
+  Send({Kind::PointerDown});
+  Send({Kind::PointerUp});
+  EXPECT_THAT(Probe::Log(), ElementsAre("clicked"));
+}
+
 TEST_F(SceneLifetime, OneStepKeepsItsOrder) {
   Probe& probe = *Build(R"x(<object component="Probe" size="50" press="Note(input)">
-                              <tween-alpha duration="0" enabled="false" finished="Note(tween)"/></object>)x").Get<Probe>();
+                              <tween-alpha duration="0" enabled="false" finished="Note(tween)"/></object>)x")
+                      .Get<Probe>();
   probe.notesSteps = true;
   probe.Get<Tween>()->Restart();
   probe.StartRoutine(probe.FollowOneStep());

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Bind.h"
 #include "engine/scene/Stage.h"
+#include "framework/resources/ResourcesManager.h"
 
 namespace torqlet {
 
@@ -11,7 +12,8 @@ TQ_BIND(BackGroundCamera, blackObj);
 BackGroundCamera& BackGroundCamera::Instance() {
   auto& instance = Runtime::Get<Ref<BackGroundCamera>>();
   if (!instance) {
-    instance = Template::Load("UI/BackGroundCamera").Instantiate<BackGroundCamera>(Stage::Instance().Root());
+    const Template source = ResourcesManager::LoadTemplate(AssetBundleType::None, "UI/BackGroundCamera");
+    instance = source.Instantiate<BackGroundCamera>(Stage::Instance().Root());
     ShowBackGround();
   }
   return *instance;

@@ -135,7 +135,13 @@ void ListGridBase::FollowView() {
   for (int i = 1; i <= middleCount; ++i) {
     ListObjectBase& cell = *mListObjectList[i];
     const int index = first + ((cell.index - first) % middleCount + middleCount) % middleCount;
-    index != cell.index ? Send(cell, index) : Move(cell, index);
+    if (index == cell.index) {
+      Move(cell, index);
+    } else {
+      Send(cell, index);
+      // The last cell never changes its row, so this is its one cue to load again while the list scrolls.
+      mListObjectList.back()->Object().SendMessage("setLoad");
+    }
   }
 }
 
