@@ -1,6 +1,8 @@
+#include "data/records/Buff.h"
 #include "data/records/Car.h"
 #include "data/records/Wealth.h"
 #include "data/tables/QuestTable.h"
+#include "player/BuffManager.h"
 #include "player/CarManager.h"
 #include "player/QuestManager.h"
 #include "player/TQUser.h"
@@ -13,6 +15,8 @@ namespace {
 /// What a newcomer does with a newly installed game, by taps and drags alone.
 class FirstSitting : public Scenario {
  protected:
+  static constexpr int kIntroPages = 9;
+
   void Answer(PopupType popup, std::string_view button) {
     game->WaitForPopup(popup);
     game->Tap(button);
@@ -26,7 +30,10 @@ class FirstSitting : public Scenario {
 
   void Arrive() {
     game->WaitForScene("Intro");
-    game->Tap("IntroUI.onClickSkip");
+    for (int page = 0; page < kIntroPages; ++page) {
+      game->Tap("IntroUI.onClickNext");
+      game->Wait(0.5);
+    }
     TapTitle();
     game->WaitForPopup(PopupType::NicknamePopup);
     game->Tap("TextInput");
@@ -81,15 +88,19 @@ TEST_F(FirstSitting, LeadsFromTheIntroToABoostAndIsAllThereTheNextTime) {
   for (int move = 0; move < kMostMovesToALevel && TQUser::Instance().Level() == 0; ++move) Grow();
   ASSERT_EQ(TQUser::Instance().Level(), 1);
 
+  const int firstQuest = QuestManager::Instance().CurrentQuestData()->id;
   game->Tap("QuestUI.onClick");
   Answer(PopupType::RewardPopup, "RewardPopup.onClick");
   const auto quest = QuestManager::Instance().CurrentQuestData();
+  EXPECT_NE(quest->id, firstQuest);
 
   const std::size_t carCount = Cars().size();
   game->Tap("GameUI.onClickBuyCar");
+  const std::int64_t goldAfterSale = Gold() + Cars().back()->Data->SellGold;
   Drag(*Cars().back(), "GameUI.m_sellTrans");
   Answer(PopupType::WarningPopup, "WarningPopup.OnClickOK");
   EXPECT_EQ(Cars().size(), carCount);
+  EXPECT_EQ(Gold(), goldAfterSale);
 
   game->Tap("GameUI.onClickSpeedUP");
   Answer(PopupType::SpeedUpPopup, "SpeedUpPopup.onClickAD");
@@ -102,16 +113,25 @@ TEST_F(FirstSitting, LeadsFromTheIntroToABoostAndIsAllThereTheNextTime) {
 
   const auto garage = KindsBySlot();
   const std::int64_t gold = Gold();
-  Restart(TimeSpan::FromHours(2));
+  const DateTime boostEnd = TQUser::Instance().SpeedUpEndTime();
+  const float bestRate = TQUser::Instance().HighGoldPerSec();
+  const TimeSpan away = TimeSpan::FromHours(2);
+  Restart(away);
   TapTitle();
-  Answer(PopupType::DataSaveLoadInfoPopup, "PopupUI.OnClickOK");
+  game->WaitForPopup(PopupType::DataSaveLoadInfoPopup);
+  EXPECT_EQ(Gold(), gold);
+  game->Tap("PopupUI.OnClickOK");
   game->WaitForPopup(PopupType::OfflineRewardPopup);
   EXPECT_EQ(TQUser::Instance().Nickname(), "Newcomer");
   EXPECT_EQ(TQUser::Instance().Level(), 1);
   EXPECT_EQ(QuestManager::Instance().CurrentQuestData()->id, quest->id);
   EXPECT_EQ(KindsBySlot(), garage);
-  EXPECT_GT(Gold(), gold);
-  EXPECT_NE(game->Text("OfflineRewardPopup.m_rewardLabel"), "0");
+  EXPECT_EQ(Cars().front()->Status, CarStatus::Play);
+  EXPECT_EQ(TQUser::Instance().SpeedUpEndTime().ToString(), boostEnd.ToString());
+
+  const float share = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)->Value;
+  const double owed = bestRate * away.TotalSeconds() * share;
+  EXPECT_NEAR(static_cast<double>(Gold() - gold), owed, 0.01 * owed);
 }
 
 }  // namespace

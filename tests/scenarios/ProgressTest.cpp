@@ -201,6 +201,25 @@ TEST_F(Progress, ALevelUpListsItsRewardsAndLeadsToTheQuickMergeGuide) {
   EXPECT_THAT(game->Popups(), ElementsAre("QuickMergeGuidePopup"));
 }
 
+TEST_F(Progress, APrizeCardNamesEveryKindOfRewardInThePlayersLanguage) {
+  TQUser::Instance().AddExp(TQUser::Instance().PlayerLevelData()->Exp);
+  game->WaitForPopup(PopupType::PlayerLevelUPPopup);
+  const auto nameOf = [this](RewardType type) {
+    Visible<PlayerLevelUpCell>().Show(type, 1, 1, 0);
+    game->Wait(0.4);
+    return game->Text("PlayerLevelUpCell.m_nameLabel");
+  };
+  using enum RewardType;
+  for (const LangType language : {LangType::KOR, LangType::THA}) {
+    LangPack::ChangeLangType(language);
+    for (const RewardType type :
+         {TrackSlot, GarageSlot, Diamond, Gold, CarBox, Car, TeamBadge, TimeAttackTicket, Gem}) {
+      EXPECT_THAT(nameOf(type), testing::Not(testing::ContainsRegex("^$|[A-Za-z]"))) << EnumName(type);
+      EXPECT_THAT(game->Problems(), testing::IsEmpty());
+    }
+  }
+}
+
 TEST_F(Progress, TheProfileShowsEachCounterUnderItsOwnName) {
   const std::tuple<RecordType, int, const char*> counters[] = {{RecordType::FusionCar, 11, "m_carFusionLabel"},
                                                                {RecordType::GainRareCar, 12, "m_rareCarLabel"},

@@ -7,6 +7,7 @@
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/LangPack.h"
 #include "player/util/Icons.h"
 
 namespace torqlet {
@@ -23,34 +24,33 @@ struct Look {
 };
 
 Look LookOf(RewardType type, int id) {
-  const std::string typeName(EnumName(type));
   switch (type) {
     case RewardType::TrackSlot: {
       const auto track = TrackTable::GetData(id);
-      return {Format("icon_track_slot_{0}", id), Format("{0}\nTrack Slot", track ? track->name_eng() : "")};
+      return {Format("icon_track_slot_{0}", id), LangPack::Format("PrizeTrackSlot", track ? track->name() : "")};
     }
     case RewardType::GarageSlot:
-      return {"icon_garage_slot", "Garage Slot"};
+      return {"icon_garage_slot", TQUtil::GetRewardName(type, id)};
     case RewardType::Diamond:
-      return {"icon_cash", "Cash"};
+      return {"icon_cash", LangPack::Get("PrizeCash")};
     case RewardType::Gold:
-      return {"quest_gold", typeName, kGoldScale};
+      return {"quest_gold", TQUtil::GetRewardName(type, id), kGoldScale};
     case RewardType::TeamBadge: {
       const auto team = TeamTable::GetData(id);
-      return {team ? team->BadgeIconFileName : kFallbackIcon, typeName};
+      return {team ? team->BadgeIconFileName : kFallbackIcon, TQUtil::GetRewardName(type, id)};
     }
     case RewardType::TimeAttackTicket:
-      return {"icon_ticket_timeattack", "Ticket"};
+      return {"icon_ticket_timeattack", LangPack::Get("PrizeTicket")};
     case RewardType::Gem:
-      return {"icon_victorygem", "Gem Of\nVictory"};
+      return {"icon_victorygem", LangPack::Get("PrizeGem")};
     case RewardType::Car:
     case RewardType::CarBox:
       if (std::string icon = TQUtil::GetRewardIcon(type, id); !icon.empty()) {
-        return {std::move(icon), typeName, type == RewardType::Car ? kCarScale : kBoxScale};
+        return {std::move(icon), TQUtil::GetRewardName(type, id), type == RewardType::Car ? kCarScale : kBoxScale};
       }
       [[fallthrough]];
     default:
-      return {kFallbackIcon, typeName};
+      return {kFallbackIcon, TQUtil::GetRewardName(type, id)};
   }
 }
 

@@ -1,4 +1,5 @@
 #include "data/records/Track.h"
+#include "data/records/Wealth.h"
 #include "framework/Config.h"
 #include "game/garage/CarSlot.h"
 #include "game/garage/GarageUI.h"
@@ -42,6 +43,16 @@ TQ_EXHIBIT(GarageMidGame) {
   game.SkipToMidGame();
   TQUtil::ReceiveReward(RewardType::CarBox, 1, 1);
   game.Wait(4);
+}
+
+TQ_EXHIBIT(GarageOfATycoon) {
+  game.SkipToGarage();
+  Wealth& wallet = Wealth::Instance();
+  wallet.AddGold(888'888'888'888 - wallet.Gold());
+  wallet.AddDiamond(888'888);
+  wallet.AddGem(888'888);
+  GameUI::Find()->SetTrackGoldPerSec(8'888'888.5f);
+  game.Wait(1.5);
 }
 
 TQ_EXHIBIT(GarageOfTwelve) {
