@@ -125,10 +125,11 @@ TEST_F(Opening, FirstLaunchInKoreanLeadsThroughStoryTermsAndNicknameAndTheSecond
 
 TEST_F(Opening, AnOldGameIsOfferedTheUpdateAndKeptOut) {
   SetStatus({.lowestVersion = "1.0.10"});
+  Settings::Instance().updateUrl = "https://example.org/update";
   GoToTitle();
   EXPECT_THAT(game->Text("UpdateAlertPopup.m_descLabel"), HasSubstr("1.0.10"));
   game->Tap("UpdateAlertPopup.onClick");
-  EXPECT_THAT(Device::Instance().OpenedLinks(), ElementsAre(options.settings.updateUrl));
+  EXPECT_THAT(Device::Instance().OpenedLinks(), ElementsAre("https://example.org/update"));
   EXPECT_THAT(game->Popups(), ElementsAre("UpdateAlertPopup"));
 
   TapTitle();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/Problems.h"
@@ -115,20 +116,24 @@ void SvgComposer::CopyStyleSheets(pugi::xml_node fileRoot, const StyleVariables&
 std::string SvgComposer::Import(std::string_view id, pugi::xml_node referrer, StyleVariables variables) {
   pugi::xml_node source = FindById(referrer.root(), id);
   if (!source) source = m_shared(id);
-  if (!source) source = FindById(m_sprite.root(), id);
+  for (auto user = m_users.rbegin(); !source && user != m_users.rend(); ++user) source = FindById(*user, id);
   if (!source) {
     Problems::Report(fmt::format("The sprite {} refers to the unknown element #{}", m_name, id));
     return "missing";
   }
 
   variables = WithDefaultsOf(source, std::move(variables));
-  const auto [entry, isNew] = m_imported.try_emplace({source, variables}, fmt::format("i{}", m_imported.size()));
+  const auto [entry, isNew] =
+      m_imported.try_emplace({source, variables, m_users}, fmt::format("i{}", m_imported.size()));
   if (isNew) {
     CopyStyleSheets(FileRoot(source), variables);
     pugi::xml_node copy = m_defs.append_child(source == FileRoot(source) ? "symbol" : source.name());
     copy.append_attribute("id") = entry->second.c_str();
+    const bool entersFile = std::ranges::find(m_users, source.root()) == m_users.end();
+    if (entersFile) m_users.push_back(source.root());
     CopyAttributes(source, copy, variables);
     CopyChildren(source, copy, variables);
+    if (entersFile) m_users.pop_back();
   }
   return entry->second;
 }

@@ -26,7 +26,7 @@ class SvgComposer {
 
  private:
   SvgComposer(std::string_view name, pugi::xml_node sprite, const Lookup& shared)
-      : m_name(name), m_sprite(sprite), m_shared(shared) {}
+      : m_name(name), m_shared(shared), m_users{sprite.root()} {}
 
   void CopyAttributes(pugi::xml_node from, pugi::xml_node to, const StyleVariables& variables);
   void CopyChildren(pugi::xml_node from, pugi::xml_node to, const StyleVariables& variables);
@@ -37,10 +37,11 @@ class SvgComposer {
   StyleVariables Declare(pugi::xml_node element, StyleVariables variables) const;
 
   std::string_view m_name;
-  pugi::xml_node m_sprite;
   const Lookup& m_shared;
   pugi::xml_node m_defs;
-  std::map<std::pair<pugi::xml_node, StyleVariables>, std::string> m_imported;
+  /// The files whose elements are being copied, the sprite's own first. A shared piece may leave an element to them.
+  std::vector<pugi::xml_node> m_users;
+  std::map<std::tuple<pugi::xml_node, StyleVariables, std::vector<pugi::xml_node>>, std::string> m_imported;
   std::set<pugi::xml_node> m_styledFiles;
 };
 
