@@ -9,12 +9,13 @@
 
 namespace torqlet {
 
-TQ_BIND(UpdateAlertPopup, m_descLabel, onClick);
+TQ_BIND(UpdateAlertPopup, m_descLabel, m_updateButton, onClick);
 
 void UpdateAlertPopup::SetPopupInfo(const PopupInfo& info) {
   if (const auto data = info.Data<UpdateAlertPopupData>()) {
     m_descLabel->SetText(LangPack::Format("UpdateAlertPopup_desc_1", data->version));
   }
+  m_updateButton->SetActive(!Settings::Instance().updateUrl.empty());
   Base::SetPopupInfo(info);
 }
 

@@ -27,6 +27,7 @@ class UpdateAlertPopup : public PopupUI {
   static void GoStore();
 
   Ref<Label> m_descLabel;
+  Ref<SceneObject> m_updateButton;
 };
 
 }  // namespace torqlet

@@ -21,9 +21,10 @@ void ShowIntroPage(GameDriver& game) {
   game.Wait(2);
 }
 
-const Exhibit kIntroPages[] = {{"Intro1", ShowIntroPage<1>}, {"Intro2", ShowIntroPage<2>}, {"Intro3", ShowIntroPage<3>},
-                               {"Intro4", ShowIntroPage<4>}, {"Intro5", ShowIntroPage<5>}, {"Intro6", ShowIntroPage<6>},
-                               {"Intro7", ShowIntroPage<7>}, {"Intro8", ShowIntroPage<8>}, {"Intro9", ShowIntroPage<9>}};
+const Exhibit kIntroPages[] = {
+    {"Intro1", ShowIntroPage<1>}, {"Intro2", ShowIntroPage<2>}, {"Intro3", ShowIntroPage<3>},
+    {"Intro4", ShowIntroPage<4>}, {"Intro5", ShowIntroPage<5>}, {"Intro6", ShowIntroPage<6>},
+    {"Intro7", ShowIntroPage<7>}, {"Intro8", ShowIntroPage<8>}, {"Intro9", ShowIntroPage<9>}};
 
 }  // namespace
 
@@ -48,6 +49,7 @@ TQ_EXHIBIT(Nickname) {
 }
 
 TQ_EXHIBIT(UpdateAlert) {
+  Settings::Instance().updateUrl = "https://torqlet.example/download";
   ShowScene(game, "Title");
   game.Open(PopupType::UpdateAlertPopup, std::make_shared<UpdateAlertPopupData>("1.2.0"));
 }
