@@ -45,6 +45,7 @@ void FrameAgainstBareSdl(benchmark::State& state) {
   }
   const Cost gameFrame = Median(gameFrames), bareFrame = Median(bareFrames);
   state.counters["most_draw_calls"] = drawCalls;
+  state.counters["texture_mb"] = static_cast<double>(window.TextureBytes()) / 1e6;
   state.counters["wall_ms"] = gameFrame.wall;
   state.counters["wall_ratio"] = gameFrame.wall / bareFrame.wall;
   state.counters["cpu_ms"] = gameFrame.process;

@@ -1,5 +1,5 @@
 // How long each popup takes to open for the first time. Every exhibit of the gallery runs in a process of its own, so
-// that it finds no font, picture or template loaded by another.
+// that it finds no picture, text or template loaded by another.
 
 #include <fmt/format.h>
 #include <fnmatch.h>
@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/support/Measure.h"
+#include "engine/draw/Typesetter.h"
 #include "engine/draw/Window.h"
 #include "engine/loop/RunInWindow.h"
 #include "engine/scene/Bind.h"
@@ -73,6 +74,7 @@ TQ_BIND(OpeningTimer);
 
 void Time(const Exhibit& exhibit, LangType language) {
   GameDriver game({.language = language});
+  Typesetter::Instance().WarmUp();  // As the splash does, which the exhibits skip.
   SceneObject& holder = Stage::Instance().Root().CreateChild();
   Stage::Instance().KeepAcrossScenes(holder);
   holder.Add<OpeningTimer>().exhibit = exhibit.name;

@@ -35,9 +35,13 @@ def xdotool(*words):
     subprocess.run(["xdotool", *map(str, words)], check=True)
 
 
-def cpu_seconds(process, threads="*"):
-    files = Path(f"/proc/{process.pid}/task").glob(f"{threads}/schedstat")
-    return sum(int(file.read_text().split()[0]) for file in files) / 1e9
+def main_thread_seconds(process):
+    return int(Path(f"/proc/{process.pid}/schedstat").read_text().split()[0]) / 1e9
+
+
+def all_threads_seconds(process):
+    user, system = Path(f"/proc/{process.pid}/stat").read_text().rpartition(")")[2].split()[11:13]
+    return (int(user) + int(system)) / os.sysconf("SC_CLK_TCK")
 
 
 def resident_megabytes(process):
@@ -69,9 +73,9 @@ class Screen:
 @contextlib.contextmanager
 def desktop(folder):
     options = ["-displayfd", "1", "-fbdir", folder, "-screen", "0", f"{WIDTH}x{HEIGHT}x24"]
-    with running("Xvfb", *options, stdout=subprocess.PIPE, text=True) as server:
+    with running("Xvfb", *options, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
         os.environ.update(DISPLAY=":" + server.stdout.readline().strip(), SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
-        with running("openbox", stderr=subprocess.DEVNULL):
+        with running("openbox", stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
             yield Screen(folder / "Xvfb_screen0")
 
 
@@ -83,25 +87,26 @@ def launched(screen, figures, name, *command):
     with running(*command) as process:
         screen.wait_for_change(blank)
         figures[f"{name}: first frame, s"] = time.monotonic() - start
-        figures[f"{name}: first frame, s of its thread's CPU"] = cpu_seconds(process, process.pid)
+        figures[f"{name}: first frame, s of its thread's CPU"] = main_thread_seconds(process)
         yield process
 
 
 def tap_title(screen, game, figures):
     time.sleep(SPLASH_SECONDS)
     xdotool("mousemove", WIDTH // 2, HEIGHT // 2, "mousedown", 1, "sleep", 0.1)
-    title, start, cpu = screen.sample(), time.monotonic(), cpu_seconds(game, game.pid)
+    title, start, cpu = screen.sample(), time.monotonic(), main_thread_seconds(game)
     xdotool("mouseup", 1)
     screen.wait_for_change(title)
     figures["game: main scene after the tap, s"] = time.monotonic() - start
-    figures["game: main scene after the tap, s of its thread's CPU"] = cpu_seconds(game, game.pid) - cpu
+    figures["game: main scene after the tap, s of its thread's CPU"] = main_thread_seconds(game) - cpu
 
 
 def minimised_percent(game):
-    xdotool("getactivewindow", "windowminimize", "sleep", 1)
-    before = cpu_seconds(game)
+    xdotool("getactivewindow", "windowminimize")
+    time.sleep(2)
+    before = all_threads_seconds(game)
     time.sleep(MINIMISED_SECONDS)
-    return 100 * (cpu_seconds(game) - before) / MINIMISED_SECONDS
+    return 100 * (all_threads_seconds(game) - before) / MINIMISED_SECONDS
 
 
 def measure(build, screen, save, stay):

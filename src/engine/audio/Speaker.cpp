@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -20,20 +21,25 @@ int MixerVolume(float volume) {
   return static_cast<int>(volume * MIX_MAX_VOLUME);
 }
 
+bool OpenMixer() {
+  if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) return false;
+  Mix_AllocateChannels(kChannels);
+  return true;
+}
+
+/// While paused it closes the mixer, whose thread would otherwise go on feeding the device with silence.
 class SoundCard final : public Speaker {
  public:
-  SoundCard() { Mix_AllocateChannels(kChannels); }
-
   ~SoundCard() override {
-    m_music.reset();
-    m_chunks.clear();
-    Mix_CloseAudio();
+    Close();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Play(Voice voice, const AudioClip& clip, float volume, bool loop) override {
     Stop(voice);
+    if (loop) m_loops[voice] = {clip, volume};
+    if (!m_open) return;
     const int repeats = loop ? -1 : 0;
     if (clip.streamed) {
       m_music.reset(Mix_LoadMUS(clip.file.c_str()));
@@ -50,6 +56,7 @@ class SoundCard final : public Speaker {
   }
 
   void Stop(Voice voice) override {
+    m_loops.erase(voice);
     if (voice == m_musicVoice) {
       Mix_HaltMusic();
       m_musicVoice = nullptr;
@@ -62,23 +69,43 @@ class SoundCard final : public Speaker {
   }
 
   void SetVolume(Voice voice, float volume) override {
+    if (const auto loop = m_loops.find(voice); loop != m_loops.end()) loop->second.volume = volume;
     if (voice == m_musicVoice) Mix_VolumeMusic(MixerVolume(volume));
     for (int channel = 0; channel < kChannels; ++channel) {
       if (m_voices[channel] == voice) Mix_Volume(channel, MixerVolume(volume));
     }
   }
 
-  void SetPaused(bool paused) override {
-    if (paused) {
-      Mix_Pause(-1);
-      Mix_PauseMusic();
-    } else {
-      Mix_Resume(-1);
-      Mix_ResumeMusic();
-    }
-  }
+  void SetPaused(bool paused) override { paused ? Close() : Reopen(); }
 
  private:
+  struct Loop {
+    AudioClip clip;
+    float volume;
+  };
+
+  void Close() {
+    if (!std::exchange(m_open, false)) return;
+    m_musicSeconds = m_musicVoice ? Mix_GetMusicPosition(m_music.get()) : 0;
+    m_musicVoice = nullptr;
+    m_voices = {};
+    m_music.reset();
+    m_chunks.clear();
+    Mix_CloseAudio();
+  }
+
+  void Reopen() {
+    if (m_open) return;
+    m_open = OpenMixer();
+    if (!m_open) return Log::Warning("The sound card cannot be opened again: {}", SDL_GetError());
+    for (const auto& [voice, loop] : std::exchange(m_loops, {})) Play(voice, loop.clip, loop.volume, true);
+    if (m_musicVoice && m_musicSeconds > 0) Mix_SetMusicPosition(m_musicSeconds);
+  }
+
+  bool m_open = true;
+  /// What plays on after a pause.
+  std::map<Voice, Loop> m_loops;
+  double m_musicSeconds = 0;
   std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> m_chunks;
   std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> m_music{nullptr, Mix_FreeMusic};
   std::array<Voice, kChannels> m_voices{};
@@ -93,7 +120,7 @@ Speaker& Speaker::Instance() {
 
 bool Speaker::OpenSoundCard() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    if (OpenMixer()) {
       Runtime::Install<Speaker>(std::make_unique<SoundCard>());
       return true;
     }

@@ -22,6 +22,7 @@ class Speaker {
   virtual void Play(Voice /*voice*/, const AudioClip& /*clip*/, float /*volume*/, bool /*loop*/) {}
   virtual void Stop(Voice /*voice*/) {}
   virtual void SetVolume(Voice /*voice*/, float /*volume*/) {}
+  /// A pause gives the sound card back and ends the clips that play once; those that loop play on after it.
   virtual void SetPaused(bool /*paused*/) {}
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
@@ -59,6 +60,9 @@ class Canvas {
 
   /// From now on nothing shows outside this part of the screen, in design pixels.
   virtual void SetClip(std::optional<Rect> clip) = 0;
+
+  /// Names the scene of this frame, before anything is drawn, so that another's pictures need not be kept.
+  virtual void SetScene(std::string_view /*name*/) {}
 
   void FillRect(const Affine& world, const Rect& rect, Color color, Blend blend = Blend::Normal) {
     const StripVertex corners[] = {

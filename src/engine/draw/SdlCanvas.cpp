@@ -116,6 +116,12 @@ void SdlCanvas::SetClip(std::optional<Rect> clip) {
   SDL_RenderSetClipRect(&m_renderer, &rect);
 }
 
+void SdlCanvas::SetScene(std::string_view name) {
+  if (name == m_scene) return;
+  m_scene = name;
+  m_cache.DropPictures();
+}
+
 bool SdlCanvas::IsVisible(const Affine& world, const Rect& rect) const {
   return !rect.IsEmpty() && std::isnormal(world.Determinant()) && !world.Bounds(rect).Intersection(m_clip).IsEmpty();
 }
@@ -196,9 +202,9 @@ void SdlCanvas::DrawText(const TextBlock& text, const Affine& world, Vec2 topLef
 
   // Ink grows by a few pixels when it is rasterised.
   constexpr float kMargin = 64;
-  const Raster raster = Acquire({Key::Kind::Text, text.Id()}, text.Ink().Size() + kMargin,
-                                std::max(Length(world.x), Length(world.y)),
-                                [&](float scale) { return text.Rasterise(scale); });
+  const Raster raster =
+      Acquire({Key::Kind::Text, text.Id()}, text.Ink().Size() + kMargin, std::max(Length(world.x), Length(world.y)),
+              [&](float scale) { return text.Rasterise(scale); });
   Use(raster.region);
   Brush brush{m_toPixels * placed, raster.region.uv, Premultiplied(kWhite.WithAlpha(alpha), Blend::Normal)};
   if (IsUprightAtNaturalSize(world)) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -33,6 +34,7 @@ class SdlCanvas final : public Canvas {
   void DrawText(const TextBlock& text, const Affine& world, Vec2 topLeft, float alpha) override;
   void DrawStrip(std::span<const StripVertex> strip, const Affine& world, Blend blend) override;
   void SetClip(std::optional<Rect> clip) override;
+  void SetScene(std::string_view name) override;
 
  private:
   using Key = TextureCache::Key;
@@ -68,6 +70,7 @@ class SdlCanvas final : public Canvas {
   SDL_Renderer& m_renderer;
   bool m_stills;
   TextureCache m_cache;
+  std::string m_scene;
   /// For how many frames in a row each missing raster has been asked for, up to this frame and the one before.
   std::unordered_map<Key, int, TextureCache::KeyHash> m_wanted, m_wantedBefore;
 

@@ -37,17 +37,26 @@ void ShelfPacker::Spans::GiveBack(int start, int length) {
 std::optional<PixelRect> ShelfPacker::Take(int width, int height) {
   if (width > m_side) return std::nullopt;
   const int shelfHeight = ShelfHeight(height);
-  for (Shelf& shelf : m_shelves) {
-    if (const auto x = shelf.height == shelfHeight ? shelf.columns.Take(width) : std::nullopt) {
-      ++shelf.taken;
-      return PixelRect{*x, shelf.y, width, height};
+  const auto takeFromShelves = [&](int wantedHeight) -> std::optional<PixelRect> {
+    for (Shelf& shelf : m_shelves) {
+      if (const auto x = shelf.height == wantedHeight ? shelf.columns.Take(width) : std::nullopt) {
+        ++shelf.taken;
+        return PixelRect{*x, shelf.y, width, height};
+      }
     }
-  }
+    return std::nullopt;
+  };
 
-  const auto y = m_rows.Take(shelfHeight);
-  if (!y) return std::nullopt;
-  m_shelves.push_back({*y, shelfHeight, Spans(m_side), 1});
-  return PixelRect{*m_shelves.back().columns.Take(width), *y, width, height};
+  if (const auto place = takeFromShelves(shelfHeight)) return place;
+  if (const auto y = m_rows.Take(shelfHeight)) {
+    m_shelves.push_back({*y, shelfHeight, Spans(m_side), 0});
+    return takeFromShelves(shelfHeight);
+  }
+  // One shelf of every height is more than a page holds, so the rows can run out while the shelves are nearly empty.
+  for (int taller = ShelfHeight(shelfHeight + 1); taller <= m_side; taller = ShelfHeight(taller + 1)) {
+    if (const auto place = takeFromShelves(taller)) return place;
+  }
+  return std::nullopt;
 }
 
 void ShelfPacker::GiveBack(const PixelRect& rect) {

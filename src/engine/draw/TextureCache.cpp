@@ -52,6 +52,10 @@ void TextureCache::Reset(int pageSide) {
   m_pageSide = pageSide;
 }
 
+void TextureCache::DropPictures() {
+  Evict(0, [](const Key&, const Entry&) { return true; });
+}
+
 void TextureCache::NextFrame() {
   if (++m_frame % kSweepInterval != 0) return;
   Evict(kTextIdleLimit, [](const Key& key, const Entry&) { return key.kind == Key::Kind::Text; });

@@ -48,6 +48,8 @@ class TextureCache {
 
   /// Drops everything; pages are `pageSide` pixels square from now on.
   void Reset(int pageSide);
+  /// Keeps the emptied pages, which are dear to make. Only before a frame's first picture.
+  void DropPictures();
   void NextFrame();
 
   /// Counts as a use. The result holds until the next frame.

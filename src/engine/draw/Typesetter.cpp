@@ -105,6 +105,10 @@ void Typesetter::SetLanguage(std::string_view tag) {
   ++m_revision;
 }
 
+void Typesetter::WarmUp() {
+  for (const std::string_view sample : {"ไทย", "한국어", "中文"}) Layout(sample, {});
+}
+
 std::shared_ptr<const TextBlock> Typesetter::Layout(std::string_view text, const TextStyle& style) {
   State& state = *m_state;
   Request request{std::string(text), style};

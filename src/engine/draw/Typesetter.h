@@ -26,6 +26,9 @@ class Typesetter {
   /// Changes whenever the same text and style would be laid out differently.
   int Revision() const { return m_revision; }
 
+  /// Loads the fonts and the dictionary of every script now, which the first text in each would otherwise wait for.
+  void WarmUp();
+
   std::shared_ptr<const TextBlock> Layout(std::string_view text, const TextStyle& style);
 
  private:

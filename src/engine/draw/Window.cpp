@@ -14,7 +14,7 @@ namespace torqlet {
 namespace {
 
 constexpr int kIconSide = 128;
-constexpr int kMinimisedWaitMs = 100;
+constexpr int kMinimisedWaitMs = 500;
 /// A new window takes up to this share of the desktop.
 constexpr float kDesktopShare = 0.8f;
 
@@ -49,6 +49,8 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Plain textures need none of SDL's shaders, and compiling them all costs time and memory at every start.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The screen saver is left alone until Device::KeepScreenAwake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -39,6 +39,7 @@ std::optional<Rect> TypingArea() {
 }  // namespace
 
 void DrawStage(Canvas& canvas) {
+  canvas.SetScene(Stage::Instance().SceneName());
   DrawList(Stage::Instance().Root(), DrawList::Purpose::Drawing).Draw(canvas);
 }
 

@@ -84,8 +84,10 @@ TEST_F(SpeakerTest, EffectsAndMusicReachTheMixUntilPausedHiddenOrDestroyed) {
   EXPECT_EQ(MixedLevel(), kLevel / 4 + kLevel / 2);
 
   Speaker::Instance().SetPaused(true);
-  EXPECT_EQ(MixedLevel(), 0);
+  EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the sound card is still open";
+  music.SetVolume(0.25f);
   Speaker::Instance().SetPaused(false);
+  EXPECT_EQ(MixedLevel(), kLevel / 4 + kLevel / 4);
 
   music.SetActive(false);
   EXPECT_EQ(MixedLevel(), kLevel / 4);

@@ -120,5 +120,20 @@ TEST_F(CanvasTest, EverChangingTextsShareOneCallAndLeaveMemoryBounded) {
   EXPECT_EQ(window.DrawCalls(), 1);
 }
 
+TEST_F(CanvasTest, ANewSceneFreesTheOldOnesPictures) {
+  const auto bytesAfter = [&](std::string_view scene, bool withBackdrop) {
+    const auto paint = [&](Canvas& canvas) {
+      canvas.SetScene(scene);
+      if (withBackdrop) canvas.DrawSprite(Picture("track_1"), {}, Rect::Around({0, 0}, kScreenSize));
+      canvas.DrawSprite(Picture("test_quarters"), {}, kSquare);
+    };
+    EXPECT_THAT(Quarters(paint), ElementsAre(kRed, kGreen, kBlue, kLit));
+    return window.TextureBytes();
+  };
+  const size_t bytes = bytesAfter("First", true);
+  EXPECT_EQ(bytesAfter("First", false), bytes);
+  EXPECT_LT(bytesAfter("Second", false), bytes);
+}
+
 }  // namespace
 }  // namespace torqlet

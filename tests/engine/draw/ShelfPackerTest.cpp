@@ -33,5 +33,12 @@ TEST(ShelfPacker, NeverOverlapsAndIsWholeAgainOnceAllIsGivenBack) {
   EXPECT_TRUE(packer.Take(kSide, kSide));
 }
 
+TEST(ShelfPacker, UsesATallerShelfOnceTheRowsRunOut) {
+  ShelfPacker packer(64);
+  ASSERT_TRUE(packer.Take(10, 64));
+  EXPECT_TRUE(packer.Take(54, 8));
+  EXPECT_FALSE(packer.Take(1, 8));
+}
+
 }  // namespace
 }  // namespace torqlet
