@@ -121,7 +121,7 @@ bool CarBoxManager::AddCarBox(const std::shared_ptr<const CarBoxData>& carBoxDat
 
   auto box = std::make_shared<CarBox>(carBoxData, garageType, slotIndex);
   if (!IsInNormalGarage(*box) || !MainScreen::IsPresent()) {
-    if (carBoxData->BoxType != BoxType::Normal) Store(std::move(box));
+    Store(std::move(box));
     return false;
   }
   Place(box);

@@ -30,8 +30,7 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
   /// Places stored rewards, oldest first, until one does not fit. Only when none is left does a box drop, if one is
   /// due.
   void CheckDropCarbox();
-  /// True when the box now stands in a slot (the first free one for -1). Otherwise a rare box waits in the overflow
-  /// storage and a normal one is lost.
+  /// True when the box now stands in a slot (the first free one for -1). Otherwise it waits in the overflow storage.
   bool AddCarBox(const std::shared_ptr<const CarBoxData>& carBoxData, GarageType garageType, int slotIndex);
   /// Returns the car that now stands in the box's slot. A rare car goes to its own page or to the overflow storage
   /// instead, and the result is then none.

@@ -148,7 +148,7 @@ TEST_F(GarageRules, AStoredCarWithoutRoomHoldsUpTheQueueAndTheDrop) {
   FillPage(1);
   FillPage(11);
   EXPECT_FALSE(Win(12));
-  for (const int id : {kBox, kRareBox, 99}) WinBox(id);
+  for (const int id : {kRareBox, 99}) WinBox(id);
   ASSERT_EQ(storage.GetStorageCount(), 2);
 
   garage->Sell(cars.Cars()[0]);

@@ -53,6 +53,8 @@ TEST_F(HudTest, EveryButtonOpensItsScreenAndTheBackKeyLeavesIt) {
       {"GameUI.onClickTimeAttack", TimeAttackEnterPopup},
       {"GameUI.onClickLeaderboard", LeaderboardPopup},
       {"WealthUI.onClickGoldPlus", ShopPopup},
+      {"WealthUI.onClickDiamondPlus", ShopPopup},
+      {"WealthUI.onClickGemPlus", ShopPopup},
       {"WealthUI.onClickGemInfo", FaqDetailPopup},
   };
   for (const auto& [button, popup] : buttons) {

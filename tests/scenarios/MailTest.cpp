@@ -3,6 +3,7 @@
 #include "player/CarBoxManager.h"
 #include "player/CarManager.h"
 #include "player/MessageManager.h"
+#include "player/StorageManager.h"
 #include "screens/mail/CouponPopup.h"
 #include "server/Administration.h"
 #include "server/EmbeddedServer.h"
@@ -80,6 +81,18 @@ TEST_F(Mail, WhatWouldFindNoRoomStaysInTheMailbox) {
   EXPECT_EQ(Messages().size(), 3u);
   Claim(2);
   EXPECT_EQ(Messages().size(), 2u) << "a rare box can wait in the overflow storage";
+}
+
+TEST_F(Mail, BoxesBeyondTheFreeSlotsWaitForRoom) {
+  Give({2, 3, 4});
+  Admin().SendMailToAll({"Boxes", {ItemType::CarBox, 1, 3}});
+  Admin().AddCoupon("BOX", {{ItemType::CarBox, 1, 1}});
+  OpenMailbox();
+  Claim(1);
+  EnterCoupon("BOX");
+  Redeem();
+  EXPECT_EQ(CarBoxManager::Instance().CarBoxs().size(), 1u);
+  EXPECT_EQ(StorageManager::Instance().GetStorageCount(), 3);
 }
 
 TEST_F(Mail, AFailedClaimSaysSoAndCanBeRepeated) {

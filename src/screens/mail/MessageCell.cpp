@@ -20,7 +20,8 @@ namespace {
 /// Warns when the page is full.
 bool HasFreeSlot(GarageType type, int teamID) {
   if (CarManager::Instance().GetEmptySlot(type, teamID, true, false) >= 0) return true;
-  AlertManager::Show(AlertType::Warning, LangPack::Get(type == GarageType::Rare ? "AlertWarningRareGarageSlot" : "AlertWarningNormalGarageSlot"));
+  AlertManager::Show(AlertType::Warning, LangPack::Get(type == GarageType::Rare ? "AlertWarningRareGarageSlot"
+                                                                                : "AlertWarningNormalGarageSlot"));
   return false;
 }
 
@@ -29,7 +30,7 @@ bool CanTake(const RewardResult& reward) {
     const auto car = CarTable::GetData(reward.ID);
     return car && HasFreeSlot(car->Type, car->TeamID);
   }
-  // Rarer boxes wait in the overflow storage, but a normal one would be lost.
+  // A normal box stays in the mailbox, where it holds up nothing better in the overflow storage.
   const auto box = reward.RewardType == RewardType::CarBox ? CarBoxTable::GetData(reward.ID) : nullptr;
   return !box || box->BoxType != BoxType::Normal || HasFreeSlot(GarageType::Normal, 0);
 }
