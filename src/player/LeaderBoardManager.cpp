@@ -50,6 +50,12 @@ void LeaderBoardManager::LoadFrom(std::size_t rowIndex, Callback callback) {
   });
 }
 
+void LeaderBoardManager::SubmitIfNeeded(const LeaderboardTable::RowPtr& row, Callback callback) {
+  const auto held = Get(row->LeaderboardType);
+  if (!held || !held->isNeedSubmit()) return callback(true);
+  Submit(row, std::move(callback));
+}
+
 void LeaderBoardManager::Submit(const LeaderboardTable::RowPtr& row, Callback callback) {
   const JSONObject request{{"leaderboardId", row->LeaderboardID}, {"score", std::vector{row->GetUploadScore()}}};
   TQWWW::instance().Send(Config::URL_LEADERBOARD_SUBMIT, request, [this, row, callback](bool ok, const JSONObject&) {

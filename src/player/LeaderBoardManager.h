@@ -26,6 +26,8 @@ class LeaderBoardManager : public ZN_Singleton<LeaderBoardManager> {
   void GetAllServerLeaderBoards(Callback callback) { LoadFrom(0, std::move(callback)); }
   /// Sends the player's score, and then fetches the board again.
   void Submit(const LeaderboardTable::RowPtr& row, Callback callback);
+  /// Submits when the held board lacks the player's score, and else reports true at once.
+  void SubmitIfNeeded(const LeaderboardTable::RowPtr& row, Callback callback);
 
  private:
   void LoadFrom(std::size_t rowIndex, Callback callback);

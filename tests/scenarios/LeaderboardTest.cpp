@@ -1,4 +1,5 @@
 #include "data/tables/LeaderboardTable.h"
+#include "engine/widgets/Label.h"
 #include "tests/scenarios/PvpScenario.h"
 
 namespace torqlet {
@@ -37,9 +38,11 @@ TEST_F(LeaderboardTest, ABetterScoreIsSentOnceAndBoardsAreReusedForAMinute) {
     OpenBoard("LeaderboardCell");
     EXPECT_EQ(game->Text("PvpRankUI.m_trophyLabel"), "3,250");
     EXPECT_EQ(game->Text("LeaderBoardRankingPopup.m_myRankCell"), "1");
+    EXPECT_FALSE(Select("PvpRankUI.m_nickNameLabel").Get<Label>()->markup);
     Close();
   }
   EXPECT_EQ(game->Text("LeaderboardCell.TopRankerNicknameLabel"), "Redline");
+  EXPECT_FALSE(Select("LeaderboardCell.TopRankerNicknameLabel").Get<Label>()->markup);
   OpenBoard("LeaderboardCell#2");
   EXPECT_EQ(game->Text("LeaderBoardRankingPopup.m_myRankCell"), "-") << "no video watched, so nothing to send";
   EXPECT_EQ(Sent(Config::URL_LEADERBOARD_SUBMIT).size(), 1u);

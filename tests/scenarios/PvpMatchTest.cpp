@@ -133,6 +133,35 @@ TEST_F(PvpMatchTest, EqualDecksFinishWithinOnePercentOnEveryTrack) {
   }
 }
 
+TEST_F(PvpMatchTest, APaidMatchIsNotBackedOutOf) {
+  StartInGarage(kSlowDeck);
+  EnterPvp(*game);
+  RequestMatch(*game, kSlowDeck);
+  ASSERT_THAT(game->Popups(), ElementsAre("PvpStartPopup")) << "it is still sliding away";
+  game->Back();
+  WaitForGreen();
+}
+
+TEST_F(PvpMatchTest, TheLanesOnlyAdvanceAndShowTheWinnerInFront) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  RequestMatch(*game, kFastDeck);
+  WaitForGreen();
+  const SceneObject* markers[] = {&Select("RaceLaneUI#0.m_marker"), &Select("RaceLaneUI#1.m_marker")};
+  float reached[] = {0, 0};
+  const auto isOver = [&] {
+    for (const int side : {0, 1}) {
+      EXPECT_GE(markers[side]->position.x, reached[side]) << "side " << side;
+      reached[side] = markers[side]->position.x;
+    }
+    return !Visible<PvpGameLayer>().isPlay();
+  };
+  game->WaitUntil(isOver, kLongestMatchSeconds);
+  EXPECT_GT(reached[1], 0);
+  EXPECT_GT(reached[0], reached[1]);
+}
+
 TEST_F(PvpMatchTest, ARacerDrivesOneLegAndAMatchNeedsThree) {
   StartInGarage({14, 24, 17});
   EnterPvp(*game);

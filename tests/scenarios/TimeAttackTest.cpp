@@ -125,6 +125,12 @@ TEST_F(TimeAttack, AWonFloorPaysItsPrizesAndRestsItsCars) {
   EXPECT_EQ(game->Text("PlayerLevelUpCell#0.m_countLabel"),
             std::to_string(2 * RewardPoolTable::GetData(3010)->RewardValues[0]));
 
+  game->Tap("TimeAttackResultSuccessPopup.onClickRanking");
+  game->WaitForPopup(PopupType::LeaderBoardRankingPopup);
+  EXPECT_EQ(game->Text("LeaderBoardRankingPopup.m_myRankCell"), "1") << "the run is on the board";
+  game->Back();
+  game->WaitForPopup(PopupType::TimeAttackResultSuccessPopup);
+
   game->Tap("TimeAttackResultSuccessPopup.onClickNext");
   game->WaitForPopup(PopupType::TimeAttackStartPopup);
   EXPECT_EQ(PickerFloor(), "Two");
@@ -284,6 +290,10 @@ TEST_F(TimeAttack, YesterdaysFloorStillPaysButDoesNotCostTodaysLeague) {
   WaitForResult(PopupType::TimeAttackResultSuccessPopup);
   EXPECT_GT(BestScore(), 3000);
   EXPECT_EQ(League().GetProgressFloorData()->id, 1);
+
+  game->Tap("TimeAttackResultSuccessPopup.onClickNext");
+  game->WaitForPopup(PopupType::TimeAttackStartPopup);
+  EXPECT_EQ(PickerFloor(), "One") << "without buying a reset";
 }
 
 TEST_F(TimeAttack, BoostsStandStillWhileThePlayerIsAway) {

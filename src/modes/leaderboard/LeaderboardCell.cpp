@@ -29,16 +29,13 @@ void LeaderboardCell::Show(std::shared_ptr<const LeaderboardData> row) {
 
 void LeaderboardCell::onClick() {
   if (!m_LeaderboardData) return;
-  auto& boards = LeaderBoardManager::Instance();
-  const auto board = boards.Get(m_LeaderboardData->LeaderboardType);
-  if (!board || !board->isNeedSubmit()) return showLeaderBoard();
-
-  boards.Submit(m_LeaderboardData, Guard([this](bool ok) {
-                  if (!ok) return;
-                  // The player may be the leader now.
-                  Show(m_LeaderboardData);
-                  showLeaderBoard();
-                }));
+  const auto onPosted = [this](bool ok) {
+    if (!ok) return;
+    // The player may be the leader now.
+    Show(m_LeaderboardData);
+    showLeaderBoard();
+  };
+  LeaderBoardManager::Instance().SubmitIfNeeded(m_LeaderboardData, Guard(onPosted));
 }
 
 void LeaderboardCell::showLeaderBoard() {

@@ -1,7 +1,10 @@
 #include "modes/relay/Relay.h"
 
+#include <cmath>
+
 #include "data/records/Car.h"
 #include "engine/input/Input.h"
+#include "game/race/BezierFollow.h"
 #include "game/race/CarObject.h"
 #include "game/race/RaceScene.h"
 #include "game/race/TrackObject.h"
@@ -37,6 +40,12 @@ void HandOver(CarObject& finished, const Action& launchNext) {
 
 bool IsApproachToGoal(const TrackObject& track, int route, int goalRoute) {
   return (route + 1) % track.GetRouteCount() == goalRoute;
+}
+
+float ShareOfLap(const CarObject& object, const TrackObject& track, int goalRoute) {
+  const auto sections = static_cast<float>(track.GetRouteCount());
+  const float line = static_cast<float>(goalRoute) + TrackObject::kStartParam;
+  return std::fmod(object.BezierFollow().PlaceOnTrack() - line + sections, sections) / sections;
 }
 
 void BeginFinalApproach(FlagUI& flag) {

@@ -26,6 +26,8 @@ void PlayStartSequence(TrafficLightsUI& lights, TweenAnimations& banner, Action 
 void HandOver(CarObject& finished, const Action& launchNext);
 /// Whether section `route` is the last one before the section that holds the goal line.
 bool IsApproachToGoal(const TrackObject& track, int route, int goalRoute);
+/// How much of its lap a car has driven that laps from the middle of section `goalRoute`, from 0 to just below 1.
+float ShareOfLap(const CarObject& object, const TrackObject& track, int goalRoute);
 /// Holds up the flag and switches touch off. Whoever shows the result switches it on again.
 void BeginFinalApproach(FlagUI& flag);
 

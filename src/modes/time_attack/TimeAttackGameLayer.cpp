@@ -1,12 +1,9 @@
 #include "modes/time_attack/TimeAttackGameLayer.h"
 
-#include <cmath>
-
 #include "engine/input/Input.h"
 #include "engine/scene/Bind.h"
 #include "game/effects/CasterManager.h"
 #include "game/effects/SkillEffectManager.h"
-#include "game/race/BezierFollow.h"
 #include "game/race/CarObject.h"
 #include "game/race/RaceScene.h"
 #include "game/race/TrackObject.h"
@@ -247,9 +244,7 @@ void TimeAttackGameLayer::OnGoalIn(CarObject& object, int lapsOfLeg) {
 float TimeAttackGameLayer::LapsDriven() const {
   const CarObject* object = CarOfLeg(m_pivotCar - 1);
   if (!object) return 0;
-  const auto sections = static_cast<float>(m_selectTrackObject->GetRouteCount());
-  const float pastStartLine = object->BezierFollow().PlaceOnTrack() - TrackObject::kStartParam;
-  return static_cast<float>(m_goalInCount) + std::fmod(pastStartLine + sections, sections) / sections;
+  return static_cast<float>(m_goalInCount) + ShareOfLap(*object, *m_selectTrackObject, kStartRoute);
 }
 
 void TimeAttackGameLayer::Step(float seconds) {

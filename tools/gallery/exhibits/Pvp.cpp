@@ -1,6 +1,5 @@
 #include "data/tables/CarTable.h"
 #include "data/tables/PvpRankingRewardTable.h"
-#include "modes/pvp/race/PvpLapEffectManager.h"
 #include "modes/pvp/ranking/PvpRankingRewardPopupData.h"
 #include "modes/pvp/result/PvpResultFailPopup.h"
 #include "modes/pvp/result/PvpResultWinPopup.h"
@@ -79,8 +78,7 @@ TQ_EXHIBIT(PvpLights) {
 
 TQ_EXHIBIT(PvpRace) {
   StartMatch(game);
-  game.Wait(7);
-  Visible<PvpLapEffectManager>().Play(3);
+  game.WaitUntil([&] { return game.IsVisible("PvpLapEffectManager.m_lapLabel"); }, 60);
   game.Wait(0.5);
 }
 

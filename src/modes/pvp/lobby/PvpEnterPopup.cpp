@@ -1,6 +1,5 @@
 #include "modes/pvp/lobby/PvpEnterPopup.h"
 
-#include "engine/core/Preferences.h"
 #include "engine/scene/Bind.h"
 #include "framework/Config.h"
 #include "game/widgets/ScreenArguments.h"
@@ -8,7 +7,6 @@
 #include "modes/pvp/PvpRequests.h"
 #include "modes/pvp/PvpWeek.h"
 #include "modes/relay/RaceEntrance.h"
-#include "player/BadgeManager.h"
 #include "player/MessageManager.h"
 #include "player/util/Popups.h"
 #include "ui/sound/SoundManager.h"
@@ -30,10 +28,7 @@ TQ_BIND(PvpEnterPopup, m_resetObject, m_checkServerObject, onClickEnter, onClick
 
 void PvpEnterPopup::SetPopupInfo(const PopupInfo& info) {
   PlayEffect("grandprix_popup");
-  if (Preferences::Instance().GetInt(Config::SAVE_PVP_ENTER_KEY) == 0) {
-    Preferences::Instance().SetInt(Config::SAVE_PVP_ENTER_KEY, 1);
-    BadgeManager::RefreshBadges();
-  }
+  NoteLobbyVisit(Config::SAVE_PVP_ENTER_KEY);
   Refresh();
   TQUtil::ValidPvpTime(false, Guard([this](bool isOpen) {
                          m_resetObject->SetActive(isOpen);

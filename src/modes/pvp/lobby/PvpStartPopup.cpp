@@ -1,7 +1,6 @@
 #include "modes/pvp/lobby/PvpStartPopup.h"
 
 #include "app/SceneTransitionManager.h"
-#include "app/adverts/AdvertisementManager.h"
 #include "data/records/Car.h"
 #include "data/records/PvpUser.h"
 #include "data/records/Wealth.h"
@@ -16,6 +15,7 @@
 #include "modes/pvp/PvpRequests.h"
 #include "modes/pvp/PvpWeek.h"
 #include "modes/pvp/lobby/PvpStartInventoryCell.h"
+#include "modes/relay/RaceEntrance.h"
 #include "net/TQWWW.h"
 #include "player/BuffManager.h"
 #include "ui/AlertManager.h"
@@ -77,22 +77,10 @@ void PvpStartPopup::UploadDeck() {
 
 void PvpStartPopup::FindOpponent() {
   const auto onFound = [this](bool isFound, const std::shared_ptr<PvpUser>& opponent) {
-    isFound&& FillsEveryLeg(opponent->GetDeck()) ? PayFor(opponent) : Warn("PvpFindEnemyFailDesc");
+    if (!isFound || !FillsEveryLeg(opponent->GetDeck())) return Warn("PvpFindEnemyFailDesc");
+    PayForRace(RaceMode::Pvp, Guard([this, opponent] { StartMatch(opponent); }));
   };
   TQUtil::PvpFindEnemy(PvpManager::PVP_SCORE(), true, Guard(onFound));
-}
-
-void PvpStartPopup::PayFor(const std::shared_ptr<PvpUser>& opponent) {
-  if (!Wealth::Instance().ValidPvpTicket()) {
-    const auto onWatched = [this, opponent](bool rewarded) {
-      if (rewarded) StartMatch(opponent);
-    };
-    AdvertisementManager::Instance()->ShowRewardBasedVideo(AdvertisementManager::Pvp, Guard(onWatched));
-  } else if (Wealth::Instance().UsePvpTicket(1)) {
-    StartMatch(opponent);
-  } else {
-    Warn("AlertWarningLackPvpTicket");
-  }
 }
 
 void PvpStartPopup::StartMatch(const std::shared_ptr<PvpUser>& opponent) {
@@ -111,8 +99,8 @@ void PvpStartPopup::onClickBack() {
 }
 
 void PvpStartPopup::OnBackKey() {
-  // Merely closing would leave the player in an empty scene.
-  SceneTransitionManager::TransitionGameScene();
+  // Merely closing would leave the player in an empty scene. While it closes, the match is already paid for.
+  if (!IsClosing()) SceneTransitionManager::TransitionGameScene();
 }
 
 void PvpStartPopup::onClickRewardInfo() {

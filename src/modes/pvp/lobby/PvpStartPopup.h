@@ -36,7 +36,6 @@ class PvpStartPopup : public PopupUI {
   void CoverOtherCarsOfRacer(const std::shared_ptr<Car>& car, bool covered);
   void UploadDeck();
   void FindOpponent();
-  void PayFor(const std::shared_ptr<PvpUser>& opponent);
   void StartMatch(const std::shared_ptr<PvpUser>& opponent);
 
   Ref<SelectMinicarUI> m_selectMinicarUI;

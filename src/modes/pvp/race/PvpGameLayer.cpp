@@ -68,6 +68,7 @@ void PvpGameLayer::Step(float seconds) {
   if (!m_isPlay) return;
   m_elapsedTime += seconds;
   Hud().SetPlayTime(m_elapsedTime);
+  Hud().SetLapsDriven(LapsDriven(m_my), LapsDriven(m_enemy));
 }
 
 void PvpGameLayer::InitTracks() {
@@ -121,6 +122,7 @@ void PvpGameLayer::StartMatch(const CarDeck& deck, PvpUser& opponent) {
 
   Hud().SetMyLap(0);
   Hud().SetEnemyLap(0);
+  Hud().SetLapsDriven(0, 0);
   Hud().Show();
   showStartLineCar(m_my);
   showStartLineCar(m_enemy);
@@ -151,6 +153,10 @@ CarObject& PvpGameLayer::Side::Driving() const {
 
 int PvpGameLayer::GoalRoute(const Side& side) const {
   return m_selectTrackObject->GetFinishLineRouteNumber(side.lineIndex);
+}
+
+float PvpGameLayer::LapsDriven(const Side& side) const {
+  return static_cast<float>(side.goalCount) + ShareOfLap(side.Driving(), *m_selectTrackObject, GoalRoute(side));
 }
 
 void PvpGameLayer::showStartLineCar(Side& side) {
@@ -216,6 +222,7 @@ void PvpGameLayer::endGame(bool win) {
   m_isPlay = false;
   // Mileage leaves out what a dash skipped, so it need not have shown the winner in front.
   Hud().SetWinner(win);
+  Hud().SetLapsDriven(LapsDriven(m_my), LapsDriven(m_enemy));
   m_flagUI->Play();
   m_trackLightObject->SetActive(true);
   for (const Side* side : {&m_my, &m_enemy}) {

@@ -71,6 +71,7 @@ class PvpGameLayer : public KWBehaviour {
   void startGame();
 
   int GoalRoute(const Side& side) const;
+  float LapsDriven(const Side& side) const;
   void showStartLineCar(Side& side);
   CarObject& createCarObject(Side& side);
   void playNextCar(Side& side);

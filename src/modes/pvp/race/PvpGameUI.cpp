@@ -5,8 +5,10 @@
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
+#include "framework/Config.h"
 #include "modes/pvp/PvpManager.h"
 #include "modes/pvp/race/PvpPlayInfoUI.h"
+#include "modes/relay/RaceLaneUI.h"
 #include "modes/relay/RaceTime.h"
 #include "player/TQUser.h"
 #include "ui/sound/SoundManager.h"
@@ -20,7 +22,7 @@ constexpr float kMatchAnimationSeconds = 2, kMatchAnimationExitSeconds = 0.5f;
 
 TQ_BIND(PvpGameUI, m_playTimeLabel, m_blackCoverObject, m_matchAnimationObject, m_matchAnimationTweeners,
         m_uiControlTweener, m_matchAnimationMyPlayerInfoUI, m_matchAnimationEnemyPlayerInfoUI, m_myPlayerInfoUI,
-        m_enemyPlayerInfoUI);
+        m_enemyPlayerInfoUI, m_myLane, m_enemyLane);
 
 void PvpGameUI::Show() {
   for (const auto& tween : m_uiControlTweener) tween->PlayForward();
@@ -41,6 +43,7 @@ void PvpGameUI::SetMyDeck(const CarDeck& deck, const std::shared_ptr<TeamBuff>& 
     panel->Set(deck, TQUser::Instance().Nickname(), PvpManager::PVP_SCORE());
   }
   m_myPlayerInfoUI->SetTeamBuff(teamBuff);
+  m_myLane->SetCar(m_myPlayerInfoUI->CarOfLeg(0));
 }
 
 void PvpGameUI::SetEnemyDeck(const CarDeck& deck, const std::shared_ptr<TeamBuff>& teamBuff, const PvpUser& opponent) {
@@ -48,6 +51,7 @@ void PvpGameUI::SetEnemyDeck(const CarDeck& deck, const std::shared_ptr<TeamBuff
     panel->Set(deck, opponent.Nickname, opponent.Score);
   }
   m_enemyPlayerInfoUI->SetTeamBuff(teamBuff);
+  m_enemyLane->SetCar(m_enemyPlayerInfoUI->CarOfLeg(0));
 }
 
 void PvpGameUI::SetMyLap(int laps) {
@@ -60,10 +64,17 @@ void PvpGameUI::SetEnemyLap(int laps) {
 
 void PvpGameUI::SetMySelectCar(int leg) {
   m_myPlayerInfoUI->SetSelectIndex(leg);
+  m_myLane->SetCar(m_myPlayerInfoUI->CarOfLeg(leg));
 }
 
 void PvpGameUI::SetEnemySelectCar(int leg) {
   m_enemyPlayerInfoUI->SetSelectIndex(leg);
+  m_enemyLane->SetCar(m_enemyPlayerInfoUI->CarOfLeg(leg));
+}
+
+void PvpGameUI::SetLapsDriven(float mine, float theirs) {
+  m_myLane->SetProgress(mine / Config::CONST_MAX_PVP_TOTAL_GOAL);
+  m_enemyLane->SetProgress(theirs / Config::CONST_MAX_PVP_TOTAL_GOAL);
 }
 
 void PvpGameUI::ShowMatchAnimation(Action finished) {

@@ -12,9 +12,11 @@ namespace torqlet {
 class Label;
 class PvpPlayInfoUI;
 class PvpUser;
+class RaceLaneUI;
 class Tween;
 
-/// The heads-up display of a PvP race: the versus screen, the clock, and a panel for each side that shows who leads.
+/// The heads-up display of a PvP race: the versus screen, the clock, and for each side a panel and a lane that show who
+/// leads.
 class PvpGameUI : public UI_Singleton<PvpGameUI> {
   TQ_COMPONENT(PvpGameUI, UI_Singleton<PvpGameUI>);
 
@@ -31,6 +33,8 @@ class PvpGameUI : public UI_Singleton<PvpGameUI> {
   void SetMySelectCar(int leg);
   void SetEnemySelectCar(int leg);
 
+  /// Each side's laps, with the share of the current one.
+  void SetLapsDriven(float mine, float theirs);
   /// The versus screen, for two seconds.
   void ShowMatchAnimation(Action finished);
   void ShowPlayerStatsUI();
@@ -45,6 +49,7 @@ class PvpGameUI : public UI_Singleton<PvpGameUI> {
   std::vector<Ref<Tween>> m_matchAnimationTweeners, m_uiControlTweener;
   Ref<PvpPlayInfoUI> m_matchAnimationMyPlayerInfoUI, m_matchAnimationEnemyPlayerInfoUI;
   Ref<PvpPlayInfoUI> m_myPlayerInfoUI, m_enemyPlayerInfoUI;
+  Ref<RaceLaneUI> m_myLane, m_enemyLane;
   Action m_matchAnimationFinishedCallback;
   /// Whether the player led when a leader was last shown, in this race or the one before.
   std::optional<bool> m_preWinner;

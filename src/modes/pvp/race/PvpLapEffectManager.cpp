@@ -1,10 +1,10 @@
 #include "modes/pvp/race/PvpLapEffectManager.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
-#include "framework/lang/LangPack.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/layout/AlignTools.h"
 
@@ -26,7 +26,7 @@ void PvpLapEffectManager::Play(int total) {
 
   m_lapLabel->SetText(std::to_string(remaining));
   m_lapLabel->SetActive(!isFinal);
-  m_textLabel->SetText(LangPack::Get(isFinal ? "PvpFinalLap" : "PvpLapsToGo"));
+  m_textLabel->SetText(isFinal ? "Final lap!" : "laps to go!");
   for (const auto& object : m_effectObjects) object->SetActive(true);
   m_alignTools->SetAllign();
   for (const auto& tween : m_tweens) tween->Restart();

@@ -2,12 +2,12 @@
 
 #include "data/records/Car.h"
 #include "data/records/TeamBuff.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
-#include "framework/lang/LangPack.h"
 #include "game/widgets/BuffThumbnailCell.h"
 #include "game/widgets/CarUI.h"
 
@@ -27,12 +27,16 @@ void PvpPlayInfoUI::Set(const CarDeck& deck, std::string_view nickname, int trop
   m_trophyValueLabel->SetText(std::to_string(trophy));
 }
 
+const CarData& PvpPlayInfoUI::CarOfLeg(int leg) const {
+  return *m_carList.at(leg)->Car()->Data;
+}
+
 void PvpPlayInfoUI::SetTeamBuff(const std::shared_ptr<TeamBuff>& buff) {
   m_buffCell->Show(buff);
 }
 
 void PvpPlayInfoUI::SetLap(int laps) {
-  m_lapLabel->SetText(LangPack::Format("PvpLap", laps, Config::CONST_MAX_PVP_TOTAL_GOAL));
+  m_lapLabel->SetText(Format("Lap {0}/{1}", laps, Config::CONST_MAX_PVP_TOTAL_GOAL));
 }
 
 void PvpPlayInfoUI::SetSelectIndex(int leg) {

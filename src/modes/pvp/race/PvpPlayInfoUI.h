@@ -14,6 +14,7 @@ class CarUI;
 class Label;
 class Sprite;
 class Tween;
+struct CarData;
 
 /// One side of a match. On the versus screen it has only what Set fills; in the race it has all but the racers.
 class PvpPlayInfoUI : public KWBehaviour {
@@ -23,6 +24,7 @@ class PvpPlayInfoUI : public KWBehaviour {
   static constexpr float NORMAL_SCALE = 0.9f, WINNER_SCALE = 1;
 
   void Set(const CarDeck& deck, std::string_view nickname, int trophy);
+  const CarData& CarOfLeg(int leg) const;
   void SetTeamBuff(const std::shared_ptr<TeamBuff>& buff);
   void SetLap(int laps);
   /// Marks the car of that leg as driving, and those before it as done.

@@ -18,7 +18,7 @@ constexpr int kWinningHelpId = 27;
 }  // namespace
 
 TQ_BIND(PvpResultWinPopup, m_bgSprite, MinHeight, MaxHeight, m_recordLabel, m_winningStreakTextLabel,
-        m_winningStreakValueLabel, m_winningStreakObject, onClickRanking, onClickInfo);
+        m_winningStreakValueLabel, m_winningStreakObject, m_footObject, onClickRanking, onClickInfo);
 
 void PvpResultWinPopup::SetPopupInfo(const PopupInfo& info) {
   PlayEffect("vs_result_win");
@@ -33,6 +33,7 @@ void PvpResultWinPopup::SetPopupInfo(const PopupInfo& info) {
 void PvpResultWinPopup::ShowStreak(int winningStreak) {
   const bool isStreak = winningStreak > 1;
   m_bgSprite->SetSize({m_bgSprite->Size().x, static_cast<float>(isStreak ? MaxHeight : MinHeight)});
+  m_footObject->position.y = -m_bgSprite->Size().y;
   m_winningStreakObject->SetActive(isStreak);
   m_winningStreakTextLabel->SetText(LangPack::Format("PvpWinningStreakDesc", winningStreak));
   m_winningStreakValueLabel->SetText(std::to_string(PvpStreakBadges(winningStreak)));

@@ -29,6 +29,8 @@ class PvpResultWinPopup : public PvpResultPopup {
   int MinHeight = 0, MaxHeight = 0;
   Ref<Label> m_recordLabel, m_winningStreakTextLabel, m_winningStreakValueLabel;
   Ref<SceneObject> m_winningStreakObject;
+  /// Follows the lower edge of the background, which hangs from its top.
+  Ref<SceneObject> m_footObject;
 };
 
 }  // namespace torqlet

@@ -6,11 +6,10 @@
 namespace torqlet {
 
 class Label;
-class Sprite;
+class RaceLaneUI;
 struct CarData;
 
-/// The whole race as two straight lanes, the relay's and the ghost's, with who leads and by how many seconds. On the
-/// track itself a lead of half a lap looks the same as lying half a lap behind.
+/// The relay's lane and the ghost's, with who leads and by how many seconds.
 class GhostDuelUI : public Component {
   TQ_COMPONENT(GhostDuelUI, Component);
 
@@ -21,10 +20,7 @@ class GhostDuelUI : public Component {
   void Set(float lapsDriven, float seconds);
 
  private:
-  Ref<Sprite> m_carSprite;
-  /// Each moves from x = 0 to `m_laneLength`.
-  Ref<SceneObject> m_carMarker, m_ghostMarker;
-  float m_laneLength = 0;
+  Ref<RaceLaneUI> m_carLane, m_ghostLane;
   Ref<SceneObject> m_aheadObject, m_behindObject;
   Ref<Label> m_gapLabel;
 

@@ -1,7 +1,6 @@
 #include "modes/time_attack/popups/TimeAttackEnterPopup.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Preferences.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
@@ -11,7 +10,6 @@
 #include "modes/time_attack/Floor.h"
 #include "modes/time_attack/TimeAttackGameLayer.h"
 #include "modes/time_attack/popups/TimeAttackRanking.h"
-#include "player/BadgeManager.h"
 #include "player/BuffManager.h"
 #include "player/TimeAttackLeagueManager.h"
 #include "player/util/Popups.h"
@@ -34,10 +32,7 @@ void TimeAttackEnterPopup::SetPopupInfo(const PopupInfo& info) {
   Refresh();
   updateResetTimerUI();
 
-  if (Preferences::Instance().GetInt(Config::SAVE_TIME_ATTACK_ENTER_KEY) == 0) {
-    Preferences::Instance().SetInt(Config::SAVE_TIME_ATTACK_ENTER_KEY, 1);
-    BadgeManager::RefreshBadges();
-  }
+  NoteLobbyVisit(Config::SAVE_TIME_ATTACK_ENTER_KEY);
   AnalyticsManager::LogEvent(kMenuEvent);
   AnalyticsManager::Instance().SetIfValid(AnalyticsDateType::Daily, kMenuEvent);
   Base::SetPopupInfo(info);
@@ -70,7 +65,7 @@ void TimeAttackEnterPopup::onClickEnter() {
 
 void TimeAttackEnterPopup::onClickRanking() {
   PlayClick();
-  ShowTimeAttackRanking(*this);
+  ShowTimeAttackRanking(*this, false);
 }
 
 void TimeAttackEnterPopup::onClickInfo() {

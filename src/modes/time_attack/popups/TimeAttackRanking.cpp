@@ -6,13 +6,16 @@
 
 namespace torqlet {
 
-void ShowTimeAttackRanking(const Lifetime& opener) {
+void ShowTimeAttackRanking(const Lifetime& opener, bool postsScore) {
   const auto board = LeaderboardTable::GetData(LeaderboardType::TimeAttackRanking);
-  auto open = opener.Guard([board](bool loaded) {
+  const LeaderBoardManager::Callback open = opener.Guard([board](bool loaded) {
     if (loaded)
       PopupUI::ShowPopup(PopupType::LeaderBoardRankingPopup, std::make_shared<LeaderBoardRankingPopupData>(board));
   });
-  LeaderBoardManager::Instance().GetServerLeaderBoard(board, false, std::move(open));
+  LeaderBoardManager::Instance().GetServerLeaderBoard(board, false, [board, open, postsScore](bool loaded) {
+    if (!loaded || !postsScore) return open(loaded);
+    LeaderBoardManager::Instance().SubmitIfNeeded(board, open);
+  });
 }
 
 }  // namespace torqlet

@@ -4,7 +4,8 @@
 
 namespace torqlet {
 
-/// Fetches the time attack's leaderboard and opens it, unless the fetch fails or the opener has gone by then.
-void ShowTimeAttackRanking(const Lifetime& opener);
+/// Fetches the time attack's leaderboard and opens it, unless the fetch fails or the opener has gone by then. With
+/// `postsScore`, a best score that the board lacks is sent first.
+void ShowTimeAttackRanking(const Lifetime& opener, bool postsScore);
 
 }  // namespace torqlet

@@ -31,7 +31,7 @@ void TimeAttackResultPopup::onClickRanking() {
   TQUser::Instance().ReportLeaderBoard(Config::LEADERBOARD_TIMEATTACK_ID,
                                        Preferences::Instance().GetInt(Config::SAVE_TIME_ATTACK_HIGH_RANK_KEY),
                                        [](bool) {});
-  ShowTimeAttackRanking(*this);
+  ShowTimeAttackRanking(*this, true);
 }
 
 }  // namespace torqlet

@@ -5,6 +5,7 @@
 #include "game/widgets/PlayerLevelUpCell.h"
 #include "modes/relay/RewardResultList.h"
 #include "modes/time_attack/Floor.h"
+#include "player/TimeAttackLeagueManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znUIButton.h"
 #include "ui/widgets/lists/ScrollViewGrid.h"
@@ -73,7 +74,10 @@ Routine TimeAttackResultSuccessPopup::PresentTrophies() {
 }
 
 void TimeAttackResultSuccessPopup::onClickNext() {
-  if (!IsLeagueComplete()) return OnClickOK();
+  // Midnight may have reset the league since the start of the run, and then there is no reset to sell.
+  auto& league = TimeAttackLeagueManager::Instance();
+  league.CheckReset();
+  if (!IsLeagueComplete() || league.GetProgressFloorData()) return OnClickOK();
   PlayClick();
   ShowPopup(PopupType::TimeAttackTicketResetPopup, {}, Guard([this] { OnClickOK(); }));
 }

@@ -1,7 +1,6 @@
 #include "modes/time_attack/popups/TimeAttackStartPopup.h"
 
 #include "app/SceneTransitionManager.h"
-#include "app/adverts/AdvertisementManager.h"
 #include "data/records/Wealth.h"
 #include "data/tables/BaseTrackTable.h"
 #include "engine/scene/Bind.h"
@@ -15,6 +14,7 @@
 #include "game/widgets/TeamBuffUI.h"
 #include "modes/deck/Deck.h"
 #include "modes/deck/SelectDeckCarCell.h"
+#include "modes/relay/RaceEntrance.h"
 #include "modes/time_attack/Floor.h"
 #include "modes/time_attack/TimeAttackGameLayer.h"
 #include "modes/time_attack/popups/TimeAttackRewardCell.h"
@@ -100,16 +100,7 @@ void TimeAttackStartPopup::onClickStart() {
   if (GetValidCount() < kDeckSize)
     return AlertManager::Show(AlertType::Warning, LangPack::Get("AlertWarningLackDeckCar"));
 
-  if (!Wealth::Instance().ValidTimeAttackTicket()) {
-    AdvertisementManager::Instance()->ShowRewardBasedVideo(AdvertisementManager::TimeAttack,
-                                                           Guard([this](bool rewarded) {
-                                                             if (rewarded) startGame();
-                                                           }));
-  } else if (Wealth::Instance().UseTimeAttackTicket(1)) {
-    startGame();
-  } else {
-    AlertManager::Show(AlertType::Warning, LangPack::Get("AlertWarningLackTimeAttackTicket"));
-  }
+  PayForRace(RaceMode::TimeAttack, Guard([this] { startGame(); }));
 }
 
 void TimeAttackStartPopup::startGame() {
