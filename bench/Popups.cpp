@@ -20,7 +20,10 @@
 namespace torqlet {
 namespace {
 
-/// Prints the time from each first request for a kind of popup to the end of the first frame that shows it.
+/// A popup takes 0.3 s to grow.
+constexpr int kOpeningFrames = 20;
+
+/// Prints the slowest frame of each kind of popup's first opening.
 class OpeningTimer : public Component {
   TQ_COMPONENT(OpeningTimer, Component);
 
@@ -38,11 +41,16 @@ class OpeningTimer : public Component {
     if (std::ranges::none_of(stack, [&](const auto& popup) { return popup->popupType() == m_opening->type; })) {
       return m_opening.reset();
     }
-    // A popup grows from nothing, so the frame in which it is asked for may not show it yet.
-    if (++m_opening->steps < 2) return;
+    // The first frame counts from the request, and so includes building the popup.
+    const Cost start = m_opening->frames == 0 ? m_opening->requested : Cost::SoFar();
     Draw();
-    const Cost cost = Cost::SoFar() - m_opening->start;
-    fmt::print("{:6.1f} {:6.1f}  {} in {}\n", cost.thread, cost.wall, EnumName(m_opening->type), exhibit);
+    const Cost frame = Cost::SoFar() - start;
+    Cost& slowest = m_opening->slowest;
+    slowest.thread = std::max(slowest.thread, frame.thread);
+    slowest.wall = std::max(slowest.wall, frame.wall);
+    if (++m_opening->frames < kOpeningFrames) return;
+
+    fmt::print("{:6.1f} {:6.1f}  {} in {}\n", slowest.thread, slowest.wall, EnumName(m_opening->type), exhibit);
     m_timed.insert(m_opening->type);
     m_opening.reset();
   }
@@ -50,8 +58,8 @@ class OpeningTimer : public Component {
  private:
   struct Opening {
     PopupType type;
-    Cost start;
-    int steps = 0;
+    Cost requested, slowest;
+    int frames = 0;
   };
 
   void Begin(PopupType type) {
@@ -79,7 +87,7 @@ void Time(const Exhibit& exhibit, LangType language) {
   Stage::Instance().KeepAcrossScenes(holder);
   holder.Add<OpeningTimer>().exhibit = exhibit.name;
   exhibit.show(game);
-  game.Wait(0.1);
+  game.Wait(kOpeningFrames * kStepSeconds);
   holder.Destroy();
   game.Step();
 }
@@ -101,7 +109,7 @@ int main(int argc, char** argv) {
   using namespace torqlet;
 
   std::string language = "ENG", pattern = "*";
-  CLI::App cli("Times the first opening of Torqlet's popups: milliseconds of the game's thread, then of the clock.");
+  CLI::App cli("The slowest frame of each popup's first opening, in ms: of the game's thread, and of the clock.");
   cli.add_option("--lang", language, "As the gallery names it")->check([](const std::string& name) {
     return EnumFromName<LangType>(name) ? "" : "There is no such language";
   });

@@ -13,6 +13,8 @@ constexpr int kLowestLevel = -6, kHighestLevel = 4;
 constexpr float kStretchAllowed = 1.12f;
 constexpr float kLargestRasterSide = 4096;
 constexpr int kFramesToSettle = 8;
+constexpr std::chrono::milliseconds kRasterisingPerFrame{6};
+constexpr float kTinyEnlargement = 0.25f;
 
 constexpr int kSmallPageSide = 2048, kLargePageSide = 4096;
 constexpr float kLargePagesFromScale = 1.4f;
@@ -90,6 +92,7 @@ void SdlCanvas::Begin(const Rect& screen) {
   m_wanted.clear();
   m_batchRegion = {};
   m_drawCalls = 0;
+  m_timeRasterising = {};
 
   SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&m_renderer);
@@ -133,26 +136,32 @@ bool SdlCanvas::HasSettled(const Key& key) {
 }
 
 template <class Rasterise>
-SdlCanvas::Raster SdlCanvas::Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise) {
+std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise) {
   const auto scaleAt = [&](int level) {
     const float scale = level == 0 ? m_rasterScale : m_rasterScale * std::exp2(static_cast<float>(level) / 2);
     return std::min(scale, kLargestRasterSide / std::max(size.x, size.y));
   };
   key.level = enlargement == 1 ? 0 : LevelFor(enlargement);
-  if (const Region* region = m_cache.Find(key)) return {*region, scaleAt(key.level)};
+  if (const Region* region = m_cache.Find(key)) return Raster{*region, scaleAt(key.level)};
 
-  if (!m_stills && !HasSettled(key)) {
+  const bool isOutOfTime = m_timeRasterising > kRasterisingPerFrame;
+  if (!m_stills && (!HasSettled(key) || isOutOfTime)) {
     // The nearest sharper raster stands in, or else the nearest coarser one that is at least the natural size.
     for (int level = key.level + 1; level <= kHighestLevel; ++level) {
-      if (const Region* region = m_cache.Find({key.kind, key.id, level})) return {*region, scaleAt(level)};
+      if (const Region* region = m_cache.Find({key.kind, key.id, level})) return Raster{*region, scaleAt(level)};
     }
     for (int level = key.level - 1; level >= 0; --level) {
-      if (const Region* region = m_cache.Find({key.kind, key.id, level})) return {*region, scaleAt(level)};
+      if (const Region* region = m_cache.Find({key.kind, key.id, level})) return Raster{*region, scaleAt(level)};
     }
+    if (enlargement < kTinyEnlargement && isOutOfTime) return std::nullopt;
     // What first appears small is most often popping up to its natural size.
     key.level = std::max(key.level, 0);
   }
-  return {m_cache.Add(key, rasterise(scaleAt(key.level))), scaleAt(key.level)};
+
+  const auto start = std::chrono::steady_clock::now();
+  const Region& region = m_cache.Add(key, rasterise(scaleAt(key.level)));
+  m_timeRasterising += std::chrono::steady_clock::now() - start;
+  return Raster{region, scaleAt(key.level)};
 }
 
 void SdlCanvas::DrawSprite(const SpriteInfo& sprite, const Affine& world, const Rect& rect, Color tint,
@@ -162,14 +171,15 @@ void SdlCanvas::DrawSprite(const SpriteInfo& sprite, const Affine& world, const 
   const bool sliced = style.sliced && sprite.IsSliced() && style.fill != FillDirection::Radial;
   const Vec2 stretch = sliced ? Vec2{1, 1} : rect.Size() / (sprite.size * style.uv.Size());
   const float enlargement = std::max(Length(world.x) * stretch.x, Length(world.y) * stretch.y);
-  const Raster raster = Acquire({Key::Kind::Sprite, sprite.index}, sprite.size, enlargement, [&](float scale) {
+  const auto raster = Acquire({Key::Kind::Sprite, sprite.index}, sprite.size, enlargement, [&](float scale) {
     const Vec2 pixels = Round(sprite.size * scale);
     return ArtLibrary::Instance().Rasterise(sprite, std::max(1, static_cast<int>(pixels.x)),
                                             std::max(1, static_cast<int>(pixels.y)));
   });
-  Use(raster.region);
+  if (!raster) return;
+  Use(raster->region);
 
-  Brush brush{m_toPixels * world, raster.region.uv, Premultiplied(tint, style.blend), IsUprightAtNaturalSize(world)};
+  Brush brush{m_toPixels * world, raster->region.uv, Premultiplied(tint, style.blend), IsUprightAtNaturalSize(world)};
   if (style.flipX) std::swap(brush.uv.min.x, brush.uv.max.x);
   if (style.flipY) std::swap(brush.uv.min.y, brush.uv.max.y);
 
@@ -202,16 +212,17 @@ void SdlCanvas::DrawText(const TextBlock& text, const Affine& world, Vec2 topLef
 
   // Ink grows by a few pixels when it is rasterised.
   constexpr float kMargin = 64;
-  const Raster raster =
+  const auto raster =
       Acquire({Key::Kind::Text, text.Id()}, text.Ink().Size() + kMargin, std::max(Length(world.x), Length(world.y)),
               [&](float scale) { return text.Rasterise(scale); });
-  Use(raster.region);
-  Brush brush{m_toPixels * placed, raster.region.uv, Premultiplied(kWhite.WithAlpha(alpha), Blend::Normal)};
+  if (!raster) return;
+  Use(raster->region);
+  Brush brush{m_toPixels * placed, raster->region.uv, Premultiplied(kWhite.WithAlpha(alpha), Blend::Normal)};
   if (IsUprightAtNaturalSize(world)) {
     brush.toPixels.origin = Round(brush.toPixels.origin);
     brush.snap = true;
   }
-  AddQuad(brush, upwards(text.InkPixels(raster.scale), raster.scale), kWhole);
+  AddQuad(brush, upwards(text.InkPixels(raster->scale), raster->scale), kWhole);
 }
 
 void SdlCanvas::DrawStrip(std::span<const StripVertex> strip, const Affine& world, Blend blend) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,8 @@ namespace torqlet {
 ///
 /// A picture is rasterised at the window's scale times its own enlargement, rounded up to a level: level n is
 /// √2ⁿ times its natural size. While a picture grows or shrinks, a level that is at hand stands in for the right one.
+/// A frame that has rasterised enough makes do with such stand-ins and leaves out new pictures that are still tiny,
+/// which spreads the cost of a popup over the frames in which it grows.
 class SdlCanvas final : public Canvas {
  public:
   /// With `stills` every frame is drawn at its best, however long that takes.
@@ -55,7 +58,7 @@ class SdlCanvas final : public Canvas {
   };
 
   template <class Rasterise>
-  Raster Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise);
+  std::optional<Raster> Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise);
   bool HasSettled(const Key& key);
   bool IsVisible(const Affine& world, const Rect& rect) const;
 
@@ -77,6 +80,8 @@ class SdlCanvas final : public Canvas {
   Affine m_toPixels;
   float m_rasterScale = 0;
   int m_framesAtThisScale = 0;
+  /// In this frame.
+  std::chrono::nanoseconds m_timeRasterising{};
   Rect m_clip;
 
   Region m_batchRegion;
