@@ -13,7 +13,9 @@ add_compile_options(-pthread)
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
 
 if(TORQLET_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Optimised, or long runs of the game would crawl. Instrumented code draws false warnings, so here they are no errors.
+  add_compile_options(-O1 -Wno-error -Wno-maybe-uninitialized)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

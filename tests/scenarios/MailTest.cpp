@@ -8,7 +8,7 @@
 #include "server/Administration.h"
 #include "server/EmbeddedServer.h"
 #include "tests/scenarios/GarageScenario.h"
-#include "tests/scenarios/ServerFaults.h"
+#include "tools/drive/game/ServerFaults.h"
 
 namespace torqlet {
 namespace {

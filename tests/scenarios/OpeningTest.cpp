@@ -148,6 +148,16 @@ TEST_F(Opening, MaintenanceIsAnnouncedAndKeepsEveryoneOut) {
   EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
 }
 
+TEST_F(Opening, ATapAsksAgainForAStatusThatWasRefused) {
+  m_refused = {Config::URL_GAME_STATUS};
+  GoToTitle();
+  TapTitle();
+  EXPECT_FALSE(game->IsVisible("TitleUI.TouchObject"));
+  m_refused = {};
+  TapTitle();
+  EXPECT_TRUE(game->IsVisible("TitleUI.TouchObject"));
+}
+
 TEST_F(Opening, TheTitleTakesTapsAgainAfterEveryFailure) {
   m_down = {Config::URL_GAME_STATUS, Config::URL_GUEST_LOGIN};
   GoToTitle();

@@ -15,7 +15,7 @@
 #include "server/Administration.h"
 #include "server/EmbeddedServer.h"
 #include "tests/scenarios/Scenario.h"
-#include "tests/scenarios/ServerFaults.h"
+#include "tools/drive/game/ServerFaults.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

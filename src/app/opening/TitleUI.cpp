@@ -30,7 +30,7 @@ void TitleUI::HandleStart() {
   Device::Instance().KeepScreenAwake();
 
   if (Device::Instance().IsNetworkReachable()) {
-    TQWWW::instance().SendNotLogin(Guard([this](bool ok, const JSONObject& reply) { OnStatus(ok, reply); }));
+    AskStatus();
   } else {
     valid = true;
   }
@@ -43,11 +43,18 @@ void TitleUI::HandleStart() {
   }
 }
 
+void TitleUI::AskStatus() {
+  m_mustAskAgain = false;
+  TQWWW::instance().SendNotLogin(Guard([this](bool ok, const JSONObject& reply) { OnStatus(ok, reply); }));
+}
+
 void TitleUI::OnStatus(bool ok, const JSONObject& reply) {
   if (!ok) {
     valid = true;
   } else if (const auto status = reply.GetJSONObject("result"); status && reply.GetBoolean("success")) {
     valid = MayPlay(*status);
+  } else {
+    m_mustAskAgain = true;
   }
   TouchObject->SetActive(valid);
 }
@@ -73,6 +80,7 @@ void TitleUI::showUpdatePopup(const std::string& version) {
 
 void TitleUI::onClick() {
   if (m_updateAlertPopup) m_updateAlertPopup->HideUI();
+  if (m_mustAskAgain) return AskStatus();
   if (!valid) return;
   AnalyticsManager::LogEvent("title_end");
   loginServer();

@@ -19,6 +19,7 @@ class TitleUI : public Component {
 
  private:
   void onClick();
+  void AskStatus();
   void OnStatus(bool ok, const JSONObject& reply);
   /// Tells the player why not, when the answer is no.
   bool MayPlay(const JSONObject& status);
@@ -32,6 +33,8 @@ class TitleUI : public Component {
   Ref<PopupUI> m_updateAlertPopup;
   /// Whether a tap starts the login.
   bool valid = false;
+  /// The server refused to tell its status. Without another try the title would be a dead end.
+  bool m_mustAskAgain = false;
 };
 
 }  // namespace torqlet

@@ -11,7 +11,8 @@ namespace torqlet {
 /// Stands between the game and its embedded server for as long as it lives.
 class ServerFaults {
  public:
-  enum class Mode { Working, Refusing, Down };
+  /// A mute server does what it is asked, but its reply is lost on the way.
+  enum class Mode { Working, Refusing, Down, Mute };
 
   ServerFaults() : m_server(Web::Instance().localHandler) {
     Web::Instance().localHandler = [this](const HttpRequest& request) { return Answer(request); };
@@ -25,6 +26,8 @@ class ServerFaults {
   Mode mode = Mode::Working;
   /// Runs while a request is under way.
   std::function<void()> meanwhile;
+  /// Changes the body of each reply.
+  std::function<std::string(std::string body)> rewrite;
   int requests = 0;
 
  private:
@@ -33,7 +36,10 @@ class ServerFaults {
     if (meanwhile) meanwhile();
     if (mode == Mode::Down) return {.status = 0, .error = "Connection refused"};
     if (mode == Mode::Refusing) return {.body = R"({"success":false,"code":77})"};
-    return m_server(request);
+    HttpResponse response = m_server(request);
+    if (mode == Mode::Mute) return {.status = 0, .error = "Connection reset"};
+    if (rewrite) response.body = rewrite(std::move(response.body));
+    return response;
   }
 
   std::function<HttpResponse(const HttpRequest&)> m_server;

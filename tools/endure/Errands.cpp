@@ -1,0 +1,113 @@
+#include "tools/endure/Errands.h"
+
+#include "data/tables/CarBoxTable.h"
+#include "data/tables/CarTable.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/hud/GameUI.h"
+#include "modes/deck/Deck.h"
+#include "modes/deck/SelectMinicarInventoryCell.h"
+#include "server/EmbeddedServer.h"
+#include "ui/widgets/buttons/znToggleButtonsB.h"
+#include "ui/widgets/buttons/znUIButton.h"
+
+namespace torqlet {
+namespace {
+
+constexpr double kSettleSeconds = 0.4;
+
+void TapInTurn(GameDriver& game, std::initializer_list<std::string_view> buttons) {
+  for (const std::string_view button : buttons) {
+    game.Tap(button);
+    game.WaitUntil([&] { return !game.IsBusy() && Input::Instance().IsTouchEnabled(); });
+    game.Wait(kSettleSeconds);
+  }
+}
+
+void FromMenu(GameDriver& game, std::initializer_list<std::string_view> buttons) {
+  if (!GameUI::Find()->IsDropDownMenuOpen()) TapInTurn(game, {"GameUI.onClickDropDown"});
+  TapInTurn(game, buttons);
+}
+
+/// Takes the first car of each team, beginning with any, which fills the deck if enough of them may race.
+void FillDeck(GameDriver& game, Dice& dice) {
+  const std::size_t first = dice.Below(kDeckSize);
+  for (std::size_t i = 0; !PopupUI::popupStack().empty(); ++i) {
+    auto* tabs = PopupUI::popupStack().back()->Object().GetInChildren<znToggleButtonsB>();
+    if (!tabs || i >= tabs->Buttons().size()) return;
+    game.Tap(tabs->Buttons()[(first + i) % tabs->Buttons().size()]->Object());
+    if (game.IsVisible("SelectMinicarInventoryCell")) game.Tap("SelectMinicarInventoryCell");
+  }
+}
+
+void TimeAttack(GameDriver& game, Dice& dice) {
+  FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickEnter"});
+  game.WaitForPopup(PopupType::TimeAttackStartPopup, 2);
+  FillDeck(game, dice);
+  TapInTurn(game, {"TimeAttackStartPopup.m_startButton"});
+}
+
+void Pvp(GameDriver& game, Dice& dice) {
+  FromMenu(game, {"GameUI.onClickPvp", "PvpEnterPopup.onClickEnter"});
+  game.WaitForPopup(PopupType::PvpStartPopup, 2);
+  FillDeck(game, dice);
+  TapInTurn(game, {"PvpStartPopup.onClickStart"});
+}
+
+void PvpRanking(GameDriver& game, Dice&) {
+  FromMenu(game, {"GameUI.onClickPvp", "PvpEnterPopup.onClickRanking", "PvpRankingCell#1"});
+}
+
+void Leaderboards(GameDriver& game, Dice&) {
+  FromMenu(game, {"GameUI.onClickLeaderboard", "LeaderboardCell"});
+}
+
+void Mail(GameDriver& game, Dice& dice) {
+  using enum server::ItemType;
+  const server::Item gifts[] = {{Gold, 0, 50000},
+                                {Diamond, 0, 500},
+                                {Gem, 0, 100},
+                                {TeamBadge, 1, 100},
+                                {GarageSlot, 0, 1},
+                                {TrackSlot, 1, 1},
+                                {TimeAttackTicket, 0, 3},
+                                {Car, dice.Pick(CarTable::Datas())->id, 2},
+                                {CarBox, dice.Pick(CarBoxTable::Datas())->id, 3}};
+  Runtime::Get<server::EmbeddedServer>().Admin().SendMailToAll({"A gift", dice.Pick(gifts)});
+  TapInTurn(game, {"GameUI.onClickMessage"});
+}
+
+void BackUp(GameDriver& game, Dice&) {
+  FromMenu(game, {"GameUI.onClickSetting", "SettingPopup.onClickSaveData", "CommonYesNoPopup.OnClickOK"});
+}
+
+void Restore(GameDriver& game, Dice&) {
+  FromMenu(game, {"GameUI.onClickSetting", "SettingPopup.onClickLoadData", "CommonYesNoPopup.OnClickOK"});
+}
+
+struct Errand {
+  std::string_view name;
+  void (*run)(GameDriver&, Dice&);
+};
+
+constexpr Errand kErrands[] = {{"time attack", TimeAttack},
+                               {"PvP", Pvp},
+                               {"PvP ranking", PvpRanking},
+                               {"leaderboards", Leaderboards},
+                               {"mail", Mail},
+                               {"backup", BackUp},
+                               {"restore", Restore}};
+
+}  // namespace
+
+std::string_view RunErrand(GameDriver& game, Dice& dice) {
+  const Errand errand = dice.Pick(kErrands);
+  try {
+    errand.run(game, dice);
+  } catch (const DriveError& refusal) {
+    Log::Debug("The errand '{}' ends early: {}", errand.name, refusal.what());
+  }
+  return errand.name;
+}
+
+}  // namespace torqlet

@@ -1,0 +1,24 @@
+#include "tools/endure/Installation.h"
+
+namespace torqlet {
+
+Installation::Installation(DriveOptions options) : m_options(std::move(options)) {
+  m_options.dataDir = m_folder / "data";
+  Start();
+}
+
+void Installation::Start() {
+  m_game.emplace(m_options);
+  m_server.emplace();
+}
+
+void Installation::Restart(TimeSpan away) {
+  m_options.now = DateTime::Now() + away;
+  // Or every start would draw the same boxes.
+  ++m_options.seed;
+  m_server.reset();
+  m_game.reset();
+  Start();
+}
+
+}  // namespace torqlet

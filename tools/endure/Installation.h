@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/DataFolder.h"
+#include "tools/drive/game/GameDriver.h"
+#include "tools/drive/game/ServerFaults.h"
+
+namespace torqlet {
+
+/// The game in a temporary data folder, over any number of starts, with a server that can be made to fail.
+class Installation {
+ public:
+  /// Starts the game for the first time.
+  explicit Installation(DriveOptions options);
+
+  GameDriver& Game() { return *m_game; }
+  /// Works again after each start.
+  ServerFaults& Server() { return *m_server; }
+
+  /// Quits, lets that much time pass (or go back), and starts again.
+  void Restart(TimeSpan away = {});
+
+ private:
+  void Start();
+
+  DataFolder m_folder;
+  DriveOptions m_options;
+  std::optional<GameDriver> m_game;
+  std::optional<ServerFaults> m_server;
+};
+
+}  // namespace torqlet
