@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kPatienceSeconds = 600;
 constexpr double kPauseSeconds = 0.3;
+constexpr int kLettersErased = 4;
 
 bool IsInGarage(const GameDriver& game) {
   return MainScreen::IsPresent() && game.Popups().empty() && !game.IsBusy() &&
@@ -20,7 +21,8 @@ bool IsInGarage(const GameDriver& game) {
 /// Whether the back key has closed or opened anything.
 bool TryBackKey(GameDriver& game) {
   const auto before = game.Popups();
-  if (before.empty()) return false;
+  // The title's questions have to be answered.
+  if (before.empty() || game.SceneName() == "Title") return false;
   game.Back();
   game.Wait(kPauseSeconds);
   return game.Popups() != before;
@@ -28,8 +30,10 @@ bool TryBackKey(GameDriver& game) {
 
 void TrySomething(GameDriver& game, Dice& dice) {
   if (Input::Instance().Focus()) {
-    game.Send({.kind = InputEvent::Kind::Key, .key = InputEvent::Key::Backspace});
-    if (Input::Instance().Focus() && dice.OneIn(3)) game.Type(std::to_string(dice.Range(10, 100)));
+    for (const auto key : {InputEvent::Key::Backspace, InputEvent::Key::Delete}) {
+      for (int letter = 0; letter < kLettersErased; ++letter) game.Send({.kind = InputEvent::Kind::Key, .key = key});
+    }
+    game.Send({.kind = InputEvent::Kind::Text, .text = std::to_string(dice.Range(100, 1000))});
   }
   if (const auto targets = Touchables(); !targets.empty()) TapAt(game, dice.Pick(targets).point);
   game.Wait(kPauseSeconds);
