@@ -47,6 +47,13 @@ void Store(std::shared_ptr<Car> car) {
       std::make_shared<StorageData>(StorageType::Car, std::move(car), nullptr));
 }
 
+/// The track knows a car by its key, so a listed car whose key is damaged, or an earlier car's, gets a new one.
+bool RenewBadKey(const std::shared_ptr<Car>& car, const CarManager& cars) {
+  if (TQUtil::IsPlausibleKey(car->UniqueKey) && cars.GetCarWithKey(car->UniqueKey) == car) return false;
+  car->UniqueKey = TQUtil::UseUniqueKey();
+  return true;
+}
+
 void WarnRarePageFull(int teamID) {
   const auto team = TeamTable::GetData(teamID);
   AlertManager::Show(AlertType::Warning, LangPack::Format("AlertWarningRareGarageSlotTeam", team ? team->name() : ""));
@@ -108,8 +115,10 @@ void CarManager::LoadCarData() {
   });
 
   for (const auto& car : misplaced) Rehouse(car);
+  bool isRekeyed = false;
+  for (const auto& car : m_cars) isRekeyed |= RenewBadKey(car, *this);
   if (!isSaved) AddCar(kStarterCarID, -1, true);
-  if (!isSaved || !misplaced.empty()) SaveCarData();
+  if (!isSaved || !misplaced.empty() || isRekeyed) SaveCarData();
 }
 
 void CarManager::Rehouse(const std::shared_ptr<Car>& car) {
@@ -196,6 +205,7 @@ std::shared_ptr<Car> CarManager::AddCar(int id, int slotIndex, bool save, int fi
 void CarManager::AddCar(const std::shared_ptr<Car>& car) {
   if (!car || !car->Data || Owns(car)) return;
   m_cars.push_back(car);
+  RenewBadKey(car, *this);
   SaveCarData();
 
   const CarData& row = *car->Data;

@@ -62,7 +62,7 @@ void StorageManager::LoadPlayCarData() {
   for (std::size_t i = 0; i < std::min(keys.size(), m_playCarKeys.size()); ++i) {
     const auto key = keys[i].ToInt();
     isReadable &= key.has_value();
-    m_playCarKeys[i] = std::max(key.value_or(kNoCar), kNoCar);
+    if (key && *key > kNoCar && std::ranges::count(m_playCarKeys, *key) == 0) m_playCarKeys[i] = *key;
   }
   if (!isReadable) KeepDamagedSlice(Config::SAVE_PLAY_CARS_KEY, "not a list of keys");
 }

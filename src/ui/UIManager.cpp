@@ -62,7 +62,8 @@ void UIManager::LateStep(float) {
 
 void UIManager::GoBackState() {
   UiEvents::Instance().PlayerActed.Emit();
-  if (CommonIndicatorManager::IsShowIndicator()) return;
+  // While touch is off the key would start a curtain over again, or ask a question that no tap can answer.
+  if (CommonIndicatorManager::IsShowIndicator() || !Input::Instance().IsTouchEnabled()) return;
   if (!PopupUI::popupStack().empty()) {
     PopupUI::popupStack().back()->OnBackKey();
   } else if (!UiEvents::Instance().CloseMenu()) {

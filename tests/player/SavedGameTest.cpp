@@ -256,5 +256,17 @@ TEST_F(SavedGame, KeepsReadableCarsAndFindsEachASlotAndNewCarsAnUnusedKey) {
   EXPECT_EQ(Win(1)->UniqueKey, 10);
 }
 
+TEST_F(SavedGame, GivesNewKeysForRepeatedAndImpossibleOnes) {
+  store.SetInt(Config::SAVE_UNIQUE_KEY, std::numeric_limits<int>::max());
+  store.SetString(Config::SAVE_CAR_KEY, R"([{"ID":2,"SlotIndex":0,"UniqueKey":7},{"ID":3,"SlotIndex":1,"UniqueKey":7},)"
+                                        R"({"ID":4,"SlotIndex":2,"UniqueKey":2147483647}])");
+  store.SetString(Config::SAVE_PLAY_CARS_KEY, "[7,7]");
+  user.LoadDatas();
+  std::vector<int> keys;
+  for (const auto& car : cars.Cars()) keys.push_back(car->UniqueKey);
+  EXPECT_EQ(keys, (std::vector{7, 8, 9}));
+  EXPECT_EQ(StorageManager::Instance().PlayCarKeys(), std::vector{7});
+}
+
 }  // namespace
 }  // namespace torqlet

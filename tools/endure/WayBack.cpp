@@ -46,7 +46,10 @@ void FindWayBack(GameDriver& game, Dice& dice) {
   const double deadline = stage.Time() + kPatienceSeconds;
   while (!IsInGarage(game)) {
     if (stage.IsQuitting()) return;
-    if (stage.Time() > deadline) throw Violation("there is no way back to the garage");
+    if (stage.Time() > deadline) {
+      throw Violation(fmt::format("there is no way back to the garage from {} [{}]", game.SceneName(),
+                                  fmt::join(game.Popups(), " ")));
+    }
     if (!TryBackKey(game)) TrySomething(game, dice);
   }
 }

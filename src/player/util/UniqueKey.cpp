@@ -25,8 +25,13 @@ int UseUniqueKey() {
   return LastKey();
 }
 
+bool IsPlausibleKey(int key) {
+  constexpr int kHighestKey = 1'000'000'000;
+  return key >= 0 && key <= kHighestKey;
+}
+
 void ReserveUniqueKey(int key) {
-  LastKey() = std::max(LastKey(), key);
+  if (IsPlausibleKey(key)) LastKey() = std::max(LastKey(), key);
 }
 
 void SetUniqueKey(int key) {
@@ -34,7 +39,8 @@ void SetUniqueKey(int key) {
 }
 
 void loadUniqueKey() {
-  LastKey() = LoadSavedCount(Config::SAVE_UNIQUE_KEY);
+  LastKey() = 0;
+  ReserveUniqueKey(LoadSavedCount(Config::SAVE_UNIQUE_KEY));
 }
 
 void saveUniqueKey() {
