@@ -59,6 +59,7 @@ void CarInfoUI::Show(const std::shared_ptr<const CarData>& row) {
 void CarInfoUI::ShowKind(const CarData& row, bool isCollected) {
   Write(m_nameEngLabel, row.name_eng());
   Write(m_nameLabel, LocalName(row));
+  if (m_nameLabel) m_nameLabel->SetActive(!m_nameLabel->Text().empty());
   Write(m_descLabel, row.descript());
   DrawCollectedCar(m_iconSprite, row, isCollected);
   if (m_racerIconSprite && CharacterTable::GetData(row.CharacterID)) {

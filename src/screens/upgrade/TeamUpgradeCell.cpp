@@ -1,6 +1,5 @@
 #include "screens/upgrade/TeamUpgradeCell.h"
 
-#include "data/Numbers.h"
 #include "data/records/TeamBuff.h"
 #include "data/records/Wealth.h"
 #include "engine/core/Format.h"

@@ -1,5 +1,7 @@
 #include "screens/upgrade/TrackPopup.h"
 
+#include <algorithm>
+
 #include "data/records/Enchantable.h"
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
@@ -37,10 +39,10 @@ constexpr std::string_view kUpgradeSound = "upgrade";
 TQ_BIND(TrackPopup, m_menu, m_menuCells, m_engNameLabel, m_nameLabel, m_teamNameLabel, m_trackBuffLabel,
         m_trackDescLabel, m_nameAlign, m_trackTexture, m_trackInfoObject, m_trackResistanceContentObject,
         m_trackResistanceIconSprite, m_trackResistanceContentLabel, m_enterButton, m_lockObject, m_lockDescObject,
-        m_lockLabel, m_upgradeContentObject, m_trackSlotLabel, m_goldStatCell, m_teamBadgeStatCell, m_trackSlotButton,
-        m_goldButton, m_teamBadgeButton, m_goldEffectSkeleton, m_teamBadgeEffectSkeleton, m_trackSlotEffectSkeleton,
-        onClickEnter, onClickBuyTrackSlot, onClickUpgradeGold, onClickUpgradeTeamBadge, onClickTrackInfo,
-        onClickTrackInfoClose, onClickTrackResistance);
+        m_lockLabel, m_upgradeContentObject, m_trackSlotLabel, m_teamBadgeIconSprite, m_goldStatCell,
+        m_teamBadgeStatCell, m_trackSlotButton, m_goldButton, m_teamBadgeButton, m_goldEffectSkeleton,
+        m_teamBadgeEffectSkeleton, m_trackSlotEffectSkeleton, onClickEnter, onClickBuyTrackSlot, onClickUpgradeGold,
+        onClickUpgradeTeamBadge, onClickTrackInfo, onClickTrackInfoClose, onClickTrackResistance);
 
 void TrackPopup::SetPopupInfo(const PopupInfo& info) {
   for (const auto& effect : {m_goldEffectSkeleton, m_teamBadgeEffectSkeleton, m_trackSlotEffectSkeleton}) {
@@ -96,6 +98,8 @@ void TrackPopup::ShowIdentity() {
     m_teamNameLabel->SetText(TeamCaption(*team));
     m_lockLabel->SetText(LangPack::Format("TrackPopupLockDesc", team->name_eng()));
   }
+  // The first team's badge stands for all of them on a track of no team.
+  m_teamBadgeIconSprite->SetImage(TQUtil::GetWealthIcon(WealthType::TeamBadge, std::max(row.TeamID, 1)));
   m_trackResistanceIconSprite->SetImage(row.TrackResistanceIconName);
   m_trackResistanceContentObject->SetActive(false);
   m_trackResistanceContentLabel->SetText(ResistanceCaption(row));

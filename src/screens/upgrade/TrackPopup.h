@@ -64,6 +64,7 @@ class TrackPopup : public PopupUI {
 
   Ref<SceneObject> m_upgradeContentObject;
   Ref<Label> m_trackSlotLabel;
+  Ref<Sprite> m_teamBadgeIconSprite;
   Ref<StatCell> m_goldStatCell, m_teamBadgeStatCell;
   Ref<znUIButton> m_trackSlotButton, m_goldButton, m_teamBadgeButton;
   Ref<Skeleton> m_goldEffectSkeleton, m_teamBadgeEffectSkeleton, m_trackSlotEffectSkeleton;
