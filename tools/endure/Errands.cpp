@@ -40,22 +40,33 @@ void FillDeck(GameDriver& game, Dice& dice) {
   }
 }
 
+/// Otherwise the race is left to random play, which seldom lasts to its result.
+void MaybeSeeRaceOut(GameDriver& game, Dice& dice) {
+  constexpr double kLongestRaceSeconds = 200;
+  if (dice.OneIn(2) && game.Popups().empty())
+    game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
+}
+
 void TimeAttack(GameDriver& game, Dice& dice) {
   FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickEnter"});
   game.WaitForPopup(PopupType::TimeAttackStartPopup, 2);
   FillDeck(game, dice);
   TapInTurn(game, {"TimeAttackStartPopup.m_startButton"});
+  MaybeSeeRaceOut(game, dice);
 }
 
 void Pvp(GameDriver& game, Dice& dice) {
-  FromMenu(game, {"GameUI.onClickPvp", "PvpEnterPopup.onClickEnter"});
+  FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickPvp", "PvpEnterPopup.onClickEnter"});
   game.WaitForPopup(PopupType::PvpStartPopup, 2);
   FillDeck(game, dice);
   TapInTurn(game, {"PvpStartPopup.onClickStart"});
+  game.Wait(kSettleSeconds);
+  MaybeSeeRaceOut(game, dice);
 }
 
 void PvpRanking(GameDriver& game, Dice&) {
-  FromMenu(game, {"GameUI.onClickPvp", "PvpEnterPopup.onClickRanking", "PvpRankingCell#1"});
+  FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickPvp", "PvpEnterPopup.onClickRanking",
+                  "PvpRankingCell#1"});
 }
 
 void Leaderboards(GameDriver& game, Dice&) {
@@ -85,18 +96,24 @@ void Restore(GameDriver& game, Dice&) {
   FromMenu(game, {"GameUI.onClickSetting", "SettingPopup.onClickLoadData", "CommonYesNoPopup.OnClickOK"});
 }
 
+void Visit(GameDriver& game, Dice& dice) {
+  constexpr std::string_view kDoors[] = {"GameUI.onClickTimeAttack", "GameUI.onClickSetting", "GameUI.onClickCarGuide",
+                                         "GameUI.onClickUpgrade"};
+  FromMenu(game, {dice.Pick(kDoors)});
+}
+
+void DeveloperPanel(GameDriver& game, Dice&) {
+  FromMenu(game, {"GameUI.onClickCheat"});
+}
+
 struct Errand {
   std::string_view name;
   void (*run)(GameDriver&, Dice&);
 };
 
-constexpr Errand kErrands[] = {{"time attack", TimeAttack},
-                               {"PvP", Pvp},
-                               {"PvP ranking", PvpRanking},
-                               {"leaderboards", Leaderboards},
-                               {"mail", Mail},
-                               {"backup", BackUp},
-                               {"restore", Restore}};
+constexpr Errand kErrands[] = {{"time attack", TimeAttack},    {"PvP", Pvp},     {"PvP ranking", PvpRanking},
+                               {"leaderboards", Leaderboards}, {"mail", Mail},   {"backup", BackUp},
+                               {"restore", Restore},           {"visit", Visit}, {"developer panel", DeveloperPanel}};
 
 }  // namespace
 

@@ -101,9 +101,10 @@ void FuzzReplies(std::uint64_t seed, int cases, Coverage& coverage) {
   for (; cases > 0; --cases) {
     // A restart ends the damage, and so every case begins it anew.
     subject.installation.Server().rewrite = [&subject](std::string body) {
-      if (subject.dice.OneIn(2)) return body;
-      const std::string reply = subject.Damage(Envelope::DecodeReply(GameCipher(), body), subject.dice.Range(1, 4));
-      return Envelope::Seal(GameCipher(), reply, 0);
+      const std::string reply = Envelope::DecodeReply(GameCipher(), body);
+      // The game's status is spared, since it may rightly keep the player out.
+      if (reply.find("maintenance") != reply.npos || subject.dice.OneIn(2)) return body;
+      return Envelope::Seal(GameCipher(), subject.Damage(reply, subject.dice.Range(1, 4)), 0);
     };
     subject.player.RunErrand();
     subject.Play(kActionsPerCase);

@@ -29,7 +29,7 @@ void RandomPlayer::Act() {
     void (RandomPlayer::*make)();
   };
   static constexpr Move kMoves[] = {
-      {"tap", 560, &RandomPlayer::TapTouchable},
+      {"tap", 555, &RandomPlayer::TapTouchable},
       {"tap repeatedly", 40, &RandomPlayer::TapRepeatedly},
       {"tap anywhere", 70, &RandomPlayer::TapAnywhere},
       {"hold", 8, &RandomPlayer::Hold},
@@ -42,7 +42,7 @@ void RandomPlayer::Act() {
       {"away", 8, &RandomPlayer::GoAway},
       {"set the clock", 6, &RandomPlayer::SetClock},
       {"network", 10, &RandomPlayer::ChangeNetwork},
-      {"errand", 3, &RandomPlayer::RunErrand},
+      {"errand", 8, &RandomPlayer::RunErrand},
       {"way back", 2, &RandomPlayer::ReturnToGarage},
       {"restart", 1, &RandomPlayer::Restart},
   };
