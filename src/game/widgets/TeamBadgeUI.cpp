@@ -5,6 +5,15 @@
 #include "ui/widgets/text/znLabelRollingB.h"
 
 namespace torqlet {
+namespace {
+
+void ShowBadges(znLabelRollingB& counter, int teamID) {
+  constexpr double kTooManyDigits = 1e6;
+  counter.shortFrom = kTooManyDigits;
+  counter.Show(Wealth::Instance().GetTeamBadge(teamID));
+}
+
+}  // namespace
 
 TQ_BIND(TeamBadgeUI, m_labels);
 
@@ -19,7 +28,7 @@ void TeamBadgeUI::HandleDisabled() {
 
 void TeamBadgeUI::ShowTeam(int teamID) {
   if (teamID < 1 || teamID > std::ssize(m_labels)) return;
-  m_labels[teamID - 1]->Show(Wealth::Instance().GetTeamBadge(teamID));
+  ShowBadges(*m_labels[teamID - 1], teamID);
 }
 
 TQ_BIND(SingleTeamBadgeUI, m_label, TeamID);
@@ -34,7 +43,7 @@ void SingleTeamBadgeUI::HandleDisabled() {
 }
 
 void SingleTeamBadgeUI::ShowTeam(int teamID) {
-  if (m_label && teamID == TeamID) m_label->Show(Wealth::Instance().GetTeamBadge(teamID));
+  if (m_label && teamID == TeamID) ShowBadges(*m_label, teamID);
 }
 
 }  // namespace torqlet

@@ -7,6 +7,7 @@
 #include "game/widgets/ScreenArguments.h"
 #include "player/util/Popups.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/text/ShortNumber.h"
 
 namespace torqlet {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 /// The share of a change that is counted in a second.
 constexpr double kCountRate = 0.75;
 constexpr int kGemHelpId = 25;
+/// From these amounts on, the digits no longer fit the counter.
+constexpr double kLongGold = 1e12, kLongDiamonds = 1e7, kLongGems = 1e7;
 
 void OpenShop(ShopTabMenu tab) {
   PlayClick();
@@ -26,7 +29,10 @@ TQ_BIND(WealthUI, m_goldValueLabel, m_dialValueLabel, m_gemValueLabel, isGoldCol
         m_goldAnimationColor, onClickGoldPlus, onClickDiamondPlus, onClickGemPlus, onClickGemInfo);
 
 void WealthUI::Counter::Write(Label* label) const {
-  if (label) label->SetText(IsCounting() ? Format("{0:#,##0}", Shown()) : Format("{0:#,##0}", to));
+  if (!label) return;
+  const double shown = IsCounting() ? Shown() : static_cast<double>(to);
+  if (shown >= shortFrom) return label->SetText(ShortNumber(shown));
+  label->SetText(IsCounting() ? Format("{0:#,##0}", Shown()) : Format("{0:#,##0}", to));
 }
 
 // The first showing waits for the start, by when the scene has loaded the wallet.
@@ -46,8 +52,8 @@ void WealthUI::HandleDisabled() {
 
 void WealthUI::FollowWallet() {
   Wealth& wallet = Wealth::Instance();
-  m_gold = {.to = wallet.Gold()};
-  m_diamond = {.to = wallet.Diamond()};
+  m_gold = {.to = wallet.Gold(), .shortFrom = kLongGold};
+  m_diamond = {.to = wallet.Diamond(), .shortFrom = kLongDiamonds};
   m_gold.Write(m_goldValueLabel);
   m_diamond.Write(m_dialValueLabel);
   TintGold(false);
@@ -71,7 +77,10 @@ void WealthUI::Instance_ChangeDiamond() {
 }
 
 void WealthUI::Instance_ChangeGem() {
-  if (m_gemValueLabel) m_gemValueLabel->SetText(Format("{0}", Wealth::Instance().Gem()));
+  if (!m_gemValueLabel) return;
+  const std::int64_t gems = Wealth::Instance().Gem();
+  const auto amount = static_cast<double>(gems);
+  m_gemValueLabel->SetText(amount < kLongGems ? Format("{0}", gems) : ShortNumber(amount));
 }
 
 void WealthUI::TintGold(bool isRising) {

@@ -32,10 +32,12 @@ class WealthUI : public Component {
     std::int64_t to = 0;
     /// How much of the way is counted; 1 at rest.
     double progress = 1;
+    /// From this amount on it writes a ShortNumber.
+    double shortFrom = 0;
 
     bool IsCounting() const { return progress < 1; }
     double Shown() const { return from + (static_cast<double>(to) - from) * progress; }
-    void CountTo(std::int64_t balance) { *this = {Shown(), balance, 0}; }
+    void CountTo(std::int64_t balance) { *this = {Shown(), balance, 0, shortFrom}; }
     void Write(Label* label) const;
   };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/ui/widgets/WidgetTest.h"
+#include "ui/widgets/text/ShortNumber.h"
 #include "ui/widgets/text/TimerUI.h"
 #include "ui/widgets/text/Typewriter.h"
 #include "ui/widgets/text/znLabelRollingB.h"
@@ -14,6 +15,12 @@ namespace torqlet {
 namespace {
 
 using TextWidgetsTest = WidgetTest;
+
+TEST(ShortNumberTest, NeverShowsMoreThanThereIs) {
+  for (const auto& [amount, text] : {std::pair{1e6, "1M"}, {1'699'999, "1.6M"}, {999'999'999, "999M"}, {12.39e9, "12.3B"}, {9.2e18, "9200Q"}}) {
+    EXPECT_EQ(ShortNumber(amount), text);
+  }
+}
 
 TEST_F(TextWidgetsTest, ATimerShowsEachPartAsAClockWould) {
   auto& timer = Make<TimerUI>(R"(<label component="TimerUI"/>)");

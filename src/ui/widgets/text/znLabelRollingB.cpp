@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "ui/widgets/text/ShortNumber.h"
 
 namespace torqlet {
 
@@ -30,6 +31,7 @@ void znLabelRollingB::Step(float seconds) {
 }
 
 void znLabelRollingB::Draw() {
+  if (shortFrom && Shown() >= *shortFrom) return Write(ShortNumber(Shown()));
   Write(isPlay() ? Format(StringFormat, Shown()) : Format(StringFormat, m_value));
 }
 

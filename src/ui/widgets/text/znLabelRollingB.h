@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "ui/widgets/text/LabelDriver.h"
@@ -17,6 +18,8 @@ class znLabelRollingB : public LabelDriver {
   float Speed = 1;
   /// Gets a fraction while rolling.
   std::string StringFormat = "{0}";
+  /// From this value on it writes a ShortNumber.
+  std::optional<double> shortFrom;
 
   /// From the value that shows, also in the middle of a roll.
   void Show(std::int64_t value) { Roll(Shown(), value); }

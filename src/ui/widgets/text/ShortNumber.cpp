@@ -1,0 +1,17 @@
+#include "ui/widgets/text/ShortNumber.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string_view>
+
+namespace torqlet {
+
+std::string ShortNumber(double amount) {
+  std::string_view units = "MBTQ";
+  double tenths = std::floor(amount / 100'000);
+  for (; tenths >= 10'000 && units.size() > 1; units.remove_prefix(1)) tenths = std::floor(tenths / 1000);
+  return fmt::format("{}{}", tenths < 1000 ? tenths / 10 : std::floor(tenths / 10), units.front());
+}
+
+}  // namespace torqlet
