@@ -106,7 +106,10 @@ void TextInput::HandleTyping(const InputEvent& event) {
   const std::string before = m_value;
   m_blinkTime = 0;
   if (event.kind == InputEvent::Kind::Composition) {
-    m_composition = Utf8::Repair(event.text);
+    m_composition.clear();
+    for (const char32_t c : Utf8::Decode(event.text)) {
+      if (!IsControl(c)) Utf8::Append(m_composition, c);
+    }
   } else if (event.kind == InputEvent::Kind::Text) {
     m_composition.clear();
     Insert(event.text);
