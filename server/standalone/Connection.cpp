@@ -1,5 +1,7 @@
 #include "server/standalone/Connection.h"
 
+#include <utility>
+
 #include <poll.h>
 
 #include "server/GameServer.h"

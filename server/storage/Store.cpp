@@ -1,5 +1,7 @@
 #include "server/storage/Store.h"
 
+#include <utility>
+
 #include "server/storage/Worker.h"
 
 namespace torqlet::server {

@@ -1,5 +1,7 @@
 #include "server/storage/Worker.h"
 
+#include <utility>
+
 namespace torqlet::server {
 
 void Worker::Run(const std::function<void()>& job) {

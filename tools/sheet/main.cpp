@@ -1,5 +1,6 @@
 // torqlet-sheet: draws sprites side by side with their names, or the frames of animations, for looking art over.
 
+#include <fmt/format.h>
 #include <fnmatch.h>
 
 #include <CLI/CLI.hpp>
@@ -83,8 +84,8 @@ Bitmap Arrange(std::vector<Cell>& cells, int leastCellWidth) {
 }
 
 void DrawCell(cairo_t* cairo, Cell& cell) {
-  cairo_set_source_surface(cairo, SurfaceOver(cell.picture).get(), cell.x + (cell.width - cell.picture.width) / 2,
-                           cell.y);
+  const int left = cell.x + (cell.width - cell.picture.width) / 2;
+  cairo_set_source_surface(cairo, SurfaceOver(cell.picture).get(), left, cell.y);
   cairo_paint(cairo);
 
   cairo_text_extents_t extents;

@@ -28,7 +28,7 @@ int LevelFor(float enlargement) {
 }
 
 SDL_Color Premultiplied(Color color, Blend blend) {
-  const auto byte = [](float part) { return static_cast<Uint8>(std::clamp(part, 0.f, 1.f) * 255 + 0.5f); };
+  const auto byte = [](float part) { return static_cast<Uint8>(std::lround(std::clamp(part, 0.f, 1.f) * 255)); };
   return {byte(color.r * color.a), byte(color.g * color.a), byte(color.b * color.a),
           byte(blend == Blend::Additive ? 0 : color.a)};
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Problems.h"
 #include "engine/draw/ArtLibrary.h"

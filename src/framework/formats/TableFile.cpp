@@ -42,7 +42,7 @@ std::string Unescape(std::string_view cell) {
       cell.remove_prefix(2);
     } else if (cell.size() >= 6 && cell.starts_with("\\u") &&
                std::from_chars(cell.data() + 2, cell.data() + 6, unit, 16).ptr == cell.data() + 6) {
-      units += unit;
+      units += static_cast<char16_t>(unit);
       cell.remove_prefix(6);
     } else {
       const std::string_view plain = cell.substr(0, cell.find('\\', 1));
