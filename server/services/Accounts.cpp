@@ -54,9 +54,9 @@ Json TextOrNull(const Rows& row, int column) {
 
 PlayerId Authenticate(Call& call) {
   if (call.fields.Has("userId") && call.fields.Has("deviceToken")) {
-    const auto player = call.database.QueryInteger("SELECT id FROM players WHERE id = ? AND token_hash = ?",
-                                                   call.fields.Integer("userId"),
-                                                   HashSecret(call.fields.Text("deviceToken")));
+    const auto player =
+        call.database.QueryInteger("SELECT id FROM players WHERE id = ? AND token_hash = ?",
+                                   call.fields.Integer("userId"), HashSecret(call.fields.Text("deviceToken")));
     if (player) return *player;
   }
   throw Refusal(Code::NotLoggedIn, "not logged in");

@@ -10,7 +10,8 @@ namespace torqlet::server::Coupons {
 bool Add(Transaction& transaction, const std::string& code, const std::vector<Item>& items,
          std::optional<Timestamp> expiresAt) {
   Json list = Json::array();
-  for (const Item& item : items) list.push_back({{"itemType", item.type}, {"itemId", item.id}, {"itemValue", item.value}});
+  for (const Item& item : items)
+    list.push_back({{"itemType", item.type}, {"itemId", item.id}, {"itemValue", item.value}});
   return transaction.database.Run("INSERT OR IGNORE INTO coupons (code, items, expires_at) VALUES (?, ?, ?)",
                                   std::string(Trim(code)), Json{{"item", list}}.dump(), expiresAt) > 0;
 }

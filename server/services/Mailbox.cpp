@@ -66,8 +66,9 @@ Json GetMessages(Call& call) {
 Json Receive(Call& call) {
   const bool deletes = call.fields.Flag("isDel");
   for (const std::int64_t id : call.fields.Integers("messageId")) {
-    if (!call.database.Run("UPDATE messages SET accepted = 1 WHERE id = ? AND player = ? AND expires_at > ? AND NOT accepted",
-                           id, call.player, call.now)) {
+    if (!call.database.Run(
+            "UPDATE messages SET accepted = 1 WHERE id = ? AND player = ? AND expires_at > ? AND NOT accepted", id,
+            call.player, call.now)) {
       throw Refusal(Code::NotFound, "there is no such message");
     }
     if (deletes) call.database.Run("DELETE FROM messages WHERE id = ?", id);

@@ -48,87 +48,172 @@ DateTime GetTime(std::string_view key) {
 
 }  // namespace
 
-int GetLang() { return Store().GetInt(kLang, Runtime::Get<State>().defaultLang); }
+int GetLang() {
+  return Store().GetInt(kLang, Runtime::Get<State>().defaultLang);
+}
 
-bool HasLang() { return Store().HasKey(kLang); }
+bool HasLang() {
+  return Store().HasKey(kLang);
+}
 
-void SetLangType(int langType) { Store().SetInt(kLang, langType); }
+void SetLangType(int langType) {
+  Store().SetInt(kLang, langType);
+}
 
-bool IsLangDefault() { return GetLang() == kKorean; }
+bool IsLangDefault() {
+  return GetLang() == kKorean;
+}
 
-void ToggleLang() { SetLangType(IsLangDefault() ? kEnglish : kKorean); }
+void ToggleLang() {
+  SetLangType(IsLangDefault() ? kEnglish : kKorean);
+}
 
-bool IsOnMusic() { return GetFlag(kMusic, true); }
+bool IsOnMusic() {
+  return GetFlag(kMusic, true);
+}
 
-void SetMusicOn(bool isON) { Store().SetInt(kMusic, isON); }
+void SetMusicOn(bool isON) {
+  Store().SetInt(kMusic, isON);
+}
 
-bool IsOnSFX() { return GetFlag(kSfx, true); }
+bool IsOnSFX() {
+  return GetFlag(kSfx, true);
+}
 
-void SetSFXOn(bool isON) { Store().SetInt(kSfx, isON); }
+void SetSFXOn(bool isON) {
+  Store().SetInt(kSfx, isON);
+}
 
-bool IsOnServerPush() { return GetFlag(kPush, true); }
+bool IsOnServerPush() {
+  return GetFlag(kPush, true);
+}
 
-void SetServerPush(bool isON) { Store().SetInt(kPush, isON); }
+void SetServerPush(bool isON) {
+  Store().SetInt(kPush, isON);
+}
 
-void ToggleMusic() { SetMusicOn(!IsOnMusic()); SoundToggled().Emit(); }
+void ToggleMusic() {
+  SetMusicOn(!IsOnMusic());
+  SoundToggled().Emit();
+}
 
-void ToggleSound() { SetSFXOn(!IsOnSFX()); SoundToggled().Emit(); }
+void ToggleSound() {
+  SetSFXOn(!IsOnSFX());
+  SoundToggled().Emit();
+}
 
-Signal<>& SoundToggled() { return Runtime::Get<State>().soundToggled; }
+Signal<>& SoundToggled() {
+  return Runtime::Get<State>().soundToggled;
+}
 
-bool IsUnzipUnitAsset() { return GetFlag(kUnzipped, false); }
+bool IsUnzipUnitAsset() {
+  return GetFlag(kUnzipped, false);
+}
 
-void SetIsUnzipUnitAsset(bool unzipped) { Store().SetInt(kUnzipped, unzipped); }
+void SetIsUnzipUnitAsset(bool unzipped) {
+  Store().SetInt(kUnzipped, unzipped);
+}
 
-std::string GetCookieInfo() { return Store().GetString(kCookie); }
+std::string GetCookieInfo() {
+  return Store().GetString(kCookie);
+}
 
-void SetCookieInfo(std::string_view cookie) { Store().SetString(kCookie, cookie); }
+void SetCookieInfo(std::string_view cookie) {
+  Store().SetString(kCookie, cookie);
+}
 
-bool isValidCookieInfo() { return !GetCookieInfo().empty(); }
+bool isValidCookieInfo() {
+  return !GetCookieInfo().empty();
+}
 
-int playCount() { return Store().GetInt(kPlayCount); }
+int playCount() {
+  return Store().GetInt(kPlayCount);
+}
 
-void SetPlayCount(int count) { Store().SetInt(kPlayCount, count); }
+void SetPlayCount(int count) {
+  Store().SetInt(kPlayCount, count);
+}
 
-int GetSelectSlotNumber() { return Store().GetInt(kSlot, 1); }
+int GetSelectSlotNumber() {
+  return Store().GetInt(kSlot, 1);
+}
 
-void SetSelectSlotNumber(int slotNumber) { Store().SetInt(kSlot, slotNumber); }
+void SetSelectSlotNumber(int slotNumber) {
+  Store().SetInt(kSlot, slotNumber);
+}
 
-DateTime GetShowTimeForAD() { return GetTime(kAdTime); }
+DateTime GetShowTimeForAD() {
+  return GetTime(kAdTime);
+}
 
-void SetShowTimeForAD(DateTime showTime) { Store().SetString(kAdTime, showTime.ToString(kTimePattern)); }
+void SetShowTimeForAD(DateTime showTime) {
+  Store().SetString(kAdTime, showTime.ToString(kTimePattern));
+}
 
-DateTime GetShowTimeForCRM() { return GetTime(kCrmTime); }
+DateTime GetShowTimeForCRM() {
+  return GetTime(kCrmTime);
+}
 
-void SetShowTimeForCRM(DateTime showTime) { Store().SetString(kCrmTime, showTime.ToString(kTimePattern)); }
+void SetShowTimeForCRM(DateTime showTime) {
+  Store().SetString(kCrmTime, showTime.ToString(kTimePattern));
+}
 
-bool IsAlreadyLogin() { return GetFlag(kLoggedIn, false); }
+bool IsAlreadyLogin() {
+  return GetFlag(kLoggedIn, false);
+}
 
-void SetAlreadyLogin() { Store().SetInt(kLoggedIn, 1); }
+void SetAlreadyLogin() {
+  Store().SetInt(kLoggedIn, 1);
+}
 
-void ResetAlreadyLogin() { Store().SetInt(kLoggedIn, 0); }
+void ResetAlreadyLogin() {
+  Store().SetInt(kLoggedIn, 0);
+}
 
-bool IsLoftmereLogin() { return GetFlag(kAccountLogin, false); }
+bool IsLoftmereLogin() {
+  return GetFlag(kAccountLogin, false);
+}
 
-void LoginSuccess(bool loftmereLogin) { Store().SetInt(kAccountLogin, loftmereLogin); SetAlreadyLogin(); }
+void LoginSuccess(bool loftmereLogin) {
+  Store().SetInt(kAccountLogin, loftmereLogin);
+  SetAlreadyLogin();
+}
 
-std::string GetLoftmereAT() { return Store().GetString(kAccountToken); }
+std::string GetLoftmereAT() {
+  return Store().GetString(kAccountToken);
+}
 
-void SetLoftmereAT(std::string_view accessToken) { Store().SetString(kAccountToken, accessToken); }
+void SetLoftmereAT(std::string_view accessToken) {
+  Store().SetString(kAccountToken, accessToken);
+}
 
-std::string GetLoftmereId() { return Store().GetString(kAccountId); }
+std::string GetLoftmereId() {
+  return Store().GetString(kAccountId);
+}
 
-void SetLoftmereId(std::string_view id) { Store().SetString(kAccountId, id); }
+void SetLoftmereId(std::string_view id) {
+  Store().SetString(kAccountId, id);
+}
 
-bool IsShowReviewPopup() { return GetFlag(kReviewShown, false); }
+bool IsShowReviewPopup() {
+  return GetFlag(kReviewShown, false);
+}
 
-void ShowReviewPopup() { Store().SetInt(kReviewShown, 1); }
+void ShowReviewPopup() {
+  Store().SetInt(kReviewShown, 1);
+}
 
-std::string GameVersion() { return Store().GetString(kVersion); }
+std::string GameVersion() {
+  return Store().GetString(kVersion);
+}
 
-void SaveGameVersion() { Store().SetString(kVersion, Config::CURRENT_GAME_VERSION); }
+void SaveGameVersion() {
+  Store().SetString(kVersion, Config::CURRENT_GAME_VERSION);
+}
 
-std::string GetUniqueID() { return Device::Instance().Identifier(); }
+std::string GetUniqueID() {
+  return Device::Instance().Identifier();
+}
 
 void GetPrefsData() {
   Runtime::Get<State>().defaultLang = Device::Instance().systemLanguage == SystemLanguage::Korean ? kKorean : kEnglish;
@@ -142,6 +227,9 @@ void RemovePrefsData() {
   Runtime::Get<State>().defaultLang = kKorean;
 }
 
-void RemoveData() { RemovePrefsData(); GetPrefsData(); }
+void RemoveData() {
+  RemovePrefsData();
+  GetPrefsData();
+}
 
 }  // namespace torqlet::PrefsManager

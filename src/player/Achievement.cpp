@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "data/Numbers.h"
 #include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "data/tables/AchievementTable.h"
 #include "player/BadgeManager.h"
 #include "player/MainScreen.h"
 #include "player/PopupArguments.h"
-#include "data/Numbers.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {

@@ -1,10 +1,10 @@
 #include "player/AttendanceManager.h"
 
+#include "data/Numbers.h"
 #include "data/SavedSlice.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "player/BadgeManager.h"
-#include "data/Numbers.h"
 
 namespace torqlet {
 

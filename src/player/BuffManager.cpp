@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/SavedSlice.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
-#include "data/SavedSlice.h"
 #include "player/TQUser.h"
 
 namespace torqlet {

@@ -13,11 +13,11 @@ namespace {
 
 void ShowReward(const Message& message) {
   const RewardResult& reward = message.RewardResult;
-  const auto data = reward.RewardType == RewardType::Car
-                        ? std::make_shared<RewardPopupData>(message.text(), CarTable::GetData(reward.ID))
-                        : std::make_shared<RewardPopupData>(message.text(),
-                                                            TQUtil::GetRewardIcon(reward.RewardType, reward.ID),
-                                                            std::to_string(reward.Value), false);
+  const auto data =
+      reward.RewardType == RewardType::Car
+          ? std::make_shared<RewardPopupData>(message.text(), CarTable::GetData(reward.ID))
+          : std::make_shared<RewardPopupData>(message.text(), TQUtil::GetRewardIcon(reward.RewardType, reward.ID),
+                                              std::to_string(reward.Value), false);
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }
 

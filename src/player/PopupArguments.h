@@ -51,7 +51,8 @@ struct RareMergeAnimationPopupData : PopupData {
 
 /// Either one of the player's cars or a kind of car.
 struct CarInfoPopupData : PopupData {
-  CarInfoPopupData(std::shared_ptr<torqlet::Car> car, bool showUnlock) : Car(std::move(car)), isViewUnlockUI(showUnlock) {}
+  CarInfoPopupData(std::shared_ptr<torqlet::Car> car, bool showUnlock)
+      : Car(std::move(car)), isViewUnlockUI(showUnlock) {}
   CarInfoPopupData(std::shared_ptr<const torqlet::CarData> row, bool showUnlock)
       : CarData(std::move(row)), isViewUnlockUI(showUnlock) {}
 

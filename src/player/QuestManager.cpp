@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/Numbers.h"
 #include "data/SavedSlice.h"
 #include "data/tables/QuestTable.h"
 #include "data/tables/RewardPoolTable.h"
@@ -10,7 +11,6 @@
 #include "framework/Config.h"
 #include "player/MainScreen.h"
 #include "player/PopupArguments.h"
-#include "data/Numbers.h"
 #include "player/util/Rewards.h"
 #include "ui/popup/PopupUI.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/Numbers.h"
 #include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "data/tables/CarTable.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "player/BadgeManager.h"
-#include "data/Numbers.h"
 
 namespace torqlet {
 namespace {

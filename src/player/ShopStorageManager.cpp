@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "data/Numbers.h"
 #include "data/SavedSlice.h"
 #include "data/tables/ShopTable.h"
 #include "framework/Config.h"
-#include "data/Numbers.h"
 
 namespace torqlet {
 namespace {

@@ -1,5 +1,6 @@
 #include "player/TQUser.h"
 
+#include "data/Numbers.h"
 #include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "data/tables/ConfigTable.h"
@@ -13,7 +14,6 @@
 #include "player/AchievementManager.h"
 #include "player/MainScreen.h"
 #include "player/QuestManager.h"
-#include "data/Numbers.h"
 #include "player/util/Rewards.h"
 #include "ui/popup/PopupUI.h"
 

@@ -1,8 +1,8 @@
 // The order in which TQUser brings the saved game into memory.
 
-#include "data/records/Wealth.h"
 #include "data/SavedSlice.h"
 #include "data/StaticTables.h"
+#include "data/records/Wealth.h"
 #include "engine/core/Format.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
@@ -95,7 +95,8 @@ void TQUser::LoadDatas() {
   ReportDailyLevel(m_level);
 
   // The very first entry makes no offer, so there is nothing to wait for.
-  isOfflineOfferPending = IsOfflineRewardDue() && Preferences::Instance().GetInt(Config::SAVE_FIRST_ENTER_GAME_KEY) != 0;
+  isOfflineOfferPending =
+      IsOfflineRewardDue() && Preferences::Instance().GetInt(Config::SAVE_FIRST_ENTER_GAME_KEY) != 0;
 }
 
 void TQUser::LoadProfile() {

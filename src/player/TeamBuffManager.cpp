@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/SavedSlice.h"
 #include "framework/Config.h"
 #include "player/MainScreen.h"
-#include "data/SavedSlice.h"
 
 namespace torqlet {
 

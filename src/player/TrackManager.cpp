@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/SavedSlice.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Stage.h"
 #include "framework/Config.h"
 #include "player/MainScreen.h"
-#include "data/SavedSlice.h"
 
 namespace torqlet {
 namespace {

@@ -46,11 +46,13 @@ TEST_F(CarTest, OnlyACarWithDrawnStatsAndNoGradeDrawsOne) {
 }
 
 TEST_F(CarTest, SavedFormsKeepTheirMembersAndOrder) {
-  constexpr std::string_view kDeckCar = R"({"ID":71,"SlotIndex":2,"UniqueKey":9,"StatGrade":4,"Character":{"ID":13,"EnchantLevel":3}})";
+  constexpr std::string_view kDeckCar =
+      R"({"ID":71,"SlotIndex":2,"UniqueKey":9,"StatGrade":4,"Character":{"ID":13,"EnchantLevel":3}})";
   EXPECT_EQ(Car(JSONObject(kDeckCar)).getSaveData(true).ToString(), kDeckCar);
 
-  for (const std::string_view entry : {R"({"StorageType":1,"Content":{"ID":71,"SlotIndex":2,"UniqueKey":9,"StatGrade":4}})",
-                                       R"({"StorageType":0,"Content":{"ID":2,"GarageType":1,"SlotIndex":3}})", R"({"StorageType":7})"}) {
+  for (const std::string_view entry :
+       {R"({"StorageType":1,"Content":{"ID":71,"SlotIndex":2,"UniqueKey":9,"StatGrade":4}})",
+        R"({"StorageType":0,"Content":{"ID":2,"GarageType":1,"SlotIndex":3}})", R"({"StorageType":7})"}) {
     EXPECT_EQ(StorageData(JSONObject(entry)).getSaveData().ToString(), entry);
   }
   EXPECT_THROW(Car(JSONObject(R"({"ID":1,"SlotIndex":"2","UniqueKey":9})")), std::invalid_argument);
@@ -72,15 +74,18 @@ TEST_F(CarTest, ItSharesThePlayersRacerAndSeesItsUpgrades) {
 }
 
 TEST_F(CarTest, SpeedTakesEveryTermInItsOrder) {
-  Car car(JSONObject(R"({"ID":14,"SlotIndex":0,"UniqueKey":1,"Character":{"ID":4,"EnchantLevel":0}})"), true, std::make_shared<BuffList>(2));
+  Car car(JSONObject(R"({"ID":14,"SlotIndex":0,"UniqueKey":1,"Character":{"ID":4,"EnchantLevel":0}})"), true,
+          std::make_shared<BuffList>(2));
   TeamBuffManager::Instance().ProcessingData(2, 3);
   car.isBooster = true;
 
   const float speed = 100 * 0.01f + 10 * 0.01f, cornering = 60 * 0.01f + 20 * 0.01f, gear = 50 * 0.01f + 30 * 0.01f;
   const float motor = 0.25f, bearing = 0.125f, gearPart = 0.5f, team = 1 + (0.25f + 0.05f);
   const float earth = 0.125f + 0.125f + 0.75f, ice = 0.25f + 0.5f;
-  EXPECT_EQ(car.GetBezierRouteSpeed(kStraight, TrackOf(2), false), earth * (team * (0.5f * (motor + (gear + gearPart + speed)))) * 1.125f * 0.8f);
-  EXPECT_EQ(car.GetBezierRouteSpeed(kCorner, TrackOf(3), true), ice * ((0.75f + 0.25f * (cornering + bearing)) * (2 * (motor + speed))) * 0.8f);
+  EXPECT_EQ(car.GetBezierRouteSpeed(kStraight, TrackOf(2), false),
+            earth * (team * (0.5f * (motor + (gear + gearPart + speed)))) * 1.125f * 0.8f);
+  EXPECT_EQ(car.GetBezierRouteSpeed(kCorner, TrackOf(3), true),
+            ice * ((0.75f + 0.25f * (cornering + bearing)) * (2 * (motor + speed))) * 0.8f);
 }
 
 TEST_F(CarTest, RaceModesAndTheBoostDoubleTheSpeedOnce) {

@@ -10,7 +10,8 @@
 
 namespace torqlet {
 
-/// A fresh run on the small tables of fixtures/rules, with an empty store, a clock that stands still and scripted draws.
+/// A fresh run on the small tables of fixtures/rules, with an empty store, a clock that stands still and scripted
+/// draws.
 class FixtureTablesTest : public testing::Test {
  protected:
   FixtureTablesTest() {

@@ -37,7 +37,8 @@ TEST_F(ExtrasTest, NoArrayIsReadOutsideItsBounds) {
   }
   ScriptedRandom::Install().QueueValues({0.2f, 0.25f, 1});
   const std::vector rates{0.25f, 0.25f, 0.25f};
-  EXPECT_THAT((std::vector{Util::Random(rates), Util::Random(rates), Util::Random(rates), Util::Random({})}), ElementsAre(0, 1, 2, 0));
+  EXPECT_THAT((std::vector{Util::Random(rates), Util::Random(rates), Util::Random(rates), Util::Random({})}),
+              ElementsAre(0, 1, 2, 0));
 }
 
 TEST_F(ExtrasTest, TextsAreCutBetweenCharacters) {

@@ -26,14 +26,18 @@ std::string Zip(const std::map<std::string, std::string>& files) {
 class ResourcesTest : public SceneTest {
  protected:
   /// Queues the download of a file from a new server, which expects the given bytes or else the served ones.
-  void Queue(std::string name, std::string served, std::optional<std::string> expected = {}, std::string_view path = "/") {
+  void Queue(std::string name, std::string served, std::optional<std::string> expected = {},
+             std::string_view path = "/") {
     const std::string version = Crypto::ToHex(Crypto::Md5(expected.value_or(served)));
     const auto& server = servers.emplace_back([served](const HttpRequest&) { return HttpResponse{.body = served}; });
-    AssetManager::LoadAsset({AssetType::AssetBundle, std::move(name), server.Url(path), version}, {},
-                            [this](int outcome) { outcomes.push_back(outcome); }, 1);
+    AssetManager::LoadAsset(
+        {AssetType::AssetBundle, std::move(name), server.Url(path), version}, {},
+        [this](int outcome) { outcomes.push_back(outcome); }, 1);
   }
 
-  static std::string RootName(const Template& source) { return source ? source.Instantiate(Stage::Instance().Root()).name : ""; }
+  static std::string RootName(const Template& source) {
+    return source ? source.Instantiate(Stage::Instance().Root()).name : "";
+  }
 
   std::deque<LoopbackServer> servers;
   std::vector<int> outcomes;
@@ -41,7 +45,9 @@ class ResourcesTest : public SceneTest {
 
 TEST_F(ResourcesTest, CachesByKindAndNormalisedPath) {
   WriteAsset("text/a/b.txt", "text");
-  const auto load = [](Kind kind, std::string_view path) { return ResourcesManager::LoadAsset<const std::string>(kind, path); };
+  const auto load = [](Kind kind, std::string_view path) {
+    return ResourcesManager::LoadAsset<const std::string>(kind, path);
+  };
   const auto unit = load(Kind::Template_Unit, "a\\b");
   const auto texture = load(Kind::Texture, "a/b");
   ASSERT_TRUE(unit);

@@ -54,7 +54,8 @@ TEST_F(ServicesTest, ASwitchIsOnWhenAbsentOrExactlyOne) {
 }
 
 TEST_F(ServicesTest, AnalyticsCountersComeDueByTheirKind) {
-  auto& sent = static_cast<RecordedAnalytics&>(Runtime::Install<AnalyticsService>(std::make_unique<RecordedAnalytics>()));
+  auto& sent =
+      static_cast<RecordedAnalytics&>(Runtime::Install<AnalyticsService>(std::make_unique<RecordedAnalytics>()));
   const auto play = [&] {
     analytics.SetIfValid(AnalyticsDateType::One, "once");
     analytics.SetIfValid(AnalyticsDateType::Daily, "daily", "renamed");
@@ -75,7 +76,8 @@ TEST_F(ServicesTest, DamagedAnalyticsCountersAreSkipped) {
       {"Key":"a","Count":9,"Time":"","Type":"One"},{"Key":"b","Count":"1","Time":"","Type":"One"}])");
   analytics.LoadAnalyticsData();
   analytics.SaveAnalyticsData();
-  EXPECT_EQ(store.GetString("SAVE_ANALYTICS_KEY"), R"([{"Key":"a","Count":1,"Time":"0001-01-01 00:00:00","Type":"Daily"}])");
+  EXPECT_EQ(store.GetString("SAVE_ANALYTICS_KEY"),
+            R"([{"Key":"a","Count":1,"Time":"0001-01-01 00:00:00","Type":"Daily"}])");
 }
 
 TEST_F(ServicesTest, Well512GivesThePublishedSequence) {
@@ -95,8 +97,9 @@ TEST_F(ServicesTest, APreferenceSilencesTheErrorsOfOneCategory) {
   Log::e(Log::Category::Http, "silenced");
   Log::i(Log::Category::Http, "noted");
   Log::e(42);
-  EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              testing::AllOf(HasSubstr("[Http] noted"), HasSubstr("[Default] 42"), testing::Not(HasSubstr("silenced"))));
+  EXPECT_THAT(
+      testing::internal::GetCapturedStderr(),
+      testing::AllOf(HasSubstr("[Http] noted"), HasSubstr("[Default] 42"), testing::Not(HasSubstr("silenced"))));
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ std::unique_ptr<httplib::Server> MakeTlsServer(const std::filesystem::path& fold
   const std::string key = folder / "key.pem";
   const std::string command = fmt::format(
       "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=test "
-      "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null", certificate, key);
+      "-addext subjectAltName=IP:127.0.0.1 -out '{}' -keyout '{}' 2>/dev/null",
+      certificate, key);
   if (std::system(command.c_str()) != 0) throw std::runtime_error("openssl made no certificate");
   return std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
 }

@@ -23,7 +23,8 @@ class TQWWWTest : public SceneTest {
   /// Notes "ok" or "failed" with the reply, and whether the indicator was still up.
   TQWWW::Callback Record() {
     return [this](bool ok, const JSONObject& reply) {
-      heard.push_back((ok ? "ok " : "failed ") + reply.ToString() + (CommonIndicatorManager::IsShowIndicator() ? "busy" : ""));
+      heard.push_back((ok ? "ok " : "failed ") + reply.ToString() +
+                      (CommonIndicatorManager::IsShowIndicator() ? "busy" : ""));
     };
   }
 
@@ -36,7 +37,8 @@ class TQWWWTest : public SceneTest {
   std::string LastRequest() const { return Envelope::Open(cipher, server.Requests().back().body.value()).value(); }
 
   const Aes cipher = GameCipher();
-  const std::string login = R"({"result":{"userId":7,"uid":"u","deviceToken":"secret","nickName":"Ada","timeStamp":5000}})";
+  const std::string login =
+      R"({"result":{"userId":7,"uid":"u","deviceToken":"secret","nickName":"Ada","timeStamp":5000}})";
   const std::map<std::string, HttpResponse> replies{
       {"/login", {.body = Envelope::Seal(cipher, login, 1)}},
       {"/list", {.body = R"({"result":[{"userId":9}]})"}},

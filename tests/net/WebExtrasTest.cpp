@@ -65,7 +65,8 @@ TEST_F(WebExtrasTest, TheQueueSendsInOrderWithTheCookieAndThenEnds) {
 
 TEST_F(WebExtrasTest, NoFailureIsReportedAsOk) {
   HttpManager::Post(server.Url(LoopbackServer::kSilentPath), "data", Record());
-  for (const char* path : {"/status/404", "/status/500", "/status/418"}) HttpManager::Get(server.Url(path), {}, Record());
+  for (const char* path : {"/status/404", "/status/500", "/status/418"})
+    HttpManager::Get(server.Url(path), {}, Record());
   HttpManager::Get(LoopbackServer::kDeadUrl, {}, Record());
   DeviceClock().Advance(TimeSpan(40'000));
   Stage::Instance().Step();
@@ -73,7 +74,8 @@ TEST_F(WebExtrasTest, NoFailureIsReportedAsOk) {
   DeviceClock().Advance(TimeSpan(1));
   Stage::Instance().Step();
   Wait(0.2);
-  EXPECT_THAT(statuses, ElementsAre(Status::Timeout, Status::NotFound, Status::ServerException, Status::Unknown, Status::Unknown));
+  EXPECT_THAT(statuses, ElementsAre(Status::Timeout, Status::NotFound, Status::ServerException, Status::Unknown,
+                                    Status::Unknown));
 }
 
 TEST_F(WebExtrasTest, APhotoIsFetchedAgainOnlyWhenItsFileIsDamagedOrAWeekUnused) {
@@ -121,16 +123,20 @@ TEST_F(WebExtrasTest, PrefetchedPhotosShowRoundedOnACopyOfTheMaterial) {
   EXPECT_FALSE(shared->mainTexture);
   ASSERT_TRUE(renderer.material->mainTexture);
   const Bitmap& shown = *renderer.material->mainTexture.bitmap;
-  EXPECT_THAT((std::vector{shown.At(0, 0), shown.At(39, 19), shown.At(10, 0), shown.At(0, 10)}), ElementsAre(0, 0, 0xFFFFFFFF, 0xFFFFFFFF));
+  EXPECT_THAT((std::vector{shown.At(0, 0), shown.At(39, 19), shown.At(10, 0), shown.At(0, 10)}),
+              ElementsAre(0, 0, 0xFFFFFFFF, 0xFFFFFFFF));
 }
 
 TEST_F(WebExtrasTest, ThePatchListSurvivesQuotesAndABadReply) {
   using namespace Velmora;
-  PatchManager::CheckPatch(JSONObject(R"({"assetVersions":[{"name":"b","url":"u\"","version":"2"}],"entityVersions":[{"name":"a"}]})"));
-  EXPECT_THROW(PatchManager::CheckPatch(JSONObject(R"({"entityVersions":[{"name":"c"},{"name":"c"}]})")), std::invalid_argument);
+  PatchManager::CheckPatch(
+      JSONObject(R"({"assetVersions":[{"name":"b","url":"u\"","version":"2"}],"entityVersions":[{"name":"a"}]})"));
+  EXPECT_THROW(PatchManager::CheckPatch(JSONObject(R"({"entityVersions":[{"name":"c"},{"name":"c"}]})")),
+               std::invalid_argument);
   VersionInfo stored;
   stored.Load();
-  EXPECT_THAT(stored.patchInfos, ElementsAre(PatchInfo{AssetType::Table, "a"}, PatchInfo{AssetType::AssetBundle, "b", "u\"", "2"}));
+  EXPECT_THAT(stored.patchInfos,
+              ElementsAre(PatchInfo{AssetType::Table, "a"}, PatchInfo{AssetType::AssetBundle, "b", "u\"", "2"}));
 }
 
 }  // namespace

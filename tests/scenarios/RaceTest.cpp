@@ -66,10 +66,12 @@ TEST_F(RaceTest, NoLapGoesUnpaidForTheFastestCarWithEveryBoost) {
   constexpr int kLaps = 12, kFastest = 60;
   const auto car = NewCar(kFastest);
   for (const auto& buff : BuffManager::Instance().GetBuffList(UpgradeTab::Parts)) {
-    while (!buff->isMax() && buff->OnEnchant()) {}
+    while (!buff->isMax() && buff->OnEnchant()) {
+    }
   }
   while (!car->Character->IsMax()) car->Character->OnEnchant();
-  while (car->TeamBuff()->OnEnchant()) {}
+  while (car->TeamBuff()->OnEnchant()) {
+  }
   TQUser::Instance().SetSpeedUpTime(600);
 
   for (const auto& track : TrackManager::Instance().Tracks()) {

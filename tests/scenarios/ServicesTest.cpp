@@ -105,8 +105,11 @@ TEST_F(Services, LeavingSetsDaytimeRemindersAndReturningCancelsThem) {
   const struct {
     DateTime leaving;
     std::vector<int> hours;
-  } cases[] = {{{2026, 1, 6, 4, 59}, {16}}, {{2026, 1, 6, 5}, {11, 17}}, {{2026, 1, 6, 9}, {15}},
-               {{2026, 1, 6, 14, 59}, {20}}, {{2026, 1, 6, 15}, {}}};
+  } cases[] = {{{2026, 1, 6, 4, 59}, {16}},
+               {{2026, 1, 6, 5}, {11, 17}},
+               {{2026, 1, 6, 9}, {15}},
+               {{2026, 1, 6, 14, 59}, {20}},
+               {{2026, 1, 6, 15}, {}}};
   for (const auto& [leaving, hours] : cases) {
     game->DeviceClock().Advance(leaving - DateTime::Now());
     Stage::Instance().SetBackground(true);
@@ -153,7 +156,9 @@ class SlowVideos : public SceneTest {
     Build(R"(<object component="AdvertisementManager"/>)");
   }
 
-  void Ask() { AdvertisementManager::Instance()->ShowRewardBasedVideo(AdvertisementManager::Drone, m_answers.Listener()); }
+  void Ask() {
+    AdvertisementManager::Instance()->ShowRewardBasedVideo(AdvertisementManager::Drone, m_answers.Listener());
+  }
 
   SlowAdverts* m_network;
   Answers m_answers;

@@ -12,8 +12,8 @@ TEST_F(BadInputTest, ABadEnvelopeOrPathGetsA4xxStatus) {
   std::string wrongTag = Crypto::FromBase64(good).value();
   wrongTag.back() ^= 1;
 
-  for (const std::string& body : {Crypto::ToBase64(wrongTag), "*" + good, good.substr(0, good.size() / 2),
-                                  ann.common.dump(), std::string()}) {
+  for (const std::string& body :
+       {Crypto::ToBase64(wrongTag), "*" + good, good.substr(0, good.size() / 2), ann.common.dump(), std::string()}) {
     EXPECT_EQ(server->Handle("/user/dataBackup", body).status, 400) << body;
   }
   EXPECT_EQ(server->Handle("/user/dataBackup", ann.Body({{"data", std::string(600'000, 'x')}})).status, 413);

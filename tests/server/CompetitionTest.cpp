@@ -1,7 +1,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Random.h"
-#include "engine/core/Strings.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Strings.h"
 #include "tests/server/ServerTest.h"
 
 namespace torqlet::server {

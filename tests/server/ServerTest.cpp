@@ -35,7 +35,8 @@ std::string ServerTest::Contents() const {
   while (tables.executeStep()) {
     SQLite::Statement rows(database, "SELECT * FROM " + tables.getColumn(0).getString());
     while (rows.executeStep()) {
-      for (int column = 0; column < rows.getColumnCount(); ++column) contents += rows.getColumn(column).getString() + "|";
+      for (int column = 0; column < rows.getColumnCount(); ++column)
+        contents += rows.getColumn(column).getString() + "|";
       contents += "\n";
     }
   }

@@ -120,7 +120,8 @@ void Driver::Drag(SceneObject& from, const std::function<Vec2()>& to) {
     Send({Kind::PointerUp, start});
     throw;
   }
-  for (int move = 1; move <= kMoves; ++move) Send({Kind::PointerMove, Lerp(start, end, static_cast<float>(move) / kMoves)});
+  for (int move = 1; move <= kMoves; ++move)
+    Send({Kind::PointerMove, Lerp(start, end, static_cast<float>(move) / kMoves)});
   Step();
   Send({Kind::PointerUp, end});
   Step();

@@ -7,8 +7,8 @@
 
 /// Adds a picture to the gallery. Its body brings a newly started game to the screen to be shown:
 /// `TQ_EXHIBIT(Shop) { game.SkipToMidGame(); game.Open(PopupType::ShopPopup); }`.
-#define TQ_EXHIBIT(Name)                                                 \
-  static void Show##Name(::torqlet::GameDriver&);                        \
+#define TQ_EXHIBIT(Name)                                               \
+  static void Show##Name(::torqlet::GameDriver&);                      \
   static const ::torqlet::Exhibit k##Name##Exhibit(#Name, Show##Name); \
   static void Show##Name([[maybe_unused]] ::torqlet::GameDriver& game)
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "data/Numbers.h"
-#include "data/records/BuffList.h"
 #include "data/SavedSlice.h"
+#include "data/records/BuffList.h"
 #include "data/records/Track.h"
 #include "data/tables/ConfigTable.h"
 #include "player/BuffManager.h"
@@ -38,7 +38,8 @@ Car::Car(CarTable::RowPtr data, int slotIndex, int statGrade)
   Bind(nullptr);
 }
 
-Car::Car(const JSONObject& dict, bool isenemy, std::shared_ptr<const torqlet::BuffList> buffList, std::shared_ptr<torqlet::Character> character)
+Car::Car(const JSONObject& dict, bool isenemy, std::shared_ptr<const torqlet::BuffList> buffList,
+         std::shared_ptr<torqlet::Character> character)
     : Data(CarTable::GetData(RequireInt(dict, "ID"))),
       BuffList(std::move(buffList)),
       isEnemy(isenemy),
@@ -151,7 +152,9 @@ bool Car::SkillCountDown() {
 }
 
 float Car::TrackFactor(const TrackData& track) const {
-  const auto skillBonus = [this](SkillType type) { return Skill && Skill->SkillType == type ? Skill->IncreaseRate : 0; };
+  const auto skillBonus = [this](SkillType type) {
+    return Skill && Skill->SkillType == type ? Skill->IncreaseRate : 0;
+  };
   float offset = 0;
   if (track.Elemental == Elemental::Ice) {
     offset = skillBonus(SkillType::SpeedUpIceTrack) + UpgradeValue(SkillType::IceTrackResistance);
@@ -191,7 +194,10 @@ int Car::GetTrackFinishGold() const {
 }
 
 JSONObject Car::getSaveData(bool isCharacter) const {
-  JSONObject dict{{"ID", Data ? Data->id : KWEntity::kNoId}, {"SlotIndex", SlotIndex}, {"UniqueKey", UniqueKey}, {"StatGrade", StatGrade}};
+  JSONObject dict{{"ID", Data ? Data->id : KWEntity::kNoId},
+                  {"SlotIndex", SlotIndex},
+                  {"UniqueKey", UniqueKey},
+                  {"StatGrade", StatGrade}};
   if (isCharacter && Character) dict.Set("Character", Character->getSaveData());
   return dict;
 }

@@ -10,7 +10,8 @@ CarBox::CarBox(CarBoxTable::RowPtr data, torqlet::GarageType garageType, int slo
     : GarageType(garageType), SlotIndex(slotIndex), Data(std::move(data)) {}
 
 CarBox::CarBox(const JSONObject& dict)
-    : CarBox(CarBoxTable::GetData(RequireInt(dict, "ID")), static_cast<torqlet::GarageType>(RequireInt(dict, "GarageType")), RequireInt(dict, "SlotIndex")) {}
+    : CarBox(CarBoxTable::GetData(RequireInt(dict, "ID")),
+             static_cast<torqlet::GarageType>(RequireInt(dict, "GarageType")), RequireInt(dict, "SlotIndex")) {}
 
 JSONObject CarBox::getSaveData() const {
   JSONObject dict;

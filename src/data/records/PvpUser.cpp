@@ -5,7 +5,10 @@
 namespace torqlet {
 
 PvpUser::PvpUser(const JSONObject& data)
-    : Score(data.GetInt("score")), Nickname(data.GetString("nickName")), uid(data.GetString("uid")), PvpInfo(data.GetString("pvpInfo")) {}
+    : Score(data.GetInt("score")),
+      Nickname(data.GetString("nickName")),
+      uid(data.GetString("uid")),
+      PvpInfo(data.GetString("pvpInfo")) {}
 
 const CarDeck& PvpUser::GetDeck() {
   if (m_deck.empty()) {

@@ -22,7 +22,8 @@ Skill::Skill(torqlet::SkillType type, float rate, float increase, int count)
     : SkillType(type), Rate(rate), IncreaseRate(increase), Count(count) {}
 
 Skill::Skill(const JSONObject& dict)
-    : Skill(Util::Parse<torqlet::SkillType>(dict.GetString("SkillType")), ParseNumber<float>(dict.GetString("Rate")).value_or(0),
+    : Skill(Util::Parse<torqlet::SkillType>(dict.GetString("SkillType")),
+            ParseNumber<float>(dict.GetString("Rate")).value_or(0),
             ParseNumber<float>(dict.GetString("IncreaseRate")).value_or(0), RequireInt(dict, "Count")) {
   if (dict.Has("SkillID")) Data = SkillTable::GetData(RequireInt(dict, "SkillID"));
 }
@@ -33,7 +34,10 @@ bool Skill::CheckRate() const {
 }
 
 JSONObject Skill::getSaveData() const {
-  JSONObject dict{{"SkillType", SkillType}, {"Rate", FormatValue(Rate)}, {"IncreaseRate", FormatValue(IncreaseRate)}, {"Count", Count}};
+  JSONObject dict{{"SkillType", SkillType},
+                  {"Rate", FormatValue(Rate)},
+                  {"IncreaseRate", FormatValue(IncreaseRate)},
+                  {"Count", Count}};
   if (Data) dict.Set("SkillID", Data->id);
   return dict;
 }

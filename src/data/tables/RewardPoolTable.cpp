@@ -6,7 +6,9 @@
 namespace torqlet {
 
 void RewardPoolData::setDatas(const JSONObject& data) {
-  if (data.GetString("RewardProvideType").size() > 1) { rewardProvideType = Cells::Enum<RewardProvideType>(data, "RewardProvideType"); }
+  if (data.GetString("RewardProvideType").size() > 1) {
+    rewardProvideType = Cells::Enum<RewardProvideType>(data, "RewardProvideType");
+  }
   RewardTypes = Cells::Enums<RewardType>(data, "RewardTypes");
   RewardIDs = Cells::Ints(data, "RewardIDs");
   RewardValues = Cells::Ints(data, "RewardValues");

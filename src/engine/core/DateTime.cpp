@@ -17,7 +17,8 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kFirstDay{chrono::year(1) / 1 / 1};
-constexpr std::int64_t kMaxTicks = (chrono::sys_days{chrono::year(10000) / 1 / 1} - kFirstDay).count() * TimeSpan::kDay - 1;
+constexpr std::int64_t kMaxTicks =
+    (chrono::sys_days{chrono::year(10000) / 1 / 1} - kFirstDay).count() * TimeSpan::kDay - 1;
 constexpr std::string_view kDefaultPattern = "yyyy-MM-dd HH:mm:ss";
 
 /// Year, month, day, hour, minute and second, and what stands for each in a pattern.

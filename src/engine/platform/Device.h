@@ -8,7 +8,17 @@
 
 namespace torqlet {
 
-enum class SystemLanguage { Korean, English, ChineseSimplified, ChineseTraditional, Thai, Spanish, Italian, German, Other };
+enum class SystemLanguage {
+  Korean,
+  English,
+  ChineseSimplified,
+  ChineseTraditional,
+  Thai,
+  Spanish,
+  Italian,
+  German,
+  Other
+};
 
 /// The language of a locale name such as "zh_TW.UTF-8".
 SystemLanguage LanguageOfLocale(std::string_view locale);

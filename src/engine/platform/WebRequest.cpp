@@ -50,8 +50,8 @@ WebRequest::WebRequest(HttpRequest request) {
     m_immediate = Failure("A header holds a line break");
   } else {
     if (!web.m_pool) web.m_pool = std::make_shared<TransferPool>();
-    m_transfer = std::make_unique<Transfer>(web.m_pool, request,
-        Transfer::Options{Settings::Instance().caFile, web.silenceLimit, web.replyLimit});
+    m_transfer = std::make_unique<Transfer>(
+        web.m_pool, request, Transfer::Options{Settings::Instance().caFile, web.silenceLimit, web.replyLimit});
   }
 }
 

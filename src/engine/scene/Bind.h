@@ -10,21 +10,23 @@
 
 /// Registers a component class and exposes the listed fields, events and handlers under their own names:
 /// `TQ_BIND(WarningPopup, m_descLabel, m_buttonLabel, onClickHelp);`. Inherited ones need not be repeated.
-#define TQ_BIND(Self, ...)                                                             \
-  TQ_DESCRIBE(Self, type) { __VA_OPT__(TQ_RESCAN(TQ_BIND_EACH(Self, __VA_ARGS__))) } \
+#define TQ_BIND(Self, ...)                                 \
+  TQ_DESCRIBE(Self, type) {                                \
+    __VA_OPT__(TQ_RESCAN(TQ_BIND_EACH(Self, __VA_ARGS__))) \
+  }                                                        \
   static_assert(true)
 
 /// The long form, for a class with a tag of its own or with names that differ from its members':
 /// `TQ_DESCRIBE(Label, type) { type.Tag("label"); type.Add<&Label::SetText>("text"); }`.
-#define TQ_DESCRIBE(Self, type)                                                                  \
-  const ::torqlet::ComponentType& Self::StaticType() {                                           \
-    using ::torqlet::detail::IsOverride;                                                         \
-    static const ::torqlet::ComponentType self(                                                  \
-        #Self, &Base::StaticType(), ::torqlet::detail::FactoryOf<Self>(),                        \
+#define TQ_DESCRIBE(Self, type)                                                                         \
+  const ::torqlet::ComponentType& Self::StaticType() {                                                  \
+    using ::torqlet::detail::IsOverride;                                                                \
+    static const ::torqlet::ComponentType self(                                                         \
+        #Self, &Base::StaticType(), ::torqlet::detail::FactoryOf<Self>(),                               \
         {IsOverride(&Self::Step), IsOverride(&Self::Animate), IsOverride(&Self::LateStep)}, &Describe); \
-    return self;                                                                                 \
-  }                                                                                              \
-  [[maybe_unused]] static const ::torqlet::ComponentType& k##Self##Registration = Self::StaticType(); \
+    return self;                                                                                        \
+  }                                                                                                     \
+  [[maybe_unused]] static const ::torqlet::ComponentType& k##Self##Registration = Self::StaticType();   \
   void Self::Describe([[maybe_unused]] ::torqlet::ComponentType& type)
 
 // A loop over up to 80 macro arguments: each rescan lets TQ_BIND_EACH take one more.
@@ -86,7 +88,9 @@ inline void Link(Template& field, const LinkTarget& target) {
   field = PrototypeAt(target);
 }
 template <class T>
-requires requires(T item, LinkTarget target) { detail::Link(item, target); }
+requires requires(T item, LinkTarget target) {
+  detail::Link(item, target);
+}
 void Link(std::vector<T>& field, const LinkTarget& target) {
   detail::Link(field.emplace_back(), target);
 }
@@ -155,7 +159,9 @@ requires(!std::is_function_v<T>) Member MakeMember(T Owner::*) {
     };
   }
   if constexpr (requires(T field) { detail::Linked(field, 0); }) {
-    member.linked = [](Component& self, std::size_t index) { return Linked(static_cast<Owner&>(self).*Pointer, index); };
+    member.linked = [](Component& self, std::size_t index) {
+      return Linked(static_cast<Owner&>(self).*Pointer, index);
+    };
   }
   return member;
 }

@@ -10,13 +10,15 @@
 
 /// Opens every component class: `TQ_COMPONENT(WarningPopup, PopupUI);`. Its source file needs a TQ_BIND or a
 /// TQ_DESCRIBE (engine/scene/Bind.h).
-#define TQ_COMPONENT(Self, BaseClass)                                           \
- public:                                                                         \
-  static const ::torqlet::ComponentType& StaticType();                           \
-  const ::torqlet::ComponentType& Class() const override { return StaticType(); } \
-                                                                                 \
- private:                                                                        \
-  using Base = BaseClass;                                                        \
+#define TQ_COMPONENT(Self, BaseClass)                      \
+ public:                                                   \
+  static const ::torqlet::ComponentType& StaticType();     \
+  const ::torqlet::ComponentType& Class() const override { \
+    return StaticType();                                   \
+  }                                                        \
+                                                           \
+ private:                                                  \
+  using Base = BaseClass;                                  \
   static void Describe(::torqlet::ComponentType&)
 
 namespace torqlet {

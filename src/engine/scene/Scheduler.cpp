@@ -47,7 +47,8 @@ void Scheduler::Cancel(const Component& owner, std::optional<std::string_view> n
 }
 
 bool Scheduler::IsScheduled(const Component& owner, std::string_view name) const {
-  return std::ranges::any_of(m_calls, [&](const auto& call) { return call->owner.Get() == &owner && call->name == name; });
+  return std::ranges::any_of(m_calls,
+                             [&](const auto& call) { return call->owner.Get() == &owner && call->name == name; });
 }
 
 void Scheduler::RunDueCalls() {
@@ -75,7 +76,8 @@ void Scheduler::RunDueCalls() {
 }
 
 RoutineId Scheduler::Start(Component& owner, Routine routine) {
-  Task& task = *m_tasks.emplace_back(std::make_unique<Task>(Task{&owner, RoutineId{++m_lastRoutine}, std::move(routine)}));
+  Task& task =
+      *m_tasks.emplace_back(std::make_unique<Task>(Task{&owner, RoutineId{++m_lastRoutine}, std::move(routine)}));
   Resume(task);
   return task.id;
 }

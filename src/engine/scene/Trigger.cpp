@@ -64,7 +64,8 @@ void Triggers::ReportEntries() {
     for (std::size_t i = 0; i < m_areas.size(); ++i) {
       Trigger* area = m_areas[i];
       const Rect box = Rect::Around({0, 0}, area->size + 2 * mover->radius * Length(toArea[i].x));
-      const bool wasInside = std::erase_if(mover->m_inside, [area](const auto& each) { return each.Get() == area; }) > 0;
+      const bool wasInside =
+          std::erase_if(mover->m_inside, [area](const auto& each) { return each.Get() == area; }) > 0;
       if (!wasInside && Crosses(toArea[i] * from, toArea[i] * to, box)) entries.emplace_back(mover, area);
       if (box.Contains(toArea[i] * to)) mover->m_inside.emplace_back(area);
     }

@@ -47,14 +47,18 @@ void ReadValue(std::string_view text, E& value) {
 }
 
 template <class T>
-requires requires(T item) { ReadValue(std::string_view(), item); }
+requires requires(T item) {
+  ReadValue(std::string_view(), item);
+}
 void ReadValue(std::string_view text, std::optional<T>& value) {
   ReadValue(text, value.emplace());
 }
 
 /// Items are separated by commas if there are any, else by spaces.
 template <class T>
-requires requires(T item) { ReadValue(std::string_view(), item); }
+requires requires(T item) {
+  ReadValue(std::string_view(), item);
+}
 void ReadValue(std::string_view text, std::vector<T>& values) {
   for (const auto item : text.find(',') == text.npos ? SplitWords(text) : Split(text, ',')) {
     ReadValue(Trim(item), values.emplace_back());

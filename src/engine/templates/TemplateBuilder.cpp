@@ -58,7 +58,8 @@ struct Owner {
 template <class Operation>
 Owner FindOwner(std::string_view qualified, Operation Member::*operation, SceneObject* from, const SceneObject* limit) {
   const auto dot = qualified.find('.');
-  const ComponentType* type = dot == qualified.npos ? &Component::StaticType() : ComponentType::Named(qualified.substr(0, dot));
+  const ComponentType* type =
+      dot == qualified.npos ? &Component::StaticType() : ComponentType::Named(qualified.substr(0, dot));
   const auto name = dot == qualified.npos ? qualified : qualified.substr(dot + 1);
   for (SceneObject* object = from; object && type; object = object == limit ? nullptr : object->Parent()) {
     for (const auto& component : object->Components()) {
@@ -237,11 +238,10 @@ void TemplateBuilder::ConnectHandler(std::string_view handler, const Deferred& d
     touch->RecordHandler(*owner.component, *owner.member);
     if (deferred.attribute->name == "drag-start") touch->TakeDrags();
   }
-  deferred.member->connect(*deferred.target.component,
-                           [receiver = Ref<Component>(owner.component), call = owner.member->call, text,
-                            sender](std::any value) {
-                             if (receiver) call(*receiver, {text, std::move(value), sender});
-                           });
+  deferred.member->connect(*deferred.target.component, [receiver = Ref<Component>(owner.component),
+                                                        call = owner.member->call, text, sender](std::any value) {
+    if (receiver) call(*receiver, {text, std::move(value), sender});
+  });
 }
 
 }  // namespace torqlet

@@ -261,7 +261,8 @@ TemplateNode TemplateLibrary::ExpandPart(const TemplateNode& part, TemplateNode 
 TemplateNode TemplateLibrary::ExpandInclude(TemplateNode use) {
   const auto path = Take(use, "template");
   const std::string file = fmt::format("templates/{}.xml", path ? path->value : "");
-  if (std::ranges::count(m_loading, file)) throw TemplateError(use.where, "expected a file that does not include itself");
+  if (std::ranges::count(m_loading, file))
+    throw TemplateError(use.where, "expected a file that does not include itself");
   const TemplateNode* included = Load(file);
   if (!included) throw TemplateError(use.where, fmt::format("expected a template, but there is no {}", file));
   TemplateNode root = *included;

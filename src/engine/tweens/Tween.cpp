@@ -26,17 +26,29 @@ TQ_DESCRIBE(Tween, type) {
   type.Add<&Tween::Finished>("finished");
 }
 
-TQ_DESCRIBE(TweenPosition, type) { DescribeEnds<TweenPosition>(type, "tween-position"); }
+TQ_DESCRIBE(TweenPosition, type) {
+  DescribeEnds<TweenPosition>(type, "tween-position");
+}
 
-TQ_DESCRIBE(TweenScale, type) { DescribeEnds<TweenScale>(type, "tween-scale"); }
+TQ_DESCRIBE(TweenScale, type) {
+  DescribeEnds<TweenScale>(type, "tween-scale");
+}
 
-TQ_DESCRIBE(TweenRotation, type) { DescribeEnds<TweenRotation>(type, "tween-rotation"); }
+TQ_DESCRIBE(TweenRotation, type) {
+  DescribeEnds<TweenRotation>(type, "tween-rotation");
+}
 
-TQ_DESCRIBE(TweenAlpha, type) { DescribeEnds<TweenAlpha>(type, "tween-alpha"); }
+TQ_DESCRIBE(TweenAlpha, type) {
+  DescribeEnds<TweenAlpha>(type, "tween-alpha");
+}
 
-TQ_DESCRIBE(TweenColor, type) { DescribeEnds<TweenColor>(type, "tween-color"); }
+TQ_DESCRIBE(TweenColor, type) {
+  DescribeEnds<TweenColor>(type, "tween-color");
+}
 
-TQ_DESCRIBE(TweenTransform, type) { DescribeEnds<TweenTransform>(type, "tween-transform"); }
+TQ_DESCRIBE(TweenTransform, type) {
+  DescribeEnds<TweenTransform>(type, "tween-transform");
+}
 
 void Tween::Restart() {
   ResetToBeginning();

@@ -16,7 +16,8 @@ void AppsFlyerManager::HandleCreated() {
   Stage::Instance().KeepAcrossScenes(Object());
   AttributionService& service = AttributionService::Instance();
   service.ConversionData.Connect(*this, std::bind_front(&AppsFlyerManager::didReceiveConversionData, this));
-  service.ConversionDataFailed.Connect(*this, std::bind_front(&AppsFlyerManager::didReceiveConversionDataWithError, this));
+  service.ConversionDataFailed.Connect(*this,
+                                       std::bind_front(&AppsFlyerManager::didReceiveConversionDataWithError, this));
   service.AppOpened.Connect(*this, std::bind_front(&AppsFlyerManager::onAppOpenAttribution, this));
   service.AppOpenFailed.Connect(*this, std::bind_front(&AppsFlyerManager::onAppOpenAttributionFailure, this));
 }

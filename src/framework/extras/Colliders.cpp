@@ -50,15 +50,18 @@ SceneObject& Util::SetSphereCollider(SceneObject& object, bool isTrigger, int la
   return SetCollider(object, Collider::Shape::Sphere, isTrigger, layer, tag);
 }
 
-SceneObject& Util::InstantiateWithMeshCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer, const Tag& tag) {
+SceneObject& Util::InstantiateWithMeshCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer,
+                                               const Tag& tag) {
   return SetMeshCollider(InstantiateInParent(parent, source), isTrigger, layer, tag);
 }
 
-SceneObject& Util::InstantiateWithBoxCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer, const Tag& tag) {
+SceneObject& Util::InstantiateWithBoxCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer,
+                                              const Tag& tag) {
   return SetBoxCollider(InstantiateInParent(parent, source), isTrigger, layer, tag);
 }
 
-SceneObject& Util::InstantiateWithSphereCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer, const Tag& tag) {
+SceneObject& Util::InstantiateWithSphereCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer,
+                                                 const Tag& tag) {
   return SetSphereCollider(InstantiateInParent(parent, source), isTrigger, layer, tag);
 }
 

@@ -32,9 +32,12 @@ SceneObject& SetMeshCollider(SceneObject& object, bool isTrigger, int layer, con
 SceneObject& SetBoxCollider(SceneObject& object, bool isTrigger, int layer, const Tag& tag = {});
 SceneObject& SetSphereCollider(SceneObject& object, bool isTrigger, int layer, const Tag& tag = {});
 
-SceneObject& InstantiateWithMeshCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer, const Tag& tag = {});
-SceneObject& InstantiateWithBoxCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer, const Tag& tag = {});
-SceneObject& InstantiateWithSphereCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer, const Tag& tag = {});
+SceneObject& InstantiateWithMeshCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer,
+                                         const Tag& tag = {});
+SceneObject& InstantiateWithBoxCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer,
+                                        const Tag& tag = {});
+SceneObject& InstantiateWithSphereCollider(SceneObject& parent, const Template& source, bool isTrigger, int layer,
+                                           const Tag& tag = {});
 
 }  // namespace Util
 }  // namespace torqlet

@@ -86,7 +86,8 @@ std::string GetEnc64ToPlain(std::string_view a) {
 void SendMail(std::string_view address, std::string_view subject, std::string_view body) {
   std::vector<std::string> halves;
   for (const std::string_view half : Split(address, '@')) halves.push_back(Url::Escape(half));
-  Device::Instance().OpenURL(fmt::format("mailto:{}?subject={}&body={}", fmt::join(halves, "@"), Url::Escape(subject), Url::Escape(body)));
+  Device::Instance().OpenURL(
+      fmt::format("mailto:{}?subject={}&body={}", fmt::join(halves, "@"), Url::Escape(subject), Url::Escape(body)));
 }
 
 std::string GetDeviceKey() {

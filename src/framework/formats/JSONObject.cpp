@@ -127,7 +127,8 @@ std::optional<JSONObject> JSONObject::GetJSONObject(std::string_view name) const
 }
 
 std::optional<std::vector<int>> JSONObject::GetIntList(std::string_view name) const {
-  return ListOf<int>(Get(name), [](const JsonValue& item) { return item.As<std::int64_t>() ? item.ToInt() : std::nullopt; });
+  return ListOf<int>(Get(name),
+                     [](const JsonValue& item) { return item.As<std::int64_t>() ? item.ToInt() : std::nullopt; });
 }
 
 std::optional<std::vector<std::int64_t>> JSONObject::GetLongList(std::string_view name) const {
@@ -135,7 +136,8 @@ std::optional<std::vector<std::int64_t>> JSONObject::GetLongList(std::string_vie
 }
 
 std::optional<std::vector<double>> JSONObject::GetDoubleList(std::string_view name) const {
-  return ListOf<double>(Get(name), [](const JsonValue& item) { return item.As<std::int64_t>() ? std::nullopt : item.ToDouble(); });
+  return ListOf<double>(Get(name),
+                        [](const JsonValue& item) { return item.As<std::int64_t>() ? std::nullopt : item.ToDouble(); });
 }
 
 std::optional<std::vector<bool>> JSONObject::GetBooleanList(std::string_view name) const {

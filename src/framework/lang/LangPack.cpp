@@ -1,6 +1,5 @@
 #include "framework/lang/LangPack.h"
 
-
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Problems.h"
@@ -43,13 +42,20 @@ void LoadFont() {
 
 LangType FirstLanguage() {
   switch (Device::Instance().systemLanguage) {
-    case SystemLanguage::Korean: return LangType::KOR;
-    case SystemLanguage::ChineseSimplified: return LangType::CHI_S;
-    case SystemLanguage::ChineseTraditional: return LangType::CHI_T;
-    case SystemLanguage::Thai: return LangType::THA;
-    case SystemLanguage::Spanish: return LangType::ESP;
-    case SystemLanguage::Italian: return LangType::ITA;
-    default: return LangType::ENG;
+    case SystemLanguage::Korean:
+      return LangType::KOR;
+    case SystemLanguage::ChineseSimplified:
+      return LangType::CHI_S;
+    case SystemLanguage::ChineseTraditional:
+      return LangType::CHI_T;
+    case SystemLanguage::Thai:
+      return LangType::THA;
+    case SystemLanguage::Spanish:
+      return LangType::ESP;
+    case SystemLanguage::Italian:
+      return LangType::ITA;
+    default:
+      return LangType::ENG;
   }
 }
 

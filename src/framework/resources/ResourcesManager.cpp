@@ -43,7 +43,8 @@ std::shared_ptr<const std::string> LoadBuiltIn(As<const std::string>, std::strin
 
 /// The built-in materials are those of the atlases.
 std::shared_ptr<Material> LoadBuiltIn(As<Material>, std::string_view path) {
-  const bool exists = path.starts_with(kAtlasFolder) && ArtLibrary::Instance().HasAtlas(path.substr(kAtlasFolder.size()));
+  const bool exists =
+      path.starts_with(kAtlasFolder) && ArtLibrary::Instance().HasAtlas(path.substr(kAtlasFolder.size()));
   return exists ? std::make_shared<Material>() : nullptr;
 }
 
@@ -58,7 +59,8 @@ std::shared_ptr<T> LoadBundled(AssetBundleType assetType, std::string_view asset
 }  // namespace
 
 template <class T>
-std::shared_ptr<T> ResourcesManager::LoadAsset(AssetBundleType assetType, std::string_view assetKey, std::string_view path) {
+std::shared_ptr<T> ResourcesManager::LoadAsset(AssetBundleType assetType, std::string_view assetKey,
+                                               std::string_view path) {
   std::string normalised(path);
   std::ranges::replace(normalised, '\\', '/');
   Cache& cache = Runtime::Get<ResourcesManager>().m_cachedAsset;

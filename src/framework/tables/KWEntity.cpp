@@ -12,7 +12,8 @@ std::array<std::string, kLanguageCount> ReadTexts(const JSONObject& data, std::s
   std::array<std::string, kLanguageCount> texts;
   for (int number = 0; number < kLanguageCount; ++number) {
     const auto language = static_cast<LangType>(number);
-    const auto name = language == LangType::KOR ? std::string(column) : fmt::format("{}_{}", column, EnumName(language));
+    const auto name =
+        language == LangType::KOR ? std::string(column) : fmt::format("{}_{}", column, EnumName(language));
     texts[number] = Util::WithLineBreaks(data.GetString(name));
   }
   return texts;

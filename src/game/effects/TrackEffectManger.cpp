@@ -13,20 +13,32 @@ namespace {
 std::string_view SoundOf(TrackEffectType type) {
   switch (type) {
     using enum TrackEffectType;
-    case CarFireBooster: return "skill_power";
+    case CarFireBooster:
+      return "skill_power";
     case Phoenix:
     case CarIce:
-    case SmokeEffect: return "skill_buff";
-    case MusicalNote: return "skill_speed";
-    case DustBoom: return "skill_skiny";
-    case CloneTechnique: return "skill_lai";
-    case StrikeEffect: return "skill_big";
-    case WarpEffect: return "skill_pierr";
-    case TemptationEffect: return "skill_gold";
-    case DragonEffect: return "skill_weggis";
-    case BlueFlameEffect: return "skill_v";
-    case ThunderStormEffect: return "skill_arasu";
-    default: return {};
+    case SmokeEffect:
+      return "skill_buff";
+    case MusicalNote:
+      return "skill_speed";
+    case DustBoom:
+      return "skill_skiny";
+    case CloneTechnique:
+      return "skill_lai";
+    case StrikeEffect:
+      return "skill_big";
+    case WarpEffect:
+      return "skill_pierr";
+    case TemptationEffect:
+      return "skill_gold";
+    case DragonEffect:
+      return "skill_weggis";
+    case BlueFlameEffect:
+      return "skill_v";
+    case ThunderStormEffect:
+      return "skill_arasu";
+    default:
+      return {};
   }
 }
 

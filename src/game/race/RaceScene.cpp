@@ -22,7 +22,8 @@ TrackObject* FindTrackObject(const std::vector<Ref<TrackObject>>& tracks, int id
 }
 
 CarObject& TakeCarObject(std::vector<Ref<CarObject>>& pool, const Template& carTemplate, SceneObject& parent) {
-  return TakeFromPool(pool, carTemplate, parent, [](const CarObject& car) { return car.Status == CommonStatus::Cache; });
+  return TakeFromPool(pool, carTemplate, parent,
+                      [](const CarObject& car) { return car.Status == CommonStatus::Cache; });
 }
 
 }  // namespace torqlet

@@ -27,7 +27,8 @@ void StartingPointUI::Show(int current, int free, int pay) {
   for (int i = 0; const auto& cell : m_cells) {
     const bool isTaken = i < current;
     cell->SetActive(i < total);
-    cell->SetImage(i < free ? (isTaken ? m_onFreeSprite : m_offFreeSprite) : (isTaken ? m_onPaySprite : m_offPaySprite));
+    cell->SetImage(i < free ? (isTaken ? m_onFreeSprite : m_offFreeSprite)
+                            : (isTaken ? m_onPaySprite : m_offPaySprite));
     ++i;
   }
   m_grid->Reposition();

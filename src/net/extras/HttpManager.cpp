@@ -85,7 +85,8 @@ HttpRequest HttpManager::RequestFor(const HttpQueue& record) const {
 Routine HttpManager::Download(HttpQueue record) {
   record.loadTime = DateTime::Now();
   // The query, the fields and the headers may all hold secrets.
-  Log::i(Log::Category::Http, fmt::format("[{}->_download_7] queue:{}", TAG, record.m_url.substr(0, record.m_url.find('?'))));
+  Log::i(Log::Category::Http,
+         fmt::format("[{}->_download_7] queue:{}", TAG, record.m_url.substr(0, record.m_url.find('?'))));
 
   HttpResponse response{.status = 0, .error = "Timeout", .timedOut = true};
   for (WebRequest request(RequestFor(record)); DateTime::Now() - record.loadTime <= HttpTimeout;) {

@@ -18,7 +18,15 @@ class HttpManager : public UI_Singleton<HttpManager> {
   TQ_COMPONENT(HttpManager, UI_Singleton<HttpManager>);
 
  public:
-  enum class HttpStatus { Ok = 200, BadRequest = 400, Forbidden = 403, NotFound = 404, ServerException = 500, Unknown = 9999, Timeout = 10000 };
+  enum class HttpStatus {
+    Ok = 200,
+    BadRequest = 400,
+    Forbidden = 403,
+    NotFound = 404,
+    ServerException = 500,
+    Unknown = 9999,
+    Timeout = 10000
+  };
   enum class Method { Get, Post };
   using Fields = std::map<std::string, std::string>;
   using CallbackByte = std::function<void(HttpStatus status, const std::string& data)>;

@@ -36,11 +36,13 @@ void ImageLoader::PhotoQueue::Apply(const Picture& picture) const {
   }
 }
 
-void ImageLoader::DisplayImage(Texture* uiTexture, std::string url, float rounded, bool UseDefaultPhoto, bool isPixelPerfect, Callback callback) {
+void ImageLoader::DisplayImage(Texture* uiTexture, std::string url, float rounded, bool UseDefaultPhoto,
+                               bool isPixelPerfect, Callback callback) {
   Enqueue({uiTexture, std::move(url), rounded, UseDefaultPhoto, isPixelPerfect, std::move(callback)});
 }
 
-void ImageLoader::DisplayImage(MeshRenderer* renderer, std::string url, float rounded, bool UseDefaultPhoto, bool isPixelPerfect, Callback callback) {
+void ImageLoader::DisplayImage(MeshRenderer* renderer, std::string url, float rounded, bool UseDefaultPhoto,
+                               bool isPixelPerfect, Callback callback) {
   Enqueue({renderer, std::move(url), rounded, UseDefaultPhoto, isPixelPerfect, std::move(callback)});
 }
 

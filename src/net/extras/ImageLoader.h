@@ -29,9 +29,11 @@ class ImageLoader : public UI_Singleton<ImageLoader> {
 
   /// `rounded` is the corners' radius as a fraction of the picture's size. The default photo shows while loading and
   /// after a failure. `isPixelPerfect` gives the widget the picture's size.
-  static void DisplayImage(Texture* uiTexture, std::string url, float rounded, bool UseDefaultPhoto, bool isPixelPerfect, Callback callback = {});
+  static void DisplayImage(Texture* uiTexture, std::string url, float rounded, bool UseDefaultPhoto,
+                           bool isPixelPerfect, Callback callback = {});
   /// The renderer gets a copy of its material, so that others who share it keep their texture.
-  static void DisplayImage(MeshRenderer* renderer, std::string url, float rounded, bool UseDefaultPhoto, bool isPixelPerfect, Callback callback = {});
+  static void DisplayImage(MeshRenderer* renderer, std::string url, float rounded, bool UseDefaultPhoto,
+                           bool isPixelPerfect, Callback callback = {});
   static void Cancel(const Widget* target);
 
   /// Fetches the pictures, five at a time, in place of those of an earlier call.

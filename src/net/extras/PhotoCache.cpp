@@ -40,7 +40,8 @@ float CornerDepth(int pixel, int length, float fraction) {
 Bitmap WithoutCorners(Bitmap picture, float fraction) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      const float distance = std::hypot(CornerDepth(x, picture.width, fraction), CornerDepth(y, picture.height, fraction));
+      const float distance =
+          std::hypot(CornerDepth(x, picture.width, fraction), CornerDepth(y, picture.height, fraction));
       if (distance > 1) picture.pixels[static_cast<std::size_t>(y) * picture.width + x] = 0;
     }
   }

@@ -55,7 +55,8 @@ void VersionInfo::Load() {
 void VersionInfo::Save() const {
   JsonList entries;
   for (const PatchInfo& info : patchInfos) {
-    entries.push_back(JSONObject{{"patchType", info.patchType}, {"name", info.name}, {"url", info.url}, {"version", info.version}});
+    entries.push_back(
+        JSONObject{{"patchType", info.patchType}, {"name", info.name}, {"url", info.url}, {"version", info.version}});
   }
   if (!DownloadCache::Write(kName, JSONObject{{kName, entries}}.ToString())) {
     throw std::runtime_error(fmt::format("{} cannot be written", fullPath().native()));

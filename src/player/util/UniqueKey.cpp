@@ -1,10 +1,10 @@
 #include "player/util/UniqueKey.h"
 
+#include "data/Numbers.h"
 #include "data/SavedSlice.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Runtime.h"
 #include "framework/Config.h"
-#include "data/Numbers.h"
 
 namespace torqlet::TQUtil {
 namespace {

@@ -24,7 +24,9 @@ void Grant(const std::vector<JSONObject>& items) {
   for (const JSONObject& item : items) TQUtil::ReceiveReward(RewardResult(item));
   if (items.empty()) return;
   const RewardResult first(items.front());
-  auto data = std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"), TQUtil::GetRewardIcon(first.RewardType, first.ID), std::to_string(first.Value), false);
+  auto data = std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"),
+                                                TQUtil::GetRewardIcon(first.RewardType, first.ID),
+                                                std::to_string(first.Value), false);
   data->title = "Reward";
   data->isViewParticle = false;
   PopupUI::ShowPopup(PopupType::RewardPopup, data);

@@ -18,7 +18,8 @@ const auto& Messages() {
 TQ_BIND(MessagePopup, m_ListView, m_emptyObject, onClickCoupon, OnChangeLang);
 
 void MessagePopup::HandleStart() {
-  m_ListView->Init<MessageCell>([] { return static_cast<int>(Messages().size()); }, [this](int index, MessageCell& cell) { cell.Show(Messages()[index], *this); });
+  m_ListView->Init<MessageCell>([] { return static_cast<int>(Messages().size()); },
+                                [this](int index, MessageCell& cell) { cell.Show(Messages()[index], *this); });
   m_emptyObject->SetActive(Messages().empty());
 }
 

@@ -49,7 +49,8 @@ void ApplySoundEffects(bool isOn) {
   PrefsManager::SetSFXOn(isOn);
   SoundManager::instance().RefreshStatus();
   const DecorationManager* decorations = DecorationManager::Find();
-  if (!isOn && decorations && decorations->IsDroneFlying()) SoundManager::instance().StopSound(SoundType::effect, "drone");
+  if (!isOn && decorations && decorations->IsDroneFlying())
+    SoundManager::instance().StopSound(SoundType::effect, "drone");
 }
 
 void ApplyReminders(bool isOn) {
@@ -68,12 +69,18 @@ std::string PublicUserID() {
 }
 
 void Confirm(std::string title, std::string_view questionKey, std::string_view warningKey, Action onYes) {
-  PopupUI::ShowPopup(PopupType::CommonYesNoPopup, std::make_shared<CommonYesNoPopupData>(std::move(title), LangPack::Get(questionKey), LangPack::Get(warningKey)), std::move(onYes));
+  PopupUI::ShowPopup(
+      PopupType::CommonYesNoPopup,
+      std::make_shared<CommonYesNoPopupData>(std::move(title), LangPack::Get(questionKey), LangPack::Get(warningKey)),
+      std::move(onYes));
 }
 
 }  // namespace
 
-TQ_BIND(SettingPopup, m_bgmToggle, m_soundToggle, m_pushToggle, m_effectToggle, m_langButtons, m_versionLabel, m_userIDLabel, m_dataLoadButton, m_dataLoadTimer, m_couponObject, m_reviewButton, m_contactButton, m_rakingIconSprite, OnChangeLang, onClickRanking, onClickReview, onClickGameCenter, onClickContact, onClickLoadData, onClickSaveData, onClickCredit, onClickCoupon, onClickIntro, onClickCopyUserID);
+TQ_BIND(SettingPopup, m_bgmToggle, m_soundToggle, m_pushToggle, m_effectToggle, m_langButtons, m_versionLabel,
+        m_userIDLabel, m_dataLoadButton, m_dataLoadTimer, m_couponObject, m_reviewButton, m_contactButton,
+        m_rakingIconSprite, OnChangeLang, onClickRanking, onClickReview, onClickGameCenter, onClickContact,
+        onClickLoadData, onClickSaveData, onClickCredit, onClickCoupon, onClickIntro, onClickCopyUserID);
 
 void SettingPopup::HandleStart() {
   SetUpSwitch(*m_bgmToggle, PrefsManager::IsOnMusic(), ApplyMusic);
@@ -120,14 +127,16 @@ void SettingPopup::RefreshDataLoadButton() {
   if (isAllowed) {
     m_dataLoadTimer->stopTimer();
   } else {
-    m_dataLoadTimer->Restart(DestoryTimeStorageManager::Instance().GetDateTime(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID));
+    m_dataLoadTimer->Restart(
+        DestoryTimeStorageManager::Instance().GetDateTime(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID));
   }
   m_dataLoadButton->SetEnabled(isAllowed);
 }
 
 void SettingPopup::onClickSaveData() {
   PlayClick();
-  Confirm("upload", "DataUploadDesc_1", "DataUploadDesc_2", Guard([this] { TQUtil::UploadBackup(Guard([this](bool) { Refresh(); })); }));
+  Confirm("upload", "DataUploadDesc_1", "DataUploadDesc_2",
+          Guard([this] { TQUtil::UploadBackup(Guard([this](bool) { Refresh(); })); }));
 }
 
 void SettingPopup::onClickLoadData() {

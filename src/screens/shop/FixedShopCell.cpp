@@ -23,7 +23,8 @@ void FixedShopCell::onClick() {
   if (!Wealth::Instance().Use(WealthType::Gem, m_shopData->PriceTargetID, m_shopData->Price)) {
     return AlertManager::Show(AlertType::Warning, LangPack::Get("AlertWarningLackGem"));
   }
-  GrantDraw(*m_shopData, ShopID == Config::CONST_RANDOM_GEM_NIGHTMARE_GACHA_SHOP_ID || ShopID == Config::CONST_RANDOM_GEM_NIGHTMARE_GACHA_S_SHOP_ID);
+  GrantDraw(*m_shopData, ShopID == Config::CONST_RANDOM_GEM_NIGHTMARE_GACHA_SHOP_ID ||
+                             ShopID == Config::CONST_RANDOM_GEM_NIGHTMARE_GACHA_S_SHOP_ID);
 }
 
 }  // namespace torqlet

@@ -30,7 +30,8 @@ void GrantPackage(const ShopTable::RowPtr& row) {
 
 }  // namespace
 
-TQ_BIND(PackageShopCell, m_nameLabel, m_descLabel, m_tagLabel, m_imageSprite, m_button, m_renewalObject, m_tagObject, m_rewardObjects, m_grid, TagAlignTools, onClick, OnChangeLang);
+TQ_BIND(PackageShopCell, m_nameLabel, m_descLabel, m_tagLabel, m_imageSprite, m_button, m_renewalObject, m_tagObject,
+        m_rewardObjects, m_grid, TagAlignTools, onClick, OnChangeLang);
 
 void PackageShopCell::Show(ShopTable::RowPtr row) {
   m_shopData = std::move(row);

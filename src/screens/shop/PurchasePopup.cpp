@@ -69,13 +69,15 @@ void PurchasePopup::onClick() {
   PlayClick();
   if (!m_shopData || !ShopStorageManager::Instance().Valid(m_shopData)) return;
   if (!Wealth::Instance().UseDiamond(TotalPrice())) {
-    ShowPopup(PopupType::ShopInducePopup, std::make_shared<ShopInducePopupData>(TQUtil::GetLackWealthText(WealthType::Dia)), Guard([this] {
-      TQUtil::ShowShopPopup(ShopTabMenu::Cash);
-      HideUI();
-    }));
+    ShowPopup(PopupType::ShopInducePopup,
+              std::make_shared<ShopInducePopupData>(TQUtil::GetLackWealthText(WealthType::Dia)), Guard([this] {
+                TQUtil::ShowShopPopup(ShopTabMenu::Cash);
+                HideUI();
+              }));
     return;
   }
-  ShowPurchaseResult(kTeamBadgeBoxTitle, TQUtil::ReceiveRewardPool(m_shopData->RewardPoolData(), m_countingUI->Count()));
+  ShowPurchaseResult(kTeamBadgeBoxTitle,
+                     TQUtil::ReceiveRewardPool(m_shopData->RewardPoolData(), m_countingUI->Count()));
   CountAgainstLimit(m_shopData);
   AnalyticsManager::Instance().SetIfValid(AnalyticsDateType::DailyCount, "cash_teambadgebox");
   HideUI();

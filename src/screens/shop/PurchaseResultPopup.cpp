@@ -23,7 +23,8 @@ std::string Amount(std::int64_t value) {
 
 }  // namespace
 
-TQ_BIND(PurchaseResultPopup, m_titleLabel, m_bgSprite, m_goldCell, m_cashCell, CarCell, m_teambadgeCells, m_teamBadgeObject, m_contentObject, m_grid, m_goodsRow, m_header, m_footer);
+TQ_BIND(PurchaseResultPopup, m_titleLabel, m_bgSprite, m_goldCell, m_cashCell, CarCell, m_teambadgeCells,
+        m_teamBadgeObject, m_contentObject, m_grid, m_goodsRow, m_header, m_footer);
 
 void PurchaseResultPopup::SetPopupInfo(const PopupInfo& info) {
   PlayEffect("effect_fireworks");
@@ -41,7 +42,8 @@ void PurchaseResultPopup::ShowResults(const std::vector<RewardResult>& results) 
   for (const RewardResult& result : results) {
     (result.RewardType == RewardType::TeamBadge ? m_teamBadgeObject : m_contentObject)->SetActive(true);
     if (result.RewardType == RewardType::TeamBadge && badgeCells < m_teambadgeCells.size()) {
-      m_teambadgeCells[badgeCells++]->Show(TQUtil::GetWealthIcon(WealthType::TeamBadge, result.ID), Amount(result.Value));
+      m_teambadgeCells[badgeCells++]->Show(TQUtil::GetWealthIcon(WealthType::TeamBadge, result.ID),
+                                           Amount(result.Value));
     } else if (result.RewardType == RewardType::Gold) {
       m_goldCell->Show(Amount(result.Value));
     } else if (result.RewardType == RewardType::Diamond) {

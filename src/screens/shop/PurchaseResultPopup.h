@@ -14,7 +14,8 @@ class PurchaseResultCell;
 class Sprite;
 
 struct PurchaseResultPopupData : PopupData {
-  PurchaseResultPopupData(std::string heading, std::vector<RewardResult> granted) : title(std::move(heading)), result(std::move(granted)) {}
+  PurchaseResultPopupData(std::string heading, std::vector<RewardResult> granted)
+      : title(std::move(heading)), result(std::move(granted)) {}
 
   std::string title;
   std::vector<RewardResult> result;

@@ -19,7 +19,8 @@ namespace torqlet {
 
 std::string PurchaseLimitText(const ShopTable::RowPtr& row) {
   const auto bought = ShopStorageManager::Instance().Get(row);
-  return LangPack::Format(Format("PurchaseLimit_{0}", row->PurchaseLimitType), row->PurchaseLimitValue, bought ? bought->count : 0);
+  return LangPack::Format(Format("PurchaseLimit_{0}", row->PurchaseLimitType), row->PurchaseLimitValue,
+                          bought ? bought->count : 0);
 }
 
 void CountAgainstLimit(const ShopTable::RowPtr& row) {
@@ -39,20 +40,25 @@ void DrawStorePrice(const ShopData& row, znUIButton& button) {
 void GrantWithRewardPopup(const ShopData& row) {
   const auto pool = row.RewardPoolData();
   TQUtil::ReceiveRewardPool(pool);
-  PopupUI::ShowPopup(PopupType::RewardPopup, std::make_shared<RewardPopupData>(pool, LangPack::Get("PurchaseCompleteDesc"), std::string(kPurchaseCompleteTitle), false));
+  PopupUI::ShowPopup(PopupType::RewardPopup,
+                     std::make_shared<RewardPopupData>(pool, LangPack::Get("PurchaseCompleteDesc"),
+                                                       std::string(kPurchaseCompleteTitle), false));
 }
 
 void ShowPurchaseResult(std::string_view title, std::vector<RewardResult> results) {
-  PopupUI::ShowPopup(PopupType::PurchaseResultPopup, std::make_shared<PurchaseResultPopupData>(std::string(title), std::move(results)));
+  PopupUI::ShowPopup(PopupType::PurchaseResultPopup,
+                     std::make_shared<PurchaseResultPopupData>(std::string(title), std::move(results)));
 }
 
 void GrantDraw(const ShopData& row, bool isBlue) {
   // Asked first, since the car brings its racer.
-  const bool isNewTeam = !CharacterManager::Instance().IsTeamCharacers(TeamTable::GetData(Config::CONST_NIGHTMARE_TEAM_ID));
+  const bool isNewTeam =
+      !CharacterManager::Instance().IsTeamCharacers(TeamTable::GetData(Config::CONST_NIGHTMARE_TEAM_ID));
   for (const RewardResult& result : TQUtil::ReceiveRewardPool(row.RewardPoolData())) {
     const auto car = CarManager::Instance().GetHighUniqueKeyOneCar(result.ID);
     if (!car || result.RewardType != RewardType::Car) continue;
-    const auto reveal = PopupUI::ShowPopup(PopupType::GachaResultPopup, std::make_shared<GachaResultPopupData>(car, isBlue));
+    const auto reveal =
+        PopupUI::ShowPopup(PopupType::GachaResultPopup, std::make_shared<GachaResultPopupData>(car, isBlue));
     if (!reveal) continue;
     reveal->onDestoryCallback = [car, isNewTeam] {
       PopupUI::ShowPopup(PopupType::CarInfoPopup, std::make_shared<CarInfoPopupData>(car, isNewTeam));

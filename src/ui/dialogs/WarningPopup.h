@@ -9,7 +9,8 @@ namespace torqlet {
 class Label;
 
 struct WarningPopupData : PopupData {
-  WarningPopupData(std::string desc, std::string buttonText) : desc(std::move(desc)), buttonText(std::move(buttonText)) {}
+  WarningPopupData(std::string desc, std::string buttonText)
+      : desc(std::move(desc)), buttonText(std::move(buttonText)) {}
 
   std::string desc, buttonText;
 };

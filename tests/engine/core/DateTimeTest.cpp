@@ -9,7 +9,8 @@ namespace torqlet {
 namespace {
 
 TEST(DateTime, TextFormReadsBackOverTheWholeRange) {
-  for (const char* text : {"0001-01-01 00:00:00", "1969-12-31 23:59:59", "2024-02-29 13:05:09", "9999-12-31 23:59:59"}) {
+  for (const char* text :
+       {"0001-01-01 00:00:00", "1969-12-31 23:59:59", "2024-02-29 13:05:09", "9999-12-31 23:59:59"}) {
     EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
   }
   EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 62'135'596'800'000);

@@ -30,7 +30,8 @@ TEST(Settings, AMistakeIsNamedWithItsLine) {
       {"[]", "s.json:1: expected one JSON object"},
   };
   for (const auto& each : cases) {
-    EXPECT_THAT([&] { Settings().Override(each.first, "s.json"); }, ThrowsMessage<std::runtime_error>(HasSubstr(each.second)));
+    EXPECT_THAT([&] { Settings().Override(each.first, "s.json"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(each.second)));
   }
 }
 
@@ -39,12 +40,14 @@ TEST(DataFolder, IsPrivateAndRefusesASecondGame) {
   {
     const DataFolder first(parent / "data");
     EXPECT_EQ(std::filesystem::status(first.Path()).permissions(), std::filesystem::perms::owner_all);
-    EXPECT_THAT([&] { DataFolder second(first.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { DataFolder second(first.Path()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   }
   EXPECT_NO_THROW(DataFolder(parent / "data"));
 
   WriteFileAtomically(parent / "file", "");
-  EXPECT_THAT([&] { DataFolder bad(parent / "file/data"); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot save")));
+  EXPECT_THAT([&] { DataFolder bad(parent / "file/data"); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("cannot save")));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ using testing::HasSubstr;
 
 HttpResponse Echo(const HttpRequest& request) {
   if (request.url == "/moved") return {.status = 302, .headers = {{"Location", "/"}}};
-  return {.status = request.url == "/missing" ? 404 : 200, .body = request.body.value_or("got"), .headers = {{"X-Seen", "yes"}}};
+  return {.status = request.url == "/missing" ? 404 : 200,
+          .body = request.body.value_or("got"),
+          .headers = {{"X-Seen", "yes"}}};
 }
 
 class WebRequestTest : public testing::Test {
@@ -63,7 +65,8 @@ TEST_F(WebRequestTest, SilenceEndsATransferAndSoDoesItsOwner) {
 }
 
 TEST_F(WebRequestTest, PlainHttpStaysOnThisMachine) {
-  for (const char* url : {"http://example.org/", "http://localhost@example.org/", "http://127.0.0.1.example.org/", "file:///etc/hosts"}) {
+  for (const char* url :
+       {"http://example.org/", "http://localhost@example.org/", "http://127.0.0.1.example.org/", "file:///etc/hosts"}) {
     EXPECT_THAT(Fetch({url}).error, HasSubstr("Only https")) << url;
   }
   EXPECT_TRUE(Url::IsLoopback("http://[::1]:80/"));

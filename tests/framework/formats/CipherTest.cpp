@@ -46,7 +46,8 @@ TEST_F(CipherTest, AReplyMayComeInAnyOfFourForms) {
 TEST(Base64, TheQuickTestLooksOnlyAtTheEndsAndTheDecoderAtEverything) {
   for (const char* text : {"", "abc", "{abcd", "a===", "abc!"}) EXPECT_FALSE(Util::IsValidBase64String(text)) << text;
   for (const char* text : {"true", "YQ== ", "not base"}) EXPECT_TRUE(Util::IsValidBase64String(text)) << text;
-  for (const char* text : {"YQ", "Y=Q=", "YQ==YQ==", "====", "YW!j", "YWJj----"}) EXPECT_FALSE(Crypto::FromBase64(text)) << text;
+  for (const char* text : {"YQ", "Y=Q=", "YQ==YQ==", "====", "YW!j", "YWJj----"})
+    EXPECT_FALSE(Crypto::FromBase64(text)) << text;
   EXPECT_EQ(Util::Base64Encode("한", Util::Encoding::UTF16), "XNU=");
   EXPECT_EQ(Util::Base64Decode("\r\nXNU=", Util::Encoding::UTF16), "한");
 }

@@ -9,8 +9,10 @@ namespace {
 using testing::ElementsAre;
 
 TEST(Json, ReadsConvertNumbersButNeverTexts) {
-  const JSONObject json(R"({"a":2.5,"b":3.5,"c":-2.5,"real":5.0,"text":"12","int":12,"yes":true,"no":null,"big":5000000000})");
-  EXPECT_THAT((std::vector{json.GetInt("a"), json.GetInt("b"), json.GetInt("c"), json.GetInt("real")}), ElementsAre(2, 4, -2, 5));
+  const JSONObject json(
+      R"({"a":2.5,"b":3.5,"c":-2.5,"real":5.0,"text":"12","int":12,"yes":true,"no":null,"big":5000000000})");
+  EXPECT_THAT((std::vector{json.GetInt("a"), json.GetInt("b"), json.GetInt("c"), json.GetInt("real")}),
+              ElementsAre(2, 4, -2, 5));
   for (const char* name : {"text", "yes", "no", "big", "absent"}) EXPECT_EQ(json.GetInt(name, 9999), 9999) << name;
   EXPECT_EQ(json.GetLong("real"), 0);
   EXPECT_EQ(json.GetLong("big"), 5'000'000'000);
@@ -54,12 +56,24 @@ TEST(Json, AnythingButAnObjectHasNoData) {
 
 TEST(TableFile, GivesEachCellItsKind) {
   const std::pair<const char*, const char*> cases[] = {
-      {"5", "5"}, {" +5 ", "5"}, {"007", "7"}, {"0.5", "0.5"}, {"TRUE", "true"}, {"", R"("")"}, {"nan", R"("nan")"},
-      {"1/2", R"("1/2")"}, {"000000", R"("000000")"}, {"008000", R"("008000")"}, {"12e034", R"("12e034")"},
-      {R"(say "hi")", R"("say \"hi\"")"}, {"\"a\t\"\"b\"x", R"("\"a\t\"\"b\"")"}, {R"(a\nb\u00e9\q\)", R"("a\nb\u00e9\\q\\")"},
+      {"5", "5"},
+      {" +5 ", "5"},
+      {"007", "7"},
+      {"0.5", "0.5"},
+      {"TRUE", "true"},
+      {"", R"("")"},
+      {"nan", R"("nan")"},
+      {"1/2", R"("1/2")"},
+      {"000000", R"("000000")"},
+      {"008000", R"("008000")"},
+      {"12e034", R"("12e034")"},
+      {R"(say "hi")", R"("say \"hi\"")"},
+      {"\"a\t\"\"b\"x", R"("\"a\t\"\"b\"")"},
+      {R"(a\nb\u00e9\q\)", R"("a\nb\u00e9\\q\\")"},
   };
   for (const auto& [cell, value] : cases) {
-    EXPECT_EQ(JSONObject::TsvToJson(std::string("A\tB\r\n\n") + cell + "\t1\r\n"), std::string(R"([{"A":)") + value + ",\"B\":1}]\n");
+    EXPECT_EQ(JSONObject::TsvToJson(std::string("A\tB\r\n\n") + cell + "\t1\r\n"),
+              std::string(R"([{"A":)") + value + ",\"B\":1}]\n");
   }
 }
 

@@ -19,10 +19,9 @@ Transport HttpTransport(const std::string& url, const std::string& caFile) {
 }
 
 void MakeTestCertificate(const std::string& certificateFile, const std::string& keyFile) {
-  const CommandResult result =
-      RunCommand({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                  "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-out", certificateFile,
-                  "-keyout", keyFile});
+  const CommandResult result = RunCommand(
+      {"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-subj",
+       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-out", certificateFile, "-keyout", keyFile});
   if (result.status != 0) throw std::runtime_error(result.output);
 }
 

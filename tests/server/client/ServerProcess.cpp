@@ -55,8 +55,9 @@ std::string ServerProgram() {
 }
 
 ServerProcess::ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options) {
-  std::vector<std::string> command{ServerProgram(), "serve",       "--db",       database,
-                                   "--listen",      "127.0.0.1:0", "--settings", ProgramFolder() / "assets/settings.json"};
+  std::vector<std::string> command{
+      ServerProgram(), "serve",       "--db",       database,
+      "--listen",      "127.0.0.1:0", "--settings", ProgramFolder() / "assets/settings.json"};
   command.insert(command.end(), options.begin(), options.end());
   std::string line;
   m_pid = Spawn(command, true, line);

@@ -17,7 +17,8 @@ namespace {
 using TextWidgetsTest = WidgetTest;
 
 TEST(ShortNumberTest, NeverShowsMoreThanThereIs) {
-  for (const auto& [amount, text] : {std::pair{1e6, "1M"}, {1'699'999, "1.6M"}, {999'999'999, "999M"}, {12.39e9, "12.3B"}, {9.2e18, "9200Q"}}) {
+  for (const auto& [amount, text] :
+       {std::pair{1e6, "1M"}, {1'699'999, "1.6M"}, {999'999'999, "999M"}, {12.39e9, "12.3B"}, {9.2e18, "9200Q"}}) {
     EXPECT_EQ(ShortNumber(amount), text);
   }
 }

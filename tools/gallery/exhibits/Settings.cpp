@@ -11,7 +11,8 @@ TQ_EXHIBIT(Settings) {
 
 TQ_EXHIBIT(SettingsAfterRestore) {
   game.SkipToGarage();
-  DestoryTimeStorageManager::Instance().WatchAd(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID, Config::CONST_DATA_LOAD_INTERVAL_SEC);
+  DestoryTimeStorageManager::Instance().WatchAd(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID,
+                                                Config::CONST_DATA_LOAD_INTERVAL_SEC);
   game.Open(PopupType::SettingPopup);
 }
 

@@ -71,7 +71,8 @@ TQ_EXHIBIT(ShopOffer) {
 
 TQ_EXHIBIT(ShopBadgeBoxes) {
   game.SkipToMidGame();
-  game.Open(PopupType::PurchasePopup, std::make_shared<PurchasePopupData>(ShopTable::GetData(Config::CONST_TEAM_BADGE_CASH)));
+  game.Open(PopupType::PurchasePopup,
+            std::make_shared<PurchasePopupData>(ShopTable::GetData(Config::CONST_TEAM_BADGE_CASH)));
 }
 
 TQ_EXHIBIT(ShopResultOneRow) {
@@ -88,7 +89,8 @@ TQ_EXHIBIT(ShopResultThreeRows) {
 
 TQ_EXHIBIT(ShopDrawResult) {
   game.SkipToMidGame();
-  game.Open(PopupType::GachaResultPopup, std::make_shared<GachaResultPopupData>(CarManager::Instance().Cars().back(), true));
+  game.Open(PopupType::GachaResultPopup,
+            std::make_shared<GachaResultPopupData>(CarManager::Instance().Cars().back(), true));
   game.Wait(1.3);
 }
 

@@ -19,7 +19,8 @@ void AnalyticsService::LogEvent(std::string_view name, std::string_view paramete
   if (std::filesystem::file_size(log, error) >= kMaxLogBytes && !error) {
     std::filesystem::rename(log, folder / "analytics.old.log", error);
   }
-  std::ofstream(log, std::ios::app) << DateTime::Now().ToString() << ' ' << name << ' ' << parameter << '=' << value << '\n';
+  std::ofstream(log, std::ios::app) << DateTime::Now().ToString() << ' ' << name << ' ' << parameter << '=' << value
+                                    << '\n';
 }
 
 }  // namespace torqlet

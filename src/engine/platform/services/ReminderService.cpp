@@ -16,7 +16,8 @@ std::filesystem::path ListFile() {
 }
 
 std::string AsOneField(std::string text) {
-  std::ranges::replace_if(text, [](char c) { return c == '\t' || c == '\n'; }, ' ');
+  std::ranges::replace_if(
+      text, [](char c) { return c == '\t' || c == '\n'; }, ' ');
   return text;
 }
 
@@ -27,8 +28,9 @@ ReminderService& ReminderService::Instance() {
 }
 
 void ReminderService::Schedule(const Reminder& reminder) {
-  const std::string list = fmt::format("{}{}\t{}\t{}\t{}\n", ReadFile(ListFile()).value_or(""), reminder.fireDate.ToString(),
-      AsOneField(reminder.title), AsOneField(reminder.body), reminder.repeatInterval.TotalMilliseconds());
+  const std::string list =
+      fmt::format("{}{}\t{}\t{}\t{}\n", ReadFile(ListFile()).value_or(""), reminder.fireDate.ToString(),
+                  AsOneField(reminder.title), AsOneField(reminder.body), reminder.repeatInterval.TotalMilliseconds());
   if (!WriteFileAtomically(ListFile(), list)) Log::Warning("A reminder could not be kept");
 }
 

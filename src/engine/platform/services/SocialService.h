@@ -19,7 +19,9 @@ class SocialService {
   static SocialService& Instance() { return Runtime::Get<SocialService>(); }
 
   virtual void Initialize() { m_initialized = true; }
-  virtual void ReportScore(std::string_view leaderboard, std::int64_t score) { m_scores[std::string(leaderboard)] = score; }
+  virtual void ReportScore(std::string_view leaderboard, std::int64_t score) {
+    m_scores[std::string(leaderboard)] = score;
+  }
 
   bool IsInitialized() const { return m_initialized; }
   /// The last score of each leaderboard.

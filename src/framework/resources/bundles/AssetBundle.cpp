@@ -35,7 +35,8 @@ const std::string* AssetBundle::Find(std::string_view path, std::string_view ext
 }
 
 // The file is named after its content, so a bundle chooses no path on the disk and replaces no built-in file.
-std::optional<std::string> AssetBundle::Publish(std::string_view folder, std::string_view path, std::string_view extension) const {
+std::optional<std::string> AssetBundle::Publish(std::string_view folder, std::string_view path,
+                                                std::string_view extension) const {
   const std::string* content = Find(path, extension);
   if (!content) return std::nullopt;
   const std::string name = "bundled/" + Crypto::ToHex(Crypto::Sha256(*content));

@@ -97,7 +97,8 @@ void AssetManager::LoadAsset(AssetBundleRef assetBundleRef, std::function<void(f
   assetBundleRef.progress = std::move(progress);
   assetBundleRef.complete = complete ? std::move(complete) : [](int) {};
   AssetManager* self = Instance();
-  if (!self || !DownloadCache::IsSafeName(assetBundleRef.assetName)) return assetBundleRef.complete(AssetBundleRef::kFailed);
+  if (!self || !DownloadCache::IsSafeName(assetBundleRef.assetName))
+    return assetBundleRef.complete(AssetBundleRef::kFailed);
   if (self->m_assets.contains(Lower(assetBundleRef.assetName))) return assetBundleRef.complete(AssetBundleRef::kStored);
   self->m_assetDownQueue.push_back(std::move(assetBundleRef));
   self->DownRequestProgress(waitingTime);

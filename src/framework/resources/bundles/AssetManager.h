@@ -12,7 +12,8 @@
 namespace torqlet {
 
 /// The registry of downloaded bundles, and their downloader. A file is stored only when its MD5 is the one expected.
-/// One download runs at a time; after a failed transfer the queue waits for the next LoadAsset. It survives scene changes.
+/// One download runs at a time; after a failed transfer the queue waits for the next LoadAsset. It survives scene
+/// changes.
 class AssetManager : public UI_Singleton<AssetManager> {
   TQ_COMPONENT(AssetManager, UI_Singleton<AssetManager>);
 

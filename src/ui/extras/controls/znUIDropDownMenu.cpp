@@ -61,7 +61,8 @@ void znUIDropDownMenuMoreItem::setTitle(std::string_view text) {
 }
 
 void znUIDropDownMenuMoreItem::rotationIcon(znUIDropDownMenu::Status status) {
-  if (m_rotationIconSprite) m_rotationIconSprite->Object().rotation = status == znUIDropDownMenu::Status::Show ? 180 : 0;
+  if (m_rotationIconSprite)
+    m_rotationIconSprite->Object().rotation = status == znUIDropDownMenu::Status::Show ? 180 : 0;
 }
 
 }  // namespace torqlet

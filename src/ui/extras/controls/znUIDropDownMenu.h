@@ -15,8 +15,8 @@ class Sprite;
 class znUIDropDownMenuItem;
 class znUIDropDownMenuMoreItem;
 
-/// A selector: its opener shows the choice, and opens a list of entries of which a tap picks one. The list starts as the
-/// template left it, and counts as closed.
+/// A selector: its opener shows the choice, and opens a list of entries of which a tap picks one. The list starts as
+/// the template left it, and counts as closed.
 class znUIDropDownMenu : public Component {
   TQ_COMPONENT(znUIDropDownMenu, Component);
 

@@ -52,7 +52,8 @@ class HalfPositionY : public KWBehaviour {
   Ref<Widget> m_container;
 };
 
-/// Puts its object on a corner, a side or the centre of the world's unit square when it starts, provided it has a camera.
+/// Puts its object on a corner, a side or the centre of the world's unit square when it starts, provided it has a
+/// camera.
 class CameraAnchor : public KWBehaviour {
   TQ_COMPONENT(CameraAnchor, KWBehaviour);
 

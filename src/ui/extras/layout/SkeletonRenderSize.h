@@ -7,8 +7,8 @@ namespace torqlet {
 class Skeleton;
 class Trigger;
 
-/// The size of a model on the screen, in world units, and a trigger circle a little smaller than it. The circle is the first
-/// trigger below the object, which gets one if it has none.
+/// The size of a model on the screen, in world units, and a trigger circle a little smaller than it. The circle is the
+/// first trigger below the object, which gets one if it has none.
 class SkeletonRenderSize : public Component {
   TQ_COMPONENT(SkeletonRenderSize, Component);
 

@@ -9,9 +9,9 @@
 
 namespace torqlet {
 
-/// A single row or column of any length inside a scroll view, with its origin at the centre of the first cell. The first and
-/// the last row each keep a cell, which gives the view its ends; a few more move with the view to show the rows between. New
-/// rows appear one after another, and the view cannot be scrolled until all have.
+/// A single row or column of any length inside a scroll view, with its origin at the centre of the first cell. The
+/// first and the last row each keep a cell, which gives the view its ends; a few more move with the view to show the
+/// rows between. New rows appear one after another, and the view cannot be scrolled until all have.
 class ListGridBase : public Component {
   TQ_COMPONENT(ListGridBase, Component);
 

@@ -10,7 +10,8 @@ namespace torqlet {
 
 using ListRow = std::shared_ptr<const ListDataBase>;
 
-/// The base of a ListGridBase's cell. The list sends it the messages "setIndex", "SetData" and "setLoad", in this order.
+/// The base of a ListGridBase's cell. The list sends it the messages "setIndex", "SetData" and "setLoad", in this
+/// order.
 class ListObjectBase : public Component {
   TQ_COMPONENT(ListObjectBase, Component);
 

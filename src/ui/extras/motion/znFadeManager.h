@@ -8,7 +8,8 @@ namespace torqlet {
 
 class Texture;
 
-/// Fades a cover in or out, and then calls back. A new fade replaces one under way; without a cover nothing happens at all.
+/// Fades a cover in or out, and then calls back. A new fade replaces one under way; without a cover nothing happens at
+/// all.
 class znFadeManager : public Component {
   TQ_COMPONENT(znFadeManager, Component);
 

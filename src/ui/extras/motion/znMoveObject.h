@@ -6,7 +6,8 @@ namespace torqlet {
 
 class znTweenPosition;
 
-/// Slides a panel to the left or the right: out of the centre when it is to hide, and into it from the other side when not.
+/// Slides a panel to the left or the right: out of the centre when it is to hide, and into it from the other side when
+/// not.
 class znMoveObject : public Component {
   TQ_COMPONENT(znMoveObject, Component);
 

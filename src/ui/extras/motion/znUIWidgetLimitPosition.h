@@ -4,8 +4,8 @@
 
 namespace torqlet {
 
-/// Lets the pointer slide its object sideways between two limits. Let go while moving, it glides on; a resting pointer holds
-/// it still. A znUIDrag on another object can steer it too.
+/// Lets the pointer slide its object sideways between two limits. Let go while moving, it glides on; a resting pointer
+/// holds it still. A znUIDrag on another object can steer it too.
 class znUIWidgetLimitPosition : public Component {
   TQ_COMPONENT(znUIWidgetLimitPosition, Component);
 

@@ -9,8 +9,8 @@ namespace torqlet {
 
 class Sprite;
 
-/// The base of the labels that cut their digits out of one sheet. Each child is a sprite of that sheet and shows one place;
-/// a number with more places than children loses the highest.
+/// The base of the labels that cut their digits out of one sheet. Each child is a sprite of that sheet and shows one
+/// place; a number with more places than children loses the highest.
 class DigitSheetLabel : public Component {
   TQ_COMPONENT(DigitSheetLabel, Component);
 

@@ -10,7 +10,8 @@ namespace torqlet {
 class AlignTools;
 class Sprite;
 
-/// Shows a whole number with one sprite for each decimal place, without leading zeros. Places beyond its sprites are lost.
+/// Shows a whole number with one sprite for each decimal place, without leading zeros. Places beyond its sprites are
+/// lost.
 class SpriteNumber : public Component {
   TQ_COMPONENT(SpriteNumber, Component);
 

@@ -24,7 +24,8 @@ void SpriteTableItem::Init() {
   m_isActive = false;
 }
 
-TQ_BIND(SpriteTable, spriteItemArray, strSpriteNumNamePrefix, strSpriteNumNamePostfix, align, WidthRate, xScale, IsPlayAnimation);
+TQ_BIND(SpriteTable, spriteItemArray, strSpriteNumNamePrefix, strSpriteNumNamePostfix, align, WidthRate, xScale,
+        IsPlayAnimation);
 
 void SpriteTable::SetUp() {
   if (defaultLocalPosition) return;
@@ -89,7 +90,9 @@ void SpriteTable::Place(const Items& fromTheRight) {
   }
   m_totalWidth = centre + halfWidth(*fromTheRight.back());
 
-  const float offset = align == Align::Left ? centre : align == Align::Center ? m_totalWidth / 2 : halfWidth(*fromTheRight.front());
+  const float offset = align == Align::Left     ? centre
+                       : align == Align::Center ? m_totalWidth / 2
+                                                : halfWidth(*fromTheRight.front());
   Object().position.x = defaultLocalPosition->x + xScale * offset;
 }
 

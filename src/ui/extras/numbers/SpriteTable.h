@@ -37,8 +37,8 @@ class SpriteTableItem : public Component {
   int m_singleDigit = 0;
 };
 
-/// Lines up digit sprites, separators and icons to show a number. The digits can spin first and then settle one by one. A
-/// separator shows only while more digits follow. As a widget it is as wide as its row.
+/// Lines up digit sprites, separators and icons to show a number. The digits can spin first and then settle one by one.
+/// A separator shows only while more digits follow. As a widget it is as wide as its row.
 class SpriteTable : public Widget {
   TQ_COMPONENT(SpriteTable, Widget);
 

@@ -8,8 +8,8 @@
 
 namespace torqlet {
 
-/// A number, optionally between two icons, from a sheet of equal cells that holds several styles one after another: each is
-/// the icon behind the number, the ten digits, and the icon in front of it.
+/// A number, optionally between two icons, from a sheet of equal cells that holds several styles one after another:
+/// each is the icon behind the number, the ten digits, and the icon in front of it.
 class UINumberUVLabel : public DigitSheetLabel {
   TQ_COMPONENT(UINumberUVLabel, DigitSheetLabel);
 

@@ -46,14 +46,16 @@ void znLabelRolling::Step(float seconds) {
     if (roll.elapsed >= m_During) {
       Write(pos, roll.to);
     } else {
-      Write(pos, static_cast<std::int64_t>(std::lerp(static_cast<long double>(roll.from), roll.to, roll.elapsed / m_During)));
+      Write(pos, static_cast<std::int64_t>(
+                     std::lerp(static_cast<long double>(roll.from), roll.to, roll.elapsed / m_During)));
     }
   }
   std::erase_if(m_rolls, [this](const auto& entry) { return entry.second.elapsed >= m_During; });
 }
 
 void znLabelRolling::Write(int pos, std::int64_t value) {
-  if (Label* label = LabelAt(pos)) label->SetText(callback ? callback(value) : FormatValue(value, m_isComma ? "#,##0" : ""));
+  if (Label* label = LabelAt(pos))
+    label->SetText(callback ? callback(value) : FormatValue(value, m_isComma ? "#,##0" : ""));
 }
 
 }  // namespace torqlet

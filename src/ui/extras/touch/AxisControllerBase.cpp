@@ -12,8 +12,8 @@
 
 namespace torqlet {
 
-TQ_BIND(AxisControllerBase, checkMultiTouch, SwipeCheckTime, MinimumSwipeDistance, AxisSensitivity, MaxinumAxisDistance, rangeMin,
-        rangeMax, TouchCamera, useLateStep, cameraWidth, cameraHeight, OnAxisMove, OnSwipe);
+TQ_BIND(AxisControllerBase, checkMultiTouch, SwipeCheckTime, MinimumSwipeDistance, AxisSensitivity, MaxinumAxisDistance,
+        rangeMin, rangeMax, TouchCamera, useLateStep, cameraWidth, cameraHeight, OnAxisMove, OnSwipe);
 
 void AxisControllerBase::_Init() {
   touchInfos.assign(checkMultiTouch ? 2 : 1, {});
@@ -69,7 +69,8 @@ void AxisControllerBase::GatherTouches() {
 void AxisControllerBase::GatherMouse() {
   const std::optional<Touch> touch = PointerTouch();
   if (!touch || !(touch->phase == TouchPhase::Began ? _AvailableTouch(touch->position) : touchInfo().visited)) return;
-  touchInfos.front().DebugSet(touch->phase == TouchPhase::Stationary ? TouchPhase::Moved : touch->phase, touch->position);
+  touchInfos.front().DebugSet(touch->phase == TouchPhase::Stationary ? TouchPhase::Moved : touch->phase,
+                              touch->position);
 }
 
 void AxisControllerBase::_ComputeInput() {
@@ -128,7 +129,9 @@ void AxisControllerBase::CheckSwipe(const CustomTouchInfo& info) const {
 }
 
 Vec2 AxisControllerBase::AnalyzeSwipe() const {
-  const auto inWorld = [this](Vec2 pixels) { return TouchCamera ? TouchCamera->ScreenToWorld(pixels) : pixels / kPixelsPerUnit; };
+  const auto inWorld = [this](Vec2 pixels) {
+    return TouchCamera ? TouchCamera->ScreenToWorld(pixels) : pixels / kPixelsPerUnit;
+  };
   const Vec2 way = touchInfo().currentPos - touchInfo().startPos;
   const float distance = Length(inWorld(touchInfo().currentPos) - inWorld(touchInfo().startPos));
   if (distance == 0 || distance < MinimumSwipeDistance) return {0, 0};

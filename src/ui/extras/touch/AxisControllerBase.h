@@ -10,8 +10,8 @@ namespace torqlet {
 
 class Camera;
 
-/// Turns fingers into a virtual stick, into swipes, and into the messages "TouchBegan" and "TouchEnd" for the object under
-/// them. It follows one finger, or two; the pointer is the only one that a desktop has.
+/// Turns fingers into a virtual stick, into swipes, and into the messages "TouchBegan" and "TouchEnd" for the object
+/// under them. It follows one finger, or two; the pointer is the only one that a desktop has.
 class AxisControllerBase : public Component {
   TQ_COMPONENT(AxisControllerBase, Component);
 

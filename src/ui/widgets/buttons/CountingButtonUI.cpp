@@ -15,8 +15,8 @@ constexpr float kRepeatSeconds = 0.03f;
 
 }  // namespace
 
-TQ_BIND(CountingButtonUI, m_label, Min, Max, Increment, OnChange, OnPlayLoopSound, OnStopLoopSound, onPressPlus, onPressMinus,
-        onReleasePlus, onReleaseMinus);
+TQ_BIND(CountingButtonUI, m_label, Min, Max, Increment, OnChange, OnPlayLoopSound, OnStopLoopSound, onPressPlus,
+        onPressMinus, onReleasePlus, onReleaseMinus);
 
 void CountingButtonUI::Set(int v) {
   m_count = v;

@@ -15,9 +15,9 @@ void ShowImage(Sprite* sprite, std::string_view name) {
 
 }  // namespace
 
-TQ_BIND(znUIButton, m_bgSprite, m_iconSprite, m_valueLabel, m_descLabel, m_collider, m_alignTools, m_onObject, m_offObject,
-        m_normalSpriteName, m_lockSpriteName, m_normalIconSpriteName, m_lockIconSpriteName, m_normalColor, m_lockColor,
-        m_descNormalColor, m_descLockColor, EnabledIconSprite, EnabledColor, Index, OnClick, onClick);
+TQ_BIND(znUIButton, m_bgSprite, m_iconSprite, m_valueLabel, m_descLabel, m_collider, m_alignTools, m_onObject,
+        m_offObject, m_normalSpriteName, m_lockSpriteName, m_normalIconSpriteName, m_lockIconSpriteName, m_normalColor,
+        m_lockColor, m_descNormalColor, m_descLockColor, EnabledIconSprite, EnabledColor, Index, OnClick, onClick);
 
 void znUIButton::SetEnabled(bool enabled) {
   ShowImage(m_bgSprite, enabled ? m_normalSpriteName : m_lockSpriteName);

@@ -6,8 +6,8 @@
 
 namespace torqlet {
 
-/// Lays out a row of tabs in which the selected one is wider and the others are drawn smaller. The tabs are its children,
-/// unless the template lists `m_trans`.
+/// Lays out a row of tabs in which the selected one is wider and the others are drawn smaller. The tabs are its
+/// children, unless the template lists `m_trans`.
 class TQHorizontalMenuAlign : public Component {
   TQ_COMPONENT(TQHorizontalMenuAlign, Component);
 

@@ -8,8 +8,8 @@ namespace torqlet {
 
 class Label;
 
-/// Stacks labels downward from its origin by their printed heights; give them a pivot at the top. They are all the labels
-/// below it, unless the template lists `m_labels`.
+/// Stacks labels downward from its origin by their printed heights; give them a pivot at the top. They are all the
+/// labels below it, unless the template lists `m_labels`.
 class znVerticalLabelAlign : public Component {
   TQ_COMPONENT(znVerticalLabelAlign, Component);
 

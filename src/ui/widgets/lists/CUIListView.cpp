@@ -43,7 +43,7 @@ void CUIListView::Init() {
 
 void CUIListView::Reset() {
   if (m_listItem.empty()) return;
-  for (int index = 0; CListViewItem& item : m_listItem) item.m_Index = index++;
+  for (int index = 0; CListViewItem & item : m_listItem) item.m_Index = index++;
   m_ItemList->SetOffset({0, 0});
   Refresh();
 }
@@ -77,7 +77,8 @@ void CUIListView::PlaceEnd() {
   const int count = ItemCount();
   if (m_lastObject) m_lastObject->position = PositionOf(count);
   const int last = m_lastObject && m_lastObject->Get<Widget>() ? count : std::max(count - 1, 0);
-  m_ItemList->contentBounds = Rect::Around(PositionOf(0), TotalItemSize()).Union(Rect::Around(PositionOf(last), TotalItemSize()));
+  m_ItemList->contentBounds =
+      Rect::Around(PositionOf(0), TotalItemSize()).Union(Rect::Around(PositionOf(last), TotalItemSize()));
 }
 
 void CUIListView::OnMove() {

@@ -17,8 +17,8 @@ struct CListViewItem {
   Ref<SceneObject> object;
 };
 
-/// A list of any length that keeps only the cells which fill its scroll view, and a few spare lines. Cells that scroll out
-/// come back at the other end, and the owner fills them again. As many fit side by side as the view has room for.
+/// A list of any length that keeps only the cells which fill its scroll view, and a few spare lines. Cells that scroll
+/// out come back at the other end, and the owner fills them again. As many fit side by side as the view has room for.
 ///
 ///     <scroll-view component="CUIListView" field="m_ListView" size="600 400" m_ItemSize="600 84" m_ItemPadding="0 8">
 ///       <prototype field="m_Item">...</prototype>

@@ -9,8 +9,8 @@ namespace torqlet {
 
 class Grid;
 
-/// Fills a grid with cells of one template, for lists short enough to build whole. The grid is the field `grid`, or else the
-/// first on or below its object.
+/// Fills a grid with cells of one template, for lists short enough to build whole. The grid is the field `grid`, or
+/// else the first on or below its object.
 ///
 ///     <grid component="ScrollViewGrid" field="m_grid" cell="200 90" columns="3" origin="top">
 ///       <prototype field="scrollViewItem">...</prototype>

@@ -20,8 +20,8 @@ void Slide(TweenPosition& panel, float fromX, float toX) {
 
 }  // namespace
 
-TQ_BIND(SliderScrollView, MAX, m_rightTrans, m_tweenPositions, m_leftArrowButton, m_rightArrowButton, m_dotSprits, OnFInishedChange,
-        onClickLeft, onClickRight, FinishedTween);
+TQ_BIND(SliderScrollView, MAX, m_rightTrans, m_tweenPositions, m_leftArrowButton, m_rightArrowButton, m_dotSprits,
+        OnFInishedChange, onClickLeft, onClickRight, FinishedTween);
 
 float SliderScrollView::ParkingX() const {
   const auto* frame = Get<Widget>();

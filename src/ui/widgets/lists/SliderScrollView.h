@@ -12,8 +12,8 @@ class TweenPosition;
 class znUIButton;
 
 /// A carousel of any number of pages on two panels: one slides out while the other, which the owner has just filled,
-/// slides in. Each panel has a `<tween-position field="m_tweenPositions" enabled="false"/>`. The arrows lock at the first
-/// and the last page, which is all that keeps the page within them.
+/// slides in. Each panel has a `<tween-position field="m_tweenPositions" enabled="false"/>`. The arrows lock at the
+/// first and the last page, which is all that keeps the page within them.
 class SliderScrollView : public KWBehaviour {
   TQ_COMPONENT(SliderScrollView, KWBehaviour);
 

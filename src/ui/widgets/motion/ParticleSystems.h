@@ -8,8 +8,8 @@ namespace torqlet {
 
 class Particles;
 
-/// Sets the drawing order of several particle systems at once: all those on and below its object, unless the template lists
-/// `m_particles`.
+/// Sets the drawing order of several particle systems at once: all those on and below its object, unless the template
+/// lists `m_particles`.
 class ParticleSystems : public Component {
   TQ_COMPONENT(ParticleSystems, Component);
 

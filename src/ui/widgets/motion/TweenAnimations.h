@@ -8,8 +8,8 @@ namespace torqlet {
 
 class Tween;
 
-/// Plays a set of tweens forward, and back again after a while. They are all the tweens on and below its object, unless the
-/// template lists `m_tweener`.
+/// Plays a set of tweens forward, and back again after a while. They are all the tweens on and below its object, unless
+/// the template lists `m_tweener`.
 class TweenAnimations : public KWBehaviour {
   TQ_COMPONENT(TweenAnimations, KWBehaviour);
 

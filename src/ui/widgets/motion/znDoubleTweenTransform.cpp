@@ -8,7 +8,8 @@
 
 namespace torqlet {
 
-TQ_BIND(znDoubleTweenTransform, m_tweenTransform, m_startTrans, m_midTrans, m_endTrans, waitTimeSec, FinishedTweenPosition);
+TQ_BIND(znDoubleTweenTransform, m_tweenTransform, m_startTrans, m_midTrans, m_endTrans, waitTimeSec,
+        FinishedTweenPosition);
 
 void znDoubleTweenTransform::Play() {
   m_isFirstLeg = true;
