@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 #include <fnmatch.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <span>
 
 #include "tools/gallery/Exhibit.h"
 
@@ -24,6 +28,46 @@ std::vector<std::string> Photograph(const Exhibit& exhibit, LangType language, c
   return {error.what()};
 }
 
+struct Picture {
+  const Exhibit* exhibit;
+  LangType language;
+  std::filesystem::path file;
+};
+
+/// Whether all came out without problems.
+bool PhotographAll(std::span<const Picture> pictures) {
+  bool flawless = true;
+  for (const Picture& picture : pictures) {
+    const auto problems = Photograph(*picture.exhibit, picture.language, picture.file);
+    fmt::print("{}\n", picture.file.string());
+    for (const std::string& problem : problems) fmt::print("  {}\n", problem);
+    flawless &= problems.empty();
+  }
+  std::fflush(stdout);
+  return flawless;
+}
+
+/// SDL's offscreen driver corrupts its memory after about a thousand windows in one process, and every picture opens
+/// one, so the pictures are taken in batches, each by a process of its own.
+bool PhotographInBatches(std::span<const Picture> pictures) {
+  constexpr size_t kBatch = 200;
+  bool flawless = true;
+  for (size_t first = 0; first < pictures.size(); first += kBatch) {
+    const auto batch = pictures.subspan(first, std::min(kBatch, pictures.size() - first));
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) _exit(PhotographAll(batch) ? 0 : 1);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) {
+      flawless &= PhotographAll(batch);
+      continue;
+    }
+    if (!WIFEXITED(status)) fmt::print("  The pictures from {} on ended early\n", batch.front().file.string());
+    flawless &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  return flawless;
+}
+
 }  // namespace
 }  // namespace torqlet
 
@@ -42,16 +86,14 @@ int main(int argc, char** argv) {
   CLI11_PARSE(cli, argc, argv);
 
   std::filesystem::create_directories(folder);
-  bool flawless = true;
-  for (const Exhibit& exhibit : Exhibit::All()) {
+  const std::vector<Exhibit> exhibits = Exhibit::All();
+  std::vector<Picture> pictures;
+  for (const Exhibit& exhibit : exhibits) {
     if (!Matches(exhibit.name, patterns)) continue;
     for (const std::string& language : languages) {
-      const auto file = folder / fmt::format("{}-{}.png", language, exhibit.name);
-      const auto problems = Photograph(exhibit, *EnumFromName<LangType>(language), file);
-      fmt::print("{}\n", file.string());
-      for (const std::string& problem : problems) fmt::print("  {}\n", problem);
-      flawless &= problems.empty();
+      pictures.push_back(
+          {&exhibit, *EnumFromName<LangType>(language), folder / fmt::format("{}-{}.png", language, exhibit.name)});
     }
   }
-  return flawless ? 0 : 1;
+  return PhotographInBatches(pictures) ? 0 : 1;
 }
