@@ -74,14 +74,21 @@ bool IsStatus(std::string_view reply) {
   return reply.find("maintenance") != reply.npos;
 }
 
-/// Damages half the replies but the game's status.
-void DamageErrand(Subject& subject) {
-  subject.installation.Server().rewrite = [&subject](std::string body) {
+/// Until the next start, the server's replies that `chosen` picks reach the game damaged.
+void DamageReplies(Subject& subject, std::string kind, std::function<bool(std::string_view reply)> chosen) {
+  subject.installation.Server().rewrite = [&subject, kind = std::move(kind),
+                                           chosen = std::move(chosen)](std::string body) {
     const std::string reply = Envelope::DecodeReply(GameCipher(), body);
-    if (IsStatus(reply) || subject.dice.OneIn(2)) return body;
-    ++subject.coverage.damaged["replies"];
+    if (!chosen(reply)) return body;
+    ++subject.coverage.damaged[kind];
     return Envelope::Seal(GameCipher(), subject.Damage(reply, subject.dice.Range(1, 4)), 0);
   };
+}
+
+/// Damages half the replies but the game's status.
+void DamageErrand(Subject& subject) {
+  DamageReplies(subject, "replies",
+                [&subject](std::string_view reply) { return !IsStatus(reply) && !subject.dice.OneIn(2); });
   subject.player.RunErrand();
 }
 
@@ -92,16 +99,11 @@ void DamageStatus(Subject& subject) {
   constexpr double kPauseSeconds = 0.5;
   subject.installation.Restart();
   GameDriver& game = subject.installation.Game();
-  int damaged = 0;
-  subject.installation.Server().rewrite = [&subject, &damaged](std::string body) {
-    const std::string reply = Envelope::DecodeReply(GameCipher(), body);
-    if (!IsStatus(reply)) return body;
-    ++damaged;
-    ++subject.coverage.damaged["statuses"];
-    return Envelope::Seal(GameCipher(), subject.Damage(reply, subject.dice.Range(1, 4)), 0);
-  };
+  const std::int64_t before = subject.coverage.damaged["statuses"];
+  DamageReplies(subject, "statuses", IsStatus);
+  const auto isAnswered = [&] { return subject.coverage.damaged["statuses"] > before || game.SceneName() == "Game"; };
   try {
-    game.WaitUntil([&] { return damaged > 0 || game.SceneName() == "Game"; }, kSecondsToTitle);
+    game.WaitUntil(isAnswered, kSecondsToTitle);
   } catch (const DriveError&) {
     Log::Debug("The title has not asked for the status");
   }
