@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,17 @@ TEST_F(UpgradeManagersTest, NegativeSavedLevelsAndLapPayCountAsDamage) {
   EXPECT_EQ(buffs.Buffs().front()->EnchantLevel, 0);
   EXPECT_EQ(teams.GetTeamBuff(1)->EnchantLevel, 0);
   EXPECT_EQ(tracks.GetTrack(2)->GoldValue, TrackTable::GetData(2)->BaseGainGold);
+}
+
+TEST_F(UpgradeManagersTest, SavedTrackPlacesBeyondTheCapsCountAsDamage) {
+  for (const auto& [free, pay] : {std::pair{10, 0}, {3, 4}, {6, 2147483646}}) {
+    store.SetString(Config::SAVE_TRACK_KEY,
+                    fmt::format(R"([{{"ID":2,"FreeTrackSlotCount":{},"PayTrackSlotCount":{},"GoldLevel":0,)"
+                                R"("GoldValue":300,"TeamBadgeLevel":0,"TeamBadgeValue":3}}])",
+                                free, pay));
+    tracks.LoadDatas();
+    EXPECT_EQ(tracks.GetTrack(2)->TotalTrackSlotCount(), TrackTable::GetData(2)->BaseSlotCount) << free << " " << pay;
+  }
 }
 
 TEST_F(UpgradeManagersTest, TrackSlotsStopAtTheirCapsAndUpgradesAreSaved) {

@@ -182,8 +182,16 @@ const std::vector<std::string>& Driver::Problems() const {
 }
 
 void Driver::Shot(const std::filesystem::path& file) const {
+  Screen().SavePng(file, DrawStage);
+}
+
+void Driver::Draw() const {
+  Screen().Draw(DrawStage);
+}
+
+Window& Driver::Screen() {
   if (!Runtime::Find<Window>()) Runtime::Install(std::make_unique<Window>(Window::Offscreen{}));
-  Runtime::Get<Window>().SavePng(file, DrawStage);
+  return Runtime::Get<Window>();
 }
 
 }  // namespace torqlet

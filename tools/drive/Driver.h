@@ -12,6 +12,8 @@
 
 namespace torqlet {
 
+class Window;
+
 /// A run of the engine on a virtual clock, played as a player would: through real pointer events and the real hit
 /// test. It runs as fast as it can and draws only when asked. What cannot be done throws DriveError.
 class Driver {
@@ -47,12 +49,16 @@ class Driver {
   /// Checks what is on screen now, and gives all problems of the run so far.
   const std::vector<std::string>& Problems() const;
   void Shot(const std::filesystem::path& file) const;
+  /// Draws the screen as Shot does, and keeps the frame nowhere.
+  void Draw() const;
 
   /// On the screen, in design pixels.
   static Rect Bounds(const SceneObject& object);
   VirtualClock& DeviceClock() const { return m_clock; }
 
  private:
+  /// Unseen, and made on first use.
+  static Window& Screen();
   Vec2 Press(SceneObject& object);
 
   Runtime m_runtime;

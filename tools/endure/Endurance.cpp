@@ -7,7 +7,12 @@ namespace torqlet {
 
 void Coverage::Count(Installation& installation) {
   ++actions;
-  for (std::string& kind : installation.Game().Popups()) popups.insert(std::move(kind));
+  auto open = installation.Game().Popups();
+  if (open.size() > deepest) {
+    deepest = open.size();
+    deepestSeed = seed;
+  }
+  for (std::string& kind : open) popups.insert(std::move(kind));
 }
 
 DriveOptions OptionsOfRun(std::uint64_t seed) {

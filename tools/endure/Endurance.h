@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,6 +19,11 @@ struct Coverage {
 
   std::int64_t actions = 0;
   std::set<std::string> popups;
+  /// The run under way, and the one that has had the most popups open at once.
+  std::uint64_t seed = 0, deepestSeed = 0;
+  std::size_t deepest = 0;
+  /// How many texts of each kind the fuzzing trials have damaged.
+  std::map<std::string, std::int64_t> damaged;
 };
 
 /// The seed chooses the language, the day of the week, and whether the developer panel is there.

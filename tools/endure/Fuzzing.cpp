@@ -14,6 +14,7 @@
 #include "tools/endure/Invariants.h"
 #include "tools/endure/Mutator.h"
 #include "tools/endure/RandomPlayer.h"
+#include "tools/endure/Touchables.h"
 
 namespace torqlet {
 namespace {
@@ -21,6 +22,8 @@ namespace {
 /// Played before the first case, so that most slices hold something.
 constexpr int kWarmUpActions = 300;
 constexpr int kActionsPerCase = 40;
+/// From a start, past the splash.
+constexpr double kSecondsToTitle = 30;
 
 /// A game some days in, and a random player to try out what damage does to it.
 struct Subject {
@@ -66,6 +69,53 @@ Preferences::Value DamageSlice(const Preferences::Value& value, Subject& subject
   return subject.Damage(std::get<std::string>(value), subject.dice.Range(1, 4));
 }
 
+/// The title's question whether the game may be played, which an unlucky reply may answer with no.
+bool IsStatus(std::string_view reply) {
+  return reply.find("maintenance") != reply.npos;
+}
+
+/// Until the next start, the server's replies that `chosen` picks reach the game damaged.
+void DamageReplies(Subject& subject, std::string kind, std::function<bool(std::string_view reply)> chosen) {
+  subject.installation.Server().rewrite = [&subject, kind = std::move(kind),
+                                           chosen = std::move(chosen)](std::string body) {
+    const std::string reply = Envelope::DecodeReply(GameCipher(), body);
+    if (!chosen(reply)) return body;
+    ++subject.coverage.damaged[kind];
+    return Envelope::Seal(GameCipher(), subject.Damage(reply, subject.dice.Range(1, 4)), 0);
+  };
+}
+
+/// Damages half the replies but the game's status.
+void DamageErrand(Subject& subject) {
+  DamageReplies(subject, "replies",
+                [&subject](std::string_view reply) { return !IsStatus(reply) && !subject.dice.OneIn(2); });
+  subject.player.RunErrand();
+}
+
+/// Starts again with every status damaged and taps about the title. Since the damage may rightly keep the player out,
+/// the player then gives up and comes back later.
+void DamageStatus(Subject& subject) {
+  constexpr int kTaps = 12;
+  constexpr double kPauseSeconds = 0.5;
+  subject.installation.Restart();
+  GameDriver& game = subject.installation.Game();
+  const std::int64_t before = subject.coverage.damaged["statuses"];
+  DamageReplies(subject, "statuses", IsStatus);
+  const auto isAnswered = [&] { return subject.coverage.damaged["statuses"] > before || game.SceneName() == "Game"; };
+  try {
+    game.WaitUntil(isAnswered, kSecondsToTitle);
+  } catch (const DriveError&) {
+    Log::Debug("The title has not asked for the status");
+  }
+  for (int tap = 0; tap < kTaps && game.SceneName() != "Game" && !Stage::Instance().IsQuitting(); ++tap) {
+    if (const auto targets = Touchables(); !targets.empty()) TapAt(game, subject.dice.Pick(targets).point);
+    game.Wait(kPauseSeconds);
+  }
+  subject.installation.Server().rewrite = {};
+  if (game.SceneName() != "Game" || Stage::Instance().IsQuitting()) subject.installation.Restart();
+  subject.player.ReturnToGarage();
+}
+
 }  // namespace
 
 void FuzzSaves(std::uint64_t seed, int cases, Coverage& coverage) {
@@ -77,7 +127,10 @@ void FuzzSaves(std::uint64_t seed, int cases, Coverage& coverage) {
     Preferences::Instance().DeleteAll();
     for (const auto& [key, value] : sound) {
       const bool isDamaged = subject.dice.OneIn(4);
-      if (isDamaged) Log::Debug("Damaging {}", key);
+      if (isDamaged) {
+        Log::Debug("Damaging {}", key);
+        ++coverage.damaged["saved slices"];
+      }
       Preferences::Instance().Set(key, isDamaged ? DamageSlice(value, subject) : value);
     }
     subject.installation.Restart();
@@ -90,6 +143,7 @@ void FuzzBackups(std::uint64_t seed, int cases, Coverage& coverage) {
   subject.Play(kWarmUpActions);
   const std::string sound = TQUtil::GetDataBackUp();
   for (; cases > 0; --cases) {
+    ++coverage.damaged["backups"];
     if (!TQUtil::RestoreBackup(subject.Damage(sound, subject.dice.Range(1, 8)))) continue;
     Stage::Instance().LoadScene("Title");
     subject.PlayWhatIsSaved();
@@ -100,13 +154,7 @@ void FuzzReplies(std::uint64_t seed, int cases, Coverage& coverage) {
   Subject subject(seed, coverage);
   for (; cases > 0; --cases) {
     // A restart ends the damage, and so every case begins it anew.
-    subject.installation.Server().rewrite = [&subject](std::string body) {
-      const std::string reply = Envelope::DecodeReply(GameCipher(), body);
-      // The game's status is spared, since it may rightly keep the player out.
-      if (reply.find("maintenance") != reply.npos || subject.dice.OneIn(2)) return body;
-      return Envelope::Seal(GameCipher(), subject.Damage(reply, subject.dice.Range(1, 4)), 0);
-    };
-    subject.player.RunErrand();
+    subject.dice.OneIn(4) ? DamageStatus(subject) : DamageErrand(subject);
     subject.Play(kActionsPerCase);
     // Tickets refill, and what the game has fetched goes stale.
     subject.installation.Game().Away(TimeSpan::FromHours(2).TotalSeconds());
@@ -118,6 +166,7 @@ void FuzzDecks(std::uint64_t seed, int cases, Coverage& coverage) {
   for (; cases > 0; --cases) {
     const std::string sound = TQUtil::CreatePvpNpcPvpInfo(subject.dice.Pick(PvpNpcTable::Datas()).get());
     const std::string text = subject.Damage(sound, subject.dice.Range(1, 4));
+    ++coverage.damaged["decks"];
     for (const auto& [leg, car] : TQUtil::DeserializePvpInfoB(text, true).Cars) {
       car->ActiveSkill();
       for (const RouteSection section : {RouteSection{1, 1}, RouteSection{0.5f, 1}}) {

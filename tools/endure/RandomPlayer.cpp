@@ -9,6 +9,7 @@
 #include "tools/endure/Errands.h"
 #include "tools/endure/Touchables.h"
 #include "tools/endure/WayBack.h"
+#include "ui/popup/PopupUI.h"
 
 namespace torqlet {
 namespace {
@@ -29,7 +30,7 @@ void RandomPlayer::Act() {
     void (RandomPlayer::*make)();
   };
   static constexpr Move kMoves[] = {
-      {"tap", 555, &RandomPlayer::TapTouchable},
+      {"tap", 545, &RandomPlayer::TapTouchable},
       {"tap repeatedly", 40, &RandomPlayer::TapRepeatedly},
       {"tap anywhere", 70, &RandomPlayer::TapAnywhere},
       {"hold", 8, &RandomPlayer::Hold},
@@ -45,6 +46,7 @@ void RandomPlayer::Act() {
       {"errand", 8, &RandomPlayer::RunErrand},
       {"way back", 2, &RandomPlayer::ReturnToGarage},
       {"restart", 1, &RandomPlayer::Restart},
+      {"draw", 10, &RandomPlayer::Draw},
   };
   const Move* move = kMoves;
   for (int draw = m_dice.Range(0, 1000); draw >= move->share; ++move) draw -= move->share;
@@ -76,7 +78,15 @@ Vec2 RandomPlayer::AnyPoint() {
 }
 
 Vec2 RandomPlayer::TouchablePoint() {
-  const auto targets = Touchables();
+  auto targets = Touchables();
+  // A popup covers all below it and has few buttons, one of which closes it: half the taps pass over that one, or
+  // popups opened from popups would seldom pile up.
+  if (!PopupUI::popupStack().empty() && m_dice.OneIn(2)) {
+    std::vector<Touchable> staying;
+    std::ranges::copy_if(targets, std::back_inserter(staying),
+                         [](const Touchable& target) { return target.object->name != "Close"; });
+    if (!staying.empty()) targets = std::move(staying);
+  }
   if (targets.empty()) return AnyPoint();
   const Touchable target = m_dice.Pick(targets);
   Log::Debug("  at {} {}: {}", target.point.x, target.point.y, target.object->name);
@@ -181,6 +191,10 @@ void RandomPlayer::ChangeNetwork() {
   constexpr ServerFaults::Mode kModes[] = {Working, Working, Working, Working, Refusing, Down, Mute};
   m_installation.Server().mode = m_dice.Pick(kModes);
   Device::Instance().forcedReachability = !m_dice.OneIn(10);
+}
+
+void RandomPlayer::Draw() {
+  Game().Draw();
 }
 
 void RandomPlayer::Restart() {

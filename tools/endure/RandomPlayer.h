@@ -39,6 +39,8 @@ class RandomPlayer {
   void SetClock();
   void ChangeNetwork();
   void Restart();
+  /// Offscreen, so that the drawing code runs too.
+  void Draw();
 
   Installation& m_installation;
   Dice& m_dice;

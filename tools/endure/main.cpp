@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
     if (seconds && std::chrono::steady_clock::now() - start > std::chrono::seconds(*seconds)) break;
     // Said first, since a crash says nothing of it.
     std::cout << name << " --seed " << firstSeed + made << std::endl;
+    coverage.seed = firstSeed + made;
     try {
       trial.run(firstSeed + made, length.value_or(trial.usualLength), coverage);
     } catch (const std::exception& fault) {
@@ -61,7 +62,12 @@ int main(int argc, char** argv) {
       ++failed;
     }
   }
-  fmt::print("{} runs, {} failed, {} random actions, {} kinds of popup: {}\n", made, failed, coverage.actions,
-             coverage.popups.size(), fmt::join(coverage.popups, " "));
+  fmt::print("{} runs, {} failed", made, failed);
+  for (const auto& [kind, count] : coverage.damaged) fmt::print(", {} damaged {}", count, kind);
+  if (coverage.actions > 0) {
+    fmt::print(", {} random actions, at most {} popups open (seed {}), {} kinds of popup: {}", coverage.actions,
+               coverage.deepest, coverage.deepestSeed, coverage.popups.size(), fmt::join(coverage.popups, " "));
+  }
+  fmt::print("\n");
   return failed == 0 ? 0 : 1;
 }

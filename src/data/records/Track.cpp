@@ -1,6 +1,7 @@
 #include "data/records/Track.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "data/Numbers.h"
@@ -58,7 +59,11 @@ Track::Track(const JSONObject& dict)
       GoldValue(RequireCount(dict, "GoldValue")),
       TeamBadgeLevel(RequireCount(dict, "TeamBadgeLevel")),
       TeamBadgeValue(RequireCount(dict, "TeamBadgeValue")),
-      Data(TrackTable::GetData(RequireInt(dict, "ID"))) {}
+      Data(TrackTable::GetData(RequireInt(dict, "ID"))) {
+  if (FreeTrackSlotCount > Config::MAX_TRACK_FREE_SLOT || PayTrackSlotCount > Config::MAX_TRACK_PAY_SLOT) {
+    throw std::invalid_argument("more places on the track than it can have");
+  }
+}
 
 int Track::TotalTrackSlotCount() const {
   return SaturatedInt(std::int64_t{FreeTrackSlotCount} + PayTrackSlotCount);
