@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Bind.h"
 #include "engine/scene/Trigger.h"
