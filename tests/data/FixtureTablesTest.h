@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "data/StaticTables.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Clock.h"

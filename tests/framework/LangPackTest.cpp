@@ -2,6 +2,8 @@
 
 #include <regex>
 
+#include <fmt/format.h>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Crypto.h"
 #include "engine/widgets/Texture.h"

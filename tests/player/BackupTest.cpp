@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "player/util/Backup.h"
 
 #include "player/progress/RecordManager.h"

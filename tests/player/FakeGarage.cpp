@@ -1,5 +1,7 @@
 #include "tests/player/FakeGarage.h"
 
+#include <gtest/gtest.h>
+
 #include "data/records/Car.h"
 #include "data/records/CarBox.h"
 #include "player/garage/CarBoxManager.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "data/records/StorageData.h"
 #include "player/garage/BuffManager.h"
 #include "player/garage/CharacterManager.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "framework/lang/LangPack.h"
 #include "player/online/MessageManager.h"
 #include "tests/player/PlayerTest.h"

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "data/tables/AchievementTable.h"
 #include "data/tables/QuestTable.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "data/tables/ItemTable.h"
 #include "data/tables/RewardPoolTable.h"
 #include "player/TQUtil.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/platform/services/AnalyticsService.h"
 #include "engine/scene/Stage.h"
 #include "player/garage/BuffManager.h"

@@ -1,6 +1,8 @@
 #include <numeric>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/core/Random.h"
 #include "engine/scene/Camera.h"
 #include "game/race/BezierRoute.h"

@@ -5,6 +5,8 @@
 #include <future>
 #include <list>
 
+#include <fmt/format.h>
+
 #include "framework/formats/UserLabel.h"
 #include "tests/server/ServerTest.h"
 #include "tests/server/client/HttpTransport.h"

@@ -1,5 +1,7 @@
 #include "tests/support/SceneTest.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Assets.h"
 #include "engine/templates/Template.h"
 

@@ -1,5 +1,7 @@
 #include "tools/endure/Endurance.h"
 
+#include <fmt/format.h>
+
 #include "tools/endure/Invariants.h"
 #include "tools/endure/RandomPlayer.h"
 

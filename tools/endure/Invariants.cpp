@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include <fmt/format.h>
+
 #include "data/records/Car.h"
 #include "data/records/CarBox.h"
 #include "data/records/Track.h"

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/core/DataFolder.h"
 #include "engine/core/Strings.h"
 #include "tools/endure/Dice.h"

@@ -1,5 +1,7 @@
 #include "tools/endure/RandomPlayer.h"
 
+#include <fmt/format.h>
+
 #include "data/records/Car.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <fmt/format.h>
+
 #include "data/SavedSlice.h"
 #include "data/records/Car.h"
 #include "data/records/Wealth.h"

@@ -1,5 +1,7 @@
 #include "tools/endure/WayBack.h"
 
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "player/wiring/MainScreen.h"

@@ -1,5 +1,7 @@
 #include "tools/pacing/Bot.h"
 
+#include <fmt/format.h>
+
 #include "tools/pacing/Garage.h"
 #include "tools/pacing/Journal.h"
 #include "tools/pacing/Offers.h"

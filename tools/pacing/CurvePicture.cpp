@@ -1,5 +1,10 @@
 #include "tools/pacing/CurvePicture.h"
 
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
 namespace torqlet::pacing {
 namespace {
 

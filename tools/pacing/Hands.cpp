@@ -1,5 +1,7 @@
 #include "tools/pacing/Hands.h"
 
+#include <fmt/format.h>
+
 #include "app/adverts/AdvertCard.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Label.h"

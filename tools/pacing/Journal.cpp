@@ -1,5 +1,7 @@
 #include "tools/pacing/Journal.h"
 
+#include <fmt/format.h>
+
 #include "data/records/Wealth.h"
 #include "data/tables/AchievementTable.h"
 #include "modes/deck/Deck.h"

@@ -1,5 +1,7 @@
 #include "tools/pacing/Offers.h"
 
+#include <fmt/format.h>
+
 #include "data/records/Wealth.h"
 #include "data/tables/ConfigTable.h"
 #include "data/tables/ShopTable.h"

@@ -1,5 +1,7 @@
 #include "tools/pacing/Races.h"
 
+#include <fmt/format.h>
+
 #include "data/records/Wealth.h"
 #include "data/tables/TeamTable.h"
 #include "framework/Config.h"

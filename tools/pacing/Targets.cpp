@@ -1,5 +1,7 @@
 #include "tools/pacing/Targets.h"
 
+#include <fmt/format.h>
+
 #include "data/StaticTables.h"
 #include "data/tables/CarTable.h"
 #include "data/tables/PlayerLevelTable.h"

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <iterator>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"

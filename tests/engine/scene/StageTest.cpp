@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Bind.h"
 #include "engine/scene/Trigger.h"
@@ -212,7 +214,8 @@ TEST_F(Templates, AMistakeNamesItsLineAndWhatWasExpected) {
       {"<object name=></object>", "expected XML"},
   };
   for (const auto& [element, expected] : cases) {
-    EXPECT_THAT([&] { Build(fmt::format("<object component='Probe'>\n{}\n</object>", element)); },
+    const std::string xml = fmt::format("<object component='Probe'>\n{}\n</object>", element);
+    EXPECT_THAT([&] { Build(xml); },
                 testing::ThrowsMessage<TemplateError>(AllOf(HasSubstr(".xml:2: "), HasSubstr(std::string(expected)))));
   }
   EXPECT_THAT(Stage::Instance().Root().Children(), IsEmpty());

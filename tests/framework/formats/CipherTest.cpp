@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Crypto.h"
@@ -29,8 +30,9 @@ TEST_F(CipherTest, AgreesWithTheOpensslTool) {
 }
 
 TEST_F(CipherTest, RefusesWhatIsNotSigned) {
-  for (const std::string& envelope : {"1767603600001:" + kBase64 + ":" + kTag, "1767603600000:" + kBase64,
-                                      "1767603600000:" + kBase64 + ":D" + kTag.substr(1), std::string()}) {
+  for (const std::string& envelope :
+       {fmt::format("1767603600001:{}:{}", kBase64, kTag), fmt::format("1767603600000:{}", kBase64),
+        fmt::format("1767603600000:{}:D{}", kBase64, kTag.substr(1)), std::string()}) {
     EXPECT_FALSE(Envelope::Open(cipher, Crypto::ToBase64(envelope))) << envelope;
   }
   EXPECT_FALSE(Envelope::Open(cipher, kBase64));

@@ -1,5 +1,7 @@
 #include "tools/drive/game/GameDriver.h"
 
+#include <fmt/format.h>
+
 #include "Launch.h"
 #include "app/adverts/AdvertCard.h"
 #include "engine/core/Assets.h"

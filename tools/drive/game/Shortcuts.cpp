@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/records/Car.h"
 #include "data/records/Wealth.h"
 #include "data/tables/TeamTable.h"
