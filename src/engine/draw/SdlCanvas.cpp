@@ -103,6 +103,21 @@ void SdlCanvas::Begin(const Rect& screen) {
 
 void SdlCanvas::End() {
   Flush();
+  const auto count = [](size_t from, size_t to) { return static_cast<int>(to - from); };
+  for (size_t i = 0; i < m_batches.size(); ++i) {
+    const Batch& batch = m_batches[i];
+    const bool isLast = i + 1 == m_batches.size();
+    const size_t vertexEnd = isLast ? m_vertices.size() : m_batches[i + 1].firstVertex;
+    const size_t indexEnd = isLast ? m_indices.size() : m_batches[i + 1].firstIndex;
+    SDL_RenderSetClipRect(&m_renderer, &batch.clip);
+    SDL_RenderGeometry(&m_renderer, batch.texture, &m_vertices[batch.firstVertex], count(batch.firstVertex, vertexEnd),
+                       &m_indices[batch.firstIndex], count(batch.firstIndex, indexEnd));
+  }
+  m_drawCalls = static_cast<int>(m_batches.size());
+  m_batches.clear();
+  m_vertices.clear();
+  m_indices.clear();
+  m_batchVertex = m_batchIndex = 0;
 }
 
 void SdlCanvas::SetClip(std::optional<Rect> clip) {
@@ -114,9 +129,8 @@ void SdlCanvas::SetClip(std::optional<Rect> clip) {
 
   const Rect pixels = m_toPixels.Bounds(next);
   const Vec2 corner = Round(pixels.min), size = Round(pixels.max) - corner;
-  const SDL_Rect rect{static_cast<int>(corner.x), static_cast<int>(corner.y), std::max(1, static_cast<int>(size.x)),
-                      std::max(1, static_cast<int>(size.y))};
-  SDL_RenderSetClipRect(&m_renderer, &rect);
+  m_clipPixels = {static_cast<int>(corner.x), static_cast<int>(corner.y), std::max(1, static_cast<int>(size.x)),
+                  std::max(1, static_cast<int>(size.y))};
 }
 
 void SdlCanvas::SetScene(std::string_view name) {
@@ -232,7 +246,7 @@ void SdlCanvas::DrawStrip(std::span<const StripVertex> strip, const Affine& worl
   const Vec2 white = m_cache.WhiteUv();
   Brush brush{m_toPixels * world, {white, white}};
   for (size_t i = 0; i < strip.size(); ++i) {
-    const int index = static_cast<int>(m_vertices.size());
+    const int index = NextIndex();
     if (i >= 2) m_indices.insert(m_indices.end(), {index - 2, index - 1, index});
     brush.color = Premultiplied(strip[i].color, blend);
     AddVertex(brush, strip[i].position, {0, 0});
@@ -252,7 +266,7 @@ void SdlCanvas::AddVertex(const Brush& brush, Vec2 position, Vec2 part) {
 }
 
 void SdlCanvas::AddQuad(const Brush& brush, const Rect& rect, const Rect& part) {
-  const int first = static_cast<int>(m_vertices.size());
+  const int first = NextIndex();
   m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   AddVertex(brush, {rect.min.x, rect.max.y}, {part.min.x, part.max.y});
   AddVertex(brush, rect.max, part.max);
@@ -286,7 +300,7 @@ void SdlCanvas::AddFan(const Brush& brush, const Rect& rect, const SpriteStyle& 
   // Eighths of a turn end at the corners, so each triangle's far edge lies on the picture's rim.
   constexpr float kEighth = 0.125f;
   const float amount = std::min(style.fillAmount, 1.f);
-  const int centre = static_cast<int>(m_vertices.size());
+  const int centre = NextIndex();
   addPoint({0.5f, 0.5f});
   addRimPoint(0);
   for (int i = 1; static_cast<float>(i - 1) * kEighth < amount; ++i) {
@@ -296,13 +310,14 @@ void SdlCanvas::AddFan(const Brush& brush, const Rect& rect, const SpriteStyle& 
 }
 
 void SdlCanvas::Flush() {
-  if (!m_indices.empty()) {
-    SDL_RenderGeometry(&m_renderer, m_batchRegion.texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
-    ++m_drawCalls;
-  }
-  m_vertices.clear();
-  m_indices.clear();
+  if (m_indices.size() > m_batchIndex)
+    m_batches.push_back({m_batchRegion.texture, m_clipPixels, m_batchVertex, m_batchIndex});
+  m_batchVertex = m_vertices.size();
+  m_batchIndex = m_indices.size();
+}
+
+int SdlCanvas::NextIndex() const {
+  return static_cast<int>(m_vertices.size() - m_batchVertex);
 }
 
 }  // namespace torqlet

@@ -18,6 +18,9 @@ namespace torqlet {
 /// √2ⁿ times its natural size. While a picture grows or shrinks, a level that is at hand stands in for the right one.
 /// A frame that has rasterised enough makes do with such stand-ins and leaves out new pictures that are still tiny,
 /// which spreads the cost of a popup over the frames in which it grows.
+///
+/// The frame's draw calls go to the renderer only at its end. A texture that the driver is still to draw from would
+/// make it finish all that came before first, so every new picture of a frame is on its page before the first call.
 class SdlCanvas final : public Canvas {
  public:
   /// With `stills` every frame is drawn at its best, however long that takes.
@@ -49,6 +52,13 @@ class SdlCanvas final : public Canvas {
     float scale;
   };
 
+  /// A draw call, with its share of the frame's vertices and indices.
+  struct Batch {
+    SDL_Texture* texture;
+    SDL_Rect clip;
+    size_t firstVertex, firstIndex;
+  };
+
   /// How a picture's quads are placed and coloured.
   struct Brush {
     Affine toPixels;
@@ -68,7 +78,10 @@ class SdlCanvas final : public Canvas {
   void AddQuad(const Brush& brush, const Rect& rect, const Rect& part);
   void AddSlices(const Brush& brush, const SpriteInfo& sprite, const Rect& rect, const SpriteStyle& style);
   void AddFan(const Brush& brush, const Rect& rect, const SpriteStyle& style);
+  /// Ends the open batch.
   void Flush();
+  /// Indices count from the open batch's first vertex.
+  int NextIndex() const;
 
   SDL_Renderer& m_renderer;
   bool m_stills;
@@ -83,10 +96,14 @@ class SdlCanvas final : public Canvas {
   /// In this frame.
   std::chrono::nanoseconds m_timeRasterising{};
   Rect m_clip;
+  SDL_Rect m_clipPixels{};
 
   Region m_batchRegion;
+  size_t m_batchVertex = 0, m_batchIndex = 0;
+  /// Of the whole frame.
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;
+  std::vector<Batch> m_batches;
   int m_drawCalls = 0;
 };
 
