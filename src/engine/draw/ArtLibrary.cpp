@@ -47,6 +47,7 @@ bool IsTexture(const SpriteInfo& sprite) {
 
 struct ArtLibrary::Sources {
   std::deque<pugi::xml_document> files;
+  IdIndex ids;
   /// By `SpriteInfo::index`.
   std::vector<pugi::xml_node> elements;
   std::unordered_map<std::string_view, pugi::xml_node> parts;
@@ -102,6 +103,7 @@ void ArtLibrary::AddFile(const std::string& path) {
     Problems::Report(fmt::format("{}:{}: {}", path, line, result.description()));
     return;
   }
+  m_sources->ids.Add(document);
 
   const pugi::xml_node root = document.child("svg");
   const std::string atlas = AtlasOf(path);
@@ -152,15 +154,16 @@ bool ArtLibrary::HasAtlas(std::string_view atlas) const {
 std::optional<std::string> ArtLibrary::Attribute(const SpriteInfo& sprite, std::string_view id,
                                                  const char* attribute) const {
   const pugi::xml_node source = m_sources->elements[sprite.index];
-  for (const pugi::xml_node element : {FindById(source, id), FindById(source.root(), id), m_sources->Shared(id)}) {
+  for (const pugi::xml_node element : {FindById(source, id), m_sources->ids.Find(source, id), m_sources->Shared(id)}) {
     if (element.attribute(attribute)) return element.attribute(attribute).value();
   }
   return std::nullopt;
 }
 
 std::string ArtLibrary::Compose(const SpriteInfo& sprite) const {
-  return SvgComposer::Compose(sprite.name, m_sources->elements[sprite.index],
-                              [this](std::string_view id) { return m_sources->Shared(id); });
+  return SvgComposer::Compose(
+      sprite.name, m_sources->elements[sprite.index], [this](std::string_view id) { return m_sources->Shared(id); },
+      m_sources->ids);
 }
 
 Bitmap ArtLibrary::Rasterise(const SpriteInfo& sprite, int width, int height) const {
