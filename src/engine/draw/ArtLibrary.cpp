@@ -167,17 +167,21 @@ std::string ArtLibrary::Compose(const SpriteInfo& sprite) const {
 }
 
 Bitmap ArtLibrary::Rasterise(const SpriteInfo& sprite, int width, int height) const {
+  std::string error;
+  Bitmap bitmap = Render(Compose(sprite), width, height, error);
+  if (!error.empty()) Problems::Report(fmt::format("The sprite {} cannot be drawn: {}", sprite.name, error));
+  return bitmap;
+}
+
+Bitmap ArtLibrary::Render(std::string_view svg, int width, int height, std::string& error) {
   Bitmap bitmap = Bitmap::Blank(width, height);
-  const std::string svg = Compose(sprite);
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
 
-  GError* error = nullptr;
+  GError* failure = nullptr;
   const GObjectPtr<RsvgHandle> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-  if (handle) rsvg_handle_render_document(handle.get(), PaintOn(bitmap).get(), &viewport, &error);
-  if (const Owned<GError, g_error_free> failure{error}) {
-    Problems::Report(fmt::format("The sprite {} cannot be drawn: {}", sprite.name, failure->message));
-  }
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
+  if (handle) rsvg_handle_render_document(handle.get(), PaintOn(bitmap).get(), &viewport, &failure);
+  if (const Owned<GError, g_error_free> owned{failure}) error = owned->message;
   return bitmap;
 }
 

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "engine/core/Problems.h"
 #include "engine/draw/ArtLibrary.h"
 #include "engine/draw/TextBlock.h"
 
@@ -35,6 +38,12 @@ SDL_Color Premultiplied(Color color, Blend blend) {
 
 Vec2 Round(Vec2 v) {
   return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)};
+}
+
+/// A sprite's raster at that scale, in whole pixels.
+std::array<int, 2> PixelsOf(const SpriteInfo& sprite, float scale) {
+  const Vec2 pixels = Round(sprite.size * scale);
+  return {std::max(1, static_cast<int>(pixels.x)), std::max(1, static_cast<int>(pixels.y))};
 }
 
 /// Only such pictures are moved onto whole pixels: one that turns or swells would tremble.
@@ -86,8 +95,10 @@ void SdlCanvas::Begin(const Rect& screen) {
   if (scale != m_rasterScale && (m_rasterScale == 0 || m_stills || m_framesAtThisScale == kFramesToSettle)) {
     m_rasterScale = scale;
     m_cache.Reset(scale < kLargePagesFromScale ? kSmallPageSide : kLargePageSide);
+    m_background.Cancel();
   }
   m_cache.NextFrame();
+  AddFinishedRasters();
   std::swap(m_wanted, m_wantedBefore);
   m_wanted.clear();
   m_batchRegion = {};
@@ -137,6 +148,17 @@ void SdlCanvas::SetScene(std::string_view name) {
   if (name == m_scene) return;
   m_scene = name;
   m_cache.DropPictures();
+  m_background.Cancel();
+}
+
+void SdlCanvas::AddFinishedRasters() {
+  for (const auto& finished : m_background.TakeFinished()) {
+    if (!finished.error.empty()) {
+      Problems::Report(fmt::format("The sprite {} cannot be drawn: {}",
+                                   ArtLibrary::Instance().All()[finished.key.id].name, finished.error));
+    }
+    if (!m_cache.Find(finished.key)) m_cache.Add(finished.key, finished.bitmap);
+  }
 }
 
 bool SdlCanvas::IsVisible(const Affine& world, const Rect& rect) const {
@@ -150,7 +172,8 @@ bool SdlCanvas::HasSettled(const Key& key) {
 }
 
 template <class Rasterise>
-std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise) {
+std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise,
+                                                    const SpriteInfo* sprite) {
   const auto scaleAt = [&](int level) {
     const float scale = level == 0 ? m_rasterScale : m_rasterScale * std::exp2(static_cast<float>(level) / 2);
     return std::min(scale, kLargestRasterSide / std::max(size.x, size.y));
@@ -159,17 +182,28 @@ std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float en
   if (const Region* region = m_cache.Find(key)) return Raster{*region, scaleAt(key.level)};
 
   const bool isOutOfTime = m_timeRasterising > kRasterisingPerFrame;
-  if (!m_stills && (!HasSettled(key) || isOutOfTime)) {
+  const bool hasSettled = !m_stills && HasSettled(key);
+  if (!m_stills && (!hasSettled || isOutOfTime || sprite)) {
     // The nearest sharper raster stands in, or else the nearest coarser one that is at least the natural size.
-    for (int level = key.level + 1; level <= kHighestLevel; ++level) {
-      if (const Region* region = m_cache.Find({key.kind, key.id, level})) return Raster{*region, scaleAt(level)};
+    std::optional<Raster> standIn;
+    for (int level = key.level + 1; !standIn && level <= kHighestLevel; ++level) {
+      if (const Region* region = m_cache.Find({key.kind, key.id, level})) standIn.emplace(*region, scaleAt(level));
     }
-    for (int level = key.level - 1; level >= 0; --level) {
-      if (const Region* region = m_cache.Find({key.kind, key.id, level})) return Raster{*region, scaleAt(level)};
+    for (int level = key.level - 1; !standIn && level >= 0; --level) {
+      if (const Region* region = m_cache.Find({key.kind, key.id, level})) standIn.emplace(*region, scaleAt(level));
     }
-    if (enlargement < kTinyEnlargement && isOutOfTime) return std::nullopt;
-    // What first appears small is most often popping up to its natural size.
-    key.level = std::max(key.level, 0);
+    if (standIn) {
+      if (hasSettled && sprite && !m_background.IsPending(key)) {
+        const auto [width, height] = PixelsOf(*sprite, scaleAt(key.level));
+        m_background.Add(key, ArtLibrary::Instance().Compose(*sprite), width, height);
+      }
+      return standIn;
+    }
+    if (!hasSettled || isOutOfTime) {
+      if (enlargement < kTinyEnlargement && isOutOfTime) return std::nullopt;
+      // What first appears small is most often popping up to its natural size.
+      key.level = std::max(key.level, 0);
+    }
   }
 
   const auto start = std::chrono::steady_clock::now();
@@ -185,11 +219,13 @@ void SdlCanvas::DrawSprite(const SpriteInfo& sprite, const Affine& world, const 
   const bool sliced = style.sliced && sprite.IsSliced() && style.fill != FillDirection::Radial;
   const Vec2 stretch = sliced ? Vec2{1, 1} : rect.Size() / (sprite.size * style.uv.Size());
   const float enlargement = std::max(Length(world.x) * stretch.x, Length(world.y) * stretch.y);
-  const auto raster = Acquire({Key::Kind::Sprite, sprite.index}, sprite.size, enlargement, [&](float scale) {
-    const Vec2 pixels = Round(sprite.size * scale);
-    return ArtLibrary::Instance().Rasterise(sprite, std::max(1, static_cast<int>(pixels.x)),
-                                            std::max(1, static_cast<int>(pixels.y)));
-  });
+  const auto raster = Acquire(
+      {Key::Kind::Sprite, sprite.index}, sprite.size, enlargement,
+      [&](float scale) {
+        const auto [width, height] = PixelsOf(sprite, scale);
+        return ArtLibrary::Instance().Rasterise(sprite, width, height);
+      },
+      &sprite);
   if (!raster) return;
   Use(raster->region);
 

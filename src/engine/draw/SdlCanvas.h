@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/BackgroundRasteriser.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/TextureCache.h"
 
@@ -17,7 +18,8 @@ namespace torqlet {
 /// A picture is rasterised at the window's scale times its own enlargement, rounded up to a level: level n is
 /// √2ⁿ times its natural size. While a picture grows or shrinks, a level that is at hand stands in for the right one.
 /// A frame that has rasterised enough makes do with such stand-ins and leaves out new pictures that are still tiny,
-/// which spreads the cost of a popup over the frames in which it grows.
+/// which spreads the cost of a popup over the frames in which it grows. Once a sprite has settled at a level that only
+/// a stand-in shows, its own raster is made in the background and replaces the stand-in when it is ready.
 ///
 /// The frame's draw calls go to the renderer only at its end. A texture that the driver is still to draw from would
 /// make it finish all that came before first, so every new picture of a frame is on its page before the first call.
@@ -67,9 +69,12 @@ class SdlCanvas final : public Canvas {
     bool snap = false;
   };
 
+  /// `sprite` is given when the raster can be made in the background.
   template <class Rasterise>
-  std::optional<Raster> Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise);
+  std::optional<Raster> Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise,
+                                const SpriteInfo* sprite = nullptr);
   bool HasSettled(const Key& key);
+  void AddFinishedRasters();
   bool IsVisible(const Affine& world, const Rect& rect) const;
 
   void Use(const Region& region);
@@ -86,6 +91,7 @@ class SdlCanvas final : public Canvas {
   SDL_Renderer& m_renderer;
   bool m_stills;
   TextureCache m_cache;
+  BackgroundRasteriser m_background;
   std::string m_scene;
   /// For how many frames in a row each missing raster has been asked for, up to this frame and the one before.
   std::unordered_map<Key, int, TextureCache::KeyHash> m_wanted, m_wantedBefore;
