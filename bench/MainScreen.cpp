@@ -11,7 +11,7 @@
 #include "engine/scene/Stage.h"
 #include "game/garage/GarageUI.h"
 #include "modes/time_attack/TimeAttackGameLayer.h"
-#include "player/CarManager.h"
+#include "player/garage/CarManager.h"
 #include "tools/drive/game/FullestScreen.h"
 
 namespace torqlet {

@@ -6,7 +6,7 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/scene/Stage.h"
 #include "framework/lang/LangPack.h"
-#include "player/Wiring.h"
+#include "player/wiring/Wiring.h"
 #include "server/EmbeddedServer.h"
 #include "ui/AlertManager.h"
 #include "ui/UiEvents.h"

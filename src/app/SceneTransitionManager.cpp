@@ -7,8 +7,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/tweens/Tween.h"
 #include "framework/resources/ResourcesManager.h"
-#include "player/BuffManager.h"
-#include "player/TQUser.h"
+#include "player/garage/BuffManager.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -3,7 +3,7 @@
 #include "app/adverts/PlaceholderAdverts.h"
 #include "app/reminders/NotificationManager.h"
 #include "app/store/TestStore.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/UiEvents.h"
 
 namespace torqlet {

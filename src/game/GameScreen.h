@@ -1,6 +1,6 @@
 #pragma once
 
-#include "player/MainScreen.h"
+#include "player/wiring/MainScreen.h"
 
 namespace torqlet {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "game/HelpPopupData.h"
-#include "player/AttendanceManager.h"
+#include "player/progress/AttendanceManager.h"
 #include "player/util/Popups.h"
 #include "ui/popup/PopupUI.h"
 

@@ -8,11 +8,11 @@
 #include "data/records/BuffList.h"
 #include "data/records/Car.h"
 #include "data/records/StorageData.h"
-#include "player/BuffManager.h"
-#include "player/CharacterManager.h"
-#include "player/TQUser.h"
-#include "player/TeamBuffManager.h"
-#include "player/TrackManager.h"
+#include "player/garage/BuffManager.h"
+#include "player/garage/CharacterManager.h"
+#include "player/garage/TeamBuffManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
 #include "tests/data/FixtureTablesTest.h"
 
 namespace torqlet {

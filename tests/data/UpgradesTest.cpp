@@ -10,7 +10,7 @@
 #include "data/records/TeamBuff.h"
 #include "data/records/Track.h"
 #include "data/tables/QuestTable.h"
-#include "player/QuestManager.h"
+#include "player/progress/QuestManager.h"
 #include "tests/data/FixtureTablesTest.h"
 
 namespace torqlet {

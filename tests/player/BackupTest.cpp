@@ -1,6 +1,6 @@
 #include "player/util/Backup.h"
 
-#include "player/RecordManager.h"
+#include "player/progress/RecordManager.h"
 #include "tests/player/PlayerTest.h"
 
 namespace torqlet {

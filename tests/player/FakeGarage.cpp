@@ -2,9 +2,9 @@
 
 #include "data/records/Car.h"
 #include "data/records/CarBox.h"
-#include "player/CarBoxManager.h"
-#include "player/CarManager.h"
-#include "player/TQUser.h"
+#include "player/garage/CarBoxManager.h"
+#include "player/garage/CarManager.h"
+#include "player/user/TQUser.h"
 
 namespace torqlet {
 namespace {

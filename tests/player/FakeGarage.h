@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "player/MainScreen.h"
+#include "player/wiring/MainScreen.h"
 
 namespace torqlet {
 

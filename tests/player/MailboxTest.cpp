@@ -1,5 +1,5 @@
 #include "framework/lang/LangPack.h"
-#include "player/MessageManager.h"
+#include "player/online/MessageManager.h"
 #include "tests/player/PlayerTest.h"
 
 namespace torqlet {

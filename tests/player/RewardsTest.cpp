@@ -1,7 +1,7 @@
 #include "data/tables/ItemTable.h"
 #include "data/tables/RewardPoolTable.h"
 #include "player/TQUtil.h"
-#include "player/TrackManager.h"
+#include "player/garage/TrackManager.h"
 #include "tests/player/PlayerTest.h"
 
 namespace torqlet {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/records/Wealth.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "tests/data/FixtureTablesTest.h"
 
 namespace torqlet {

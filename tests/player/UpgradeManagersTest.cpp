@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "player/BuffManager.h"
-#include "player/MainScreen.h"
-#include "player/TQUser.h"
-#include "player/TeamBuffManager.h"
-#include "player/TrackManager.h"
+#include "player/garage/BuffManager.h"
+#include "player/garage/TeamBuffManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/MainScreen.h"
 #include "tests/data/FixtureTablesTest.h"
 
 namespace torqlet {

@@ -5,9 +5,9 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/StatCell.h"
-#include "player/CarManager.h"
-#include "player/PopupArguments.h"
-#include "player/RecordManager.h"
+#include "player/garage/CarManager.h"
+#include "player/progress/RecordManager.h"
+#include "player/wiring/PopupArguments.h"
 #include "tests/scenarios/Scenario.h"
 
 namespace torqlet {

@@ -3,7 +3,7 @@
 #include "modes/deck/Deck.h"
 #include "modes/deck/SelectDeckCarCell.h"
 #include "modes/time_attack/popups/TimeAttackStartPopup.h"
-#include "player/TeamBuffManager.h"
+#include "player/garage/TeamBuffManager.h"
 #include "tests/scenarios/Scenario.h"
 #include "tools/drive/game/TimeAttackSteps.h"
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Runtime.h"
+#include "engine/draw/Window.h"
+#include "engine/loop/RunInWindow.h"
 #include "tools/gallery/Exhibit.h"
 
 namespace torqlet {
@@ -19,6 +22,31 @@ TEST_P(Gallery, HasNoProblemsInAnyLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Every, Gallery, testing::ValuesIn(Exhibit::All()),
                          [](const auto& test) { return std::string(test.param.name); });
+
+/// Whether some square of that side is pure white, as a picture that the graphics card drew without its texture is.
+bool HasWhiteSquare(const Bitmap& frame, int side) {
+  std::vector<int> column(frame.width);
+  for (int y = 0; y < frame.height; ++y) {
+    int across = 0;
+    for (int x = 0; x < frame.width; ++x) {
+      across = (frame.At(x, y) & 0xffffff) == 0xffffff ? across + 1 : 0;
+      column[x] = across >= side ? column[x] + 1 : 0;
+      if (column[x] >= side) return true;
+    }
+  }
+  return false;
+}
+
+// Clouds and snow are white in other screens; these two show much art that joins a page while they are drawn.
+TEST(GalleryPictures, PicturesAreDrawnWithTheirArt) {
+  for (const Exhibit& exhibit : Exhibit::All()) {
+    if (exhibit.name != "ShopPackages" && exhibit.name != "PvpVersus") continue;
+    GameDriver game;
+    exhibit.show(game);
+    if (!Runtime::Find<Window>()) Runtime::Install(std::make_unique<Window>(Window::Offscreen{}));
+    EXPECT_FALSE(HasWhiteSquare(Runtime::Get<Window>().Capture(DrawStage), 24)) << exhibit.name;
+  }
+}
 
 }  // namespace
 }  // namespace torqlet

@@ -3,7 +3,7 @@
 #include "data/records/Car.h"
 #include "game/garage/CarSlot.h"
 #include "game/garage/GarageUI.h"
-#include "player/RecordManager.h"
+#include "player/progress/RecordManager.h"
 #include "player/util/Rewards.h"
 #include "tests/scenarios/Scenario.h"
 

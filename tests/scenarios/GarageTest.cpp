@@ -4,10 +4,10 @@
 #include "engine/core/Random.h"
 #include "framework/Config.h"
 #include "game/garage/GarageLayout.h"
-#include "player/BuffManager.h"
-#include "player/CarManager.h"
-#include "player/TQUser.h"
-#include "player/TrackManager.h"
+#include "player/garage/BuffManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
 #include "tests/scenarios/GarageScenario.h"
 
 namespace torqlet {

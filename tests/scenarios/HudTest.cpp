@@ -8,9 +8,9 @@
 #include "framework/Config.h"
 #include "game/hud/GameUI.h"
 #include "game/widgets/BuffThumbnailCell.h"
-#include "player/AttendanceManager.h"
-#include "player/CarBoxManager.h"
-#include "player/TQUser.h"
+#include "player/garage/CarBoxManager.h"
+#include "player/progress/AttendanceManager.h"
+#include "player/user/TQUser.h"
 #include "tests/scenarios/GarageScenario.h"
 #include "ui/sound/SoundManager.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Stage.h"
 #include "framework/Config.h"
-#include "player/AttendanceManager.h"
-#include "player/TQUser.h"
+#include "player/progress/AttendanceManager.h"
+#include "player/user/TQUser.h"
 #include "tests/scenarios/Scenario.h"
 
 namespace torqlet {

@@ -7,7 +7,7 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/widgets/TextInput.h"
 #include "framework/Config.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "server/EmbeddedServer.h"
 #include "tests/scenarios/Scenario.h"
 #include "ui/AlertManager.h"

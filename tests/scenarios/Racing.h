@@ -10,9 +10,9 @@
 #include "game/race/BezierFollow.h"
 #include "game/race/CarObject.h"
 #include "game/race/TrackObject.h"
-#include "player/CarManager.h"
-#include "player/TQUser.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
 #include "tests/scenarios/Scenario.h"
 
 namespace torqlet {

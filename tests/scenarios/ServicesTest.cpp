@@ -8,7 +8,7 @@
 #include "engine/platform/services/AdvertService.h"
 #include "engine/platform/services/ReminderService.h"
 #include "framework/PrefsManager.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "tests/scenarios/Scenario.h"
 #include "tests/support/SceneTest.h"
 #include "ui/CommonIndicatorManager.h"

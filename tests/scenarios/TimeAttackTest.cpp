@@ -17,8 +17,8 @@
 #include "modes/time_attack/hud/LapTimeCell.h"
 #include "modes/time_attack/hud/TimeAttackTimerTrophyCell.h"
 #include "modes/time_attack/hud/TimeAttackTimerUI.h"
-#include "player/TQUser.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
+#include "player/user/TQUser.h"
 #include "tests/scenarios/Scenario.h"
 #include "tools/drive/game/TimeAttackSteps.h"
 

@@ -14,12 +14,12 @@
 #include "framework/Config.h"
 #include "game/garage/CarSlot.h"
 #include "game/garage/GarageUI.h"
-#include "player/CarBoxManager.h"
-#include "player/CarManager.h"
-#include "player/MainScreen.h"
-#include "player/StorageManager.h"
-#include "player/TQUser.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarBoxManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/StorageManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/MainScreen.h"
 
 namespace torqlet {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
-#include "player/MainScreen.h"
+#include "player/wiring/MainScreen.h"
 #include "tools/endure/Invariants.h"
 #include "tools/endure/Touchables.h"
 

@@ -6,10 +6,10 @@
 #include "framework/Config.h"
 #include "game/garage/CarSlot.h"
 #include "game/garage/GarageUI.h"
-#include "player/CarBoxManager.h"
-#include "player/CarManager.h"
-#include "player/RecordManager.h"
-#include "player/TQUser.h"
+#include "player/garage/CarBoxManager.h"
+#include "player/garage/CarManager.h"
+#include "player/progress/RecordManager.h"
+#include "player/user/TQUser.h"
 
 namespace torqlet::pacing {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
-#include "player/AttendanceManager.h"
+#include "player/progress/AttendanceManager.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"
 #include "ui/widgets/buttons/znUIButton.h"
 

@@ -1,9 +1,9 @@
 #include "tools/pacing/Holdings.h"
 
 #include "data/records/Track.h"
-#include "player/CarManager.h"
-#include "player/QuestManager.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/progress/QuestManager.h"
 
 namespace torqlet::pacing {
 

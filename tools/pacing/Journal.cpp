@@ -3,11 +3,11 @@
 #include "data/records/Wealth.h"
 #include "data/tables/AchievementTable.h"
 #include "modes/deck/Deck.h"
-#include "player/Achievement.h"
-#include "player/AchievementManager.h"
-#include "player/QuestManager.h"
-#include "player/RecordManager.h"
-#include "player/TQUser.h"
+#include "player/progress/Achievement.h"
+#include "player/progress/AchievementManager.h"
+#include "player/progress/QuestManager.h"
+#include "player/progress/RecordManager.h"
+#include "player/user/TQUser.h"
 #include "tools/pacing/Holdings.h"
 
 namespace torqlet::pacing {

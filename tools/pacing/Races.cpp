@@ -5,7 +5,7 @@
 #include "framework/Config.h"
 #include "modes/deck/Deck.h"
 #include "modes/deck/SelectMinicarInventoryCell.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "tools/pacing/Holdings.h"
 #include "tools/pacing/Journal.h"
 

@@ -6,10 +6,10 @@
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
 #include "data/tables/ConfigTable.h"
-#include "player/BuffManager.h"
-#include "player/CharacterManager.h"
-#include "player/TeamBuffManager.h"
-#include "player/TrackManager.h"
+#include "player/garage/BuffManager.h"
+#include "player/garage/CharacterManager.h"
+#include "player/garage/TeamBuffManager.h"
+#include "player/garage/TrackManager.h"
 
 namespace torqlet::pacing {
 namespace {

@@ -3,9 +3,9 @@
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
 #include "data/tables/BuffTable.h"
-#include "player/CarManager.h"
-#include "player/RecordManager.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/progress/RecordManager.h"
 #include "tools/pacing/Holdings.h"
 #include "tools/pacing/UpgradeOffer.h"
 

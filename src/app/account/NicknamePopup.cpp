@@ -14,7 +14,7 @@
 #include "framework/lang/LangPack.h"
 #include "framework/resources/ResourcesManager.h"
 #include "net/TQWWW.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/AlertManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/lists/ScrollViewGrid.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/services/AdvertService.h"
 #include "engine/scene/Bind.h"
 #include "framework/analytics/AnalyticsManager.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/CommonIndicatorManager.h"
 
 namespace torqlet {

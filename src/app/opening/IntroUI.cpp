@@ -8,7 +8,7 @@
 #include "framework/PrefsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/lang/LangPack.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -13,7 +13,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/dialogs/CommonYesNoPopup.h"
 #include "ui/sound/SoundManager.h"
 

@@ -6,9 +6,9 @@
 #include "data/SavedSlice.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Stage.h"
-#include "player/BuffManager.h"
-#include "player/MainScreen.h"
+#include "player/garage/BuffManager.h"
 #include "player/util/Arithmetic.h"
+#include "player/wiring/MainScreen.h"
 
 namespace torqlet {
 

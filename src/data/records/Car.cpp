@@ -7,11 +7,11 @@
 #include "data/records/BuffList.h"
 #include "data/records/Track.h"
 #include "data/tables/ConfigTable.h"
-#include "player/BuffManager.h"
-#include "player/CharacterManager.h"
-#include "player/TQUser.h"
-#include "player/TeamBuffManager.h"
-#include "player/TrackManager.h"
+#include "player/garage/BuffManager.h"
+#include "player/garage/CharacterManager.h"
+#include "player/garage/TeamBuffManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
 #include "player/util/UniqueKey.h"
 
 namespace torqlet {

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "data/Numbers.h"
-#include "player/AchievementManager.h"
-#include "player/QuestManager.h"
+#include "player/progress/AchievementManager.h"
+#include "player/progress/QuestManager.h"
 
 namespace torqlet {
 

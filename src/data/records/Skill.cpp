@@ -6,7 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "framework/util/Parsing.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 
 namespace torqlet {
 

@@ -7,7 +7,7 @@
 #include "data/SavedSlice.h"
 #include "data/tables/ConfigTable.h"
 #include "framework/Config.h"
-#include "player/TrackManager.h"
+#include "player/garage/TrackManager.h"
 
 namespace torqlet {
 

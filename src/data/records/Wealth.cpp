@@ -12,7 +12,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Strings.h"
 #include "framework/Config.h"
-#include "player/QuestManager.h"
+#include "player/progress/QuestManager.h"
 
 namespace torqlet {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "framework/tables/Cells.h"
-#include "player/RecordManager.h"
-#include "player/TQUser.h"
+#include "player/progress/RecordManager.h"
+#include "player/user/TQUser.h"
 
 namespace torqlet {
 

@@ -5,7 +5,7 @@
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

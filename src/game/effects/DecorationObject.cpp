@@ -2,8 +2,8 @@
 
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
-#include "player/AchievementManager.h"
-#include "player/QuestManager.h"
+#include "player/progress/AchievementManager.h"
+#include "player/progress/QuestManager.h"
 #include "ui/popup/PopupUI.h"
 #include "ui/sound/SoundManager.h"
 

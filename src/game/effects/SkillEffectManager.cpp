@@ -9,7 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
 #include "game/GameLayer.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Bind.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

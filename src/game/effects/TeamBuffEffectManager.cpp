@@ -5,7 +5,7 @@
 #include "data/tables/TeamTable.h"
 #include "engine/scene/Bind.h"
 #include "game/effects/TeamBuffEffectObject.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -4,7 +4,7 @@
 #include "game/Pool.h"
 #include "game/effects/TrackEffectObject.h"
 #include "game/race/CarObject.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -14,7 +14,7 @@
 #include "framework/lang/LangPack.h"
 #include "game/widgets/PoolEntries.h"
 #include "game/widgets/RewardCell.h"
-#include "player/QuestManager.h"
+#include "player/progress/QuestManager.h"
 #include "ui/popup/PopupUI.h"
 #include "ui/sound/SoundManager.h"
 

@@ -13,7 +13,7 @@
 #include "game/race/BezierFollow.h"
 #include "game/race/LineSkills.h"
 #include "game/race/TrackObject.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

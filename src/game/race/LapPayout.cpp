@@ -6,8 +6,8 @@
 #include "data/records/Car.h"
 #include "data/records/Track.h"
 #include "engine/core/Random.h"
-#include "player/StandbyModeManager.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/StandbyModeManager.h"
 
 namespace torqlet {
 namespace {

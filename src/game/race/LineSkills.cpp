@@ -3,7 +3,7 @@
 #include "data/records/Car.h"
 #include "engine/core/Random.h"
 #include "game/race/CarObject.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

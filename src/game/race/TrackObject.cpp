@@ -9,7 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/race/BezierRoute.h"
 #include "game/race/StartingPointUI.h"
-#include "player/TrackManager.h"
+#include "player/garage/TrackManager.h"
 
 namespace torqlet {
 namespace {

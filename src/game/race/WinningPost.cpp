@@ -9,11 +9,11 @@
 #include "game/effects/FinishEffectManager.h"
 #include "game/race/CarObject.h"
 #include "game/race/LapPayout.h"
-#include "player/AchievementManager.h"
-#include "player/MainScreen.h"
-#include "player/QuestManager.h"
-#include "player/TQUser.h"
-#include "player/TrackManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/progress/AchievementManager.h"
+#include "player/progress/QuestManager.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/MainScreen.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -6,8 +6,8 @@
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/ScreenArguments.h"
 #include "game/widgets/TeamBuffUI.h"
-#include "player/MainScreen.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/MainScreen.h"
 #include "ui/widgets/text/TimerUI.h"
 
 namespace torqlet {

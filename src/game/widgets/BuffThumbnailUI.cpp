@@ -5,8 +5,8 @@
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Grid.h"
 #include "game/widgets/BuffThumbnailCell.h"
-#include "player/TQUser.h"
-#include "player/TeamBuffManager.h"
+#include "player/garage/TeamBuffManager.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

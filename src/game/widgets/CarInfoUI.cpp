@@ -10,7 +10,7 @@
 #include "game/widgets/CarPictures.h"
 #include "game/widgets/GradeUI.h"
 #include "game/widgets/StatCell.h"
-#include "player/RecordManager.h"
+#include "player/progress/RecordManager.h"
 #include "player/util/Icons.h"
 #include "ui/widgets/layout/znHorizontalLabelAlign.h"
 

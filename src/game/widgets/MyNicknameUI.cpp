@@ -2,7 +2,7 @@
 
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 
 namespace torqlet {
 

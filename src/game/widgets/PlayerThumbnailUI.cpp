@@ -8,7 +8,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/CarPictures.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 
 namespace torqlet {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "player/RewardResult.h"
+#include "player/util/RewardResult.h"
 
 namespace torqlet {
 

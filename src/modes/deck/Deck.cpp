@@ -4,8 +4,8 @@
 #include <set>
 
 #include "framework/Config.h"
-#include "player/CarManager.h"
-#include "player/TeamBuffManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TeamBuffManager.h"
 
 namespace torqlet {
 

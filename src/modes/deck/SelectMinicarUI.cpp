@@ -8,7 +8,7 @@
 #include "game/widgets/TeamBuffUI.h"
 #include "modes/deck/SelectDeckCarCell.h"
 #include "modes/deck/SelectMinicarLayer.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/AlertManager.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"
 

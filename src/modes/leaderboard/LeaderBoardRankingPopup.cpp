@@ -4,7 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "modes/leaderboard/LeaderBoardRankingPopupData.h"
-#include "player/LeaderBoardManager.h"
+#include "player/online/LeaderBoardManager.h"
 
 namespace torqlet {
 

@@ -6,7 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/util/Display.h"
 #include "modes/leaderboard/LeaderBoardRankingPopupData.h"
-#include "player/LeaderBoardManager.h"
+#include "player/online/LeaderBoardManager.h"
 #include "ui/popup/PopupUI.h"
 #include "ui/widgets/layout/AlignTools.h"
 

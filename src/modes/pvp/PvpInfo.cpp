@@ -7,7 +7,7 @@
 #include "data/records/TeamBuff.h"
 #include "data/tables/PvpNpcTable.h"
 #include "modes/deck/Deck.h"
-#include "player/BuffManager.h"
+#include "player/garage/BuffManager.h"
 
 namespace torqlet {
 namespace {

@@ -5,7 +5,7 @@
 #include "data/records/LeaderBoardRanking.h"
 #include "framework/Config.h"
 #include "net/TQWWW.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {

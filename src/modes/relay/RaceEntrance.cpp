@@ -5,7 +5,7 @@
 #include "data/records/Wealth.h"
 #include "engine/core/Preferences.h"
 #include "framework/lang/LangPack.h"
-#include "player/BadgeManager.h"
+#include "player/wiring/BadgeManager.h"
 #include "ui/AlertManager.h"
 #include "ui/sound/SoundManager.h"
 

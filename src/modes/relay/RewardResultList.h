@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "player/RewardResult.h"
+#include "player/util/RewardResult.h"
 
 namespace torqlet {
 

@@ -6,7 +6,7 @@
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "game/widgets/PoolEntries.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "player/util/Rewards.h"
 
 namespace torqlet {

@@ -4,7 +4,7 @@
 
 #include "data/records/PvpDeck.h"
 #include "data/tables/TimeAttackLeagueTable.h"
-#include "player/RewardResult.h"
+#include "player/util/RewardResult.h"
 
 // The bookkeeping of a run on one floor of the league.
 

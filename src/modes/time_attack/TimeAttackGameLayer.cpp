@@ -15,8 +15,8 @@
 #include "modes/time_attack/popups/TimeAttackResultFailPopup.h"
 #include "modes/time_attack/popups/TimeAttackResultSuccessPopup.h"
 #include "modes/time_attack/popups/TimeAttackStartPopup.h"
-#include "player/TQUser.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/motion/TweenAnimations.h"
 

@@ -10,8 +10,8 @@
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
-#include "player/DestoryTimeStorageManager.h"
-#include "player/TQUser.h"
+#include "player/limits/DestoryTimeStorageManager.h"
+#include "player/user/TQUser.h"
 #include "ui/AlertManager.h"
 
 namespace torqlet::TQUtil {

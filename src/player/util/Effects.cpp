@@ -1,6 +1,6 @@
 #include "player/util/Effects.h"
 
-#include "player/Registered.h"
+#include "player/wiring/Registered.h"
 
 namespace torqlet::TQUtil {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
-#include "player/BadgeManager.h"
-#include "player/RecordManager.h"
-#include "player/TQUser.h"
+#include "player/progress/RecordManager.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/BadgeManager.h"
 #include "ui/popup/PopupUI.h"
 #include "ui/sound/SoundManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Ref.h"
-#include "player/PopupArguments.h"
+#include "player/wiring/PopupArguments.h"
 
 namespace torqlet {
 

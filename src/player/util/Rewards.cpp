@@ -14,11 +14,11 @@
 #include "data/tables/TeamTable.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Stage.h"
-#include "player/CarBoxManager.h"
-#include "player/CarManager.h"
-#include "player/MainScreen.h"
-#include "player/TQUser.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarBoxManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/MainScreen.h"
 
 namespace torqlet::TQUtil {
 namespace {

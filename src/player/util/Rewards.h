@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "player/RewardResult.h"
+#include "player/util/RewardResult.h"
 
 namespace torqlet {
 

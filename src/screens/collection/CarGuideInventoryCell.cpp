@@ -6,7 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/CarPictures.h"
-#include "player/RecordManager.h"
+#include "player/progress/RecordManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -9,7 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/CarInfoUI.h"
 #include "game/widgets/CarPictures.h"
-#include "player/RecordManager.h"
+#include "player/progress/RecordManager.h"
 #include "screens/collection/CarGuideInventoryCell.h"
 #include "screens/collection/CarTeamUI.h"
 #include "ui/sound/SoundManager.h"

@@ -1,7 +1,7 @@
 #include "screens/collection/CarGuidePopup.h"
 
 #include "engine/scene/Bind.h"
-#include "player/RecordManager.h"
+#include "player/progress/RecordManager.h"
 #include "screens/collection/CarGuideLayer.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"

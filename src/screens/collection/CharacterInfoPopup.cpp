@@ -9,7 +9,7 @@
 #include "framework/lang/LangPack.h"
 #include "framework/util/Parsing.h"
 #include "game/widgets/CarPictures.h"
-#include "player/PopupArguments.h"
+#include "player/wiring/PopupArguments.h"
 #include "screens/upgrade/Captions.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/layout/znHorizontalLabelAlign.h"

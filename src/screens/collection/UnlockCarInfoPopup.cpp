@@ -9,8 +9,8 @@
 #include "engine/widgets/Texture.h"
 #include "framework/Config.h"
 #include "framework/util/Display.h"
-#include "player/PopupArguments.h"
-#include "player/ShopStorageManager.h"
+#include "player/limits/ShopStorageManager.h"
+#include "player/wiring/PopupArguments.h"
 #include "screens/collection/UnlockInfoUI.h"
 #include "screens/upgrade/Captions.h"
 

@@ -5,7 +5,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/lang/LangPack.h"
 #include "game/HelpPopupData.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/lists/SliderScrollView.h"
 

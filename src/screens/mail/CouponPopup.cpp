@@ -5,9 +5,9 @@
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
-#include "player/PopupArguments.h"
 #include "player/util/Icons.h"
 #include "player/util/Rewards.h"
+#include "player/wiring/PopupArguments.h"
 #include "ui/AlertManager.h"
 #include "ui/sound/SoundManager.h"
 

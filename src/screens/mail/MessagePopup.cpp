@@ -1,7 +1,7 @@
 #include "screens/mail/MessagePopup.h"
 
 #include "engine/scene/Bind.h"
-#include "player/MessageManager.h"
+#include "player/online/MessageManager.h"
 #include "screens/mail/MessageCell.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/lists/CUIListView.h"

@@ -9,9 +9,9 @@
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
-#include "player/BuffManager.h"
-#include "player/RecordManager.h"
-#include "player/TQUser.h"
+#include "player/garage/BuffManager.h"
+#include "player/progress/RecordManager.h"
+#include "player/user/TQUser.h"
 
 namespace torqlet {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/PoolEntries.h"
-#include "player/PopupArguments.h"
 #include "player/util/Icons.h"
+#include "player/wiring/PopupArguments.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/motion/ParticleSystems.h"
 

@@ -6,12 +6,12 @@
 #include "data/tables/ConfigTable.h"
 #include "engine/scene/Bind.h"
 #include "framework/lang/LangPack.h"
-#include "player/CarManager.h"
-#include "player/MainScreen.h"
-#include "player/PopupArguments.h"
-#include "player/QuestManager.h"
-#include "player/RecordManager.h"
-#include "player/TQUser.h"
+#include "player/garage/CarManager.h"
+#include "player/progress/QuestManager.h"
+#include "player/progress/RecordManager.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/MainScreen.h"
+#include "player/wiring/PopupArguments.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

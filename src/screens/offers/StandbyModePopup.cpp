@@ -4,7 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/lang/LangPack.h"
-#include "player/BuffManager.h"
+#include "player/garage/BuffManager.h"
 
 namespace torqlet {
 

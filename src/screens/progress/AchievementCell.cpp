@@ -6,7 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
-#include "player/AchievementManager.h"
+#include "player/progress/AchievementManager.h"
 #include "ui/widgets/buttons/znUIButton.h"
 
 namespace torqlet {

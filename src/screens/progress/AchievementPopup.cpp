@@ -2,7 +2,7 @@
 
 #include "engine/scene/Bind.h"
 #include "engine/widgets/ScrollView.h"
-#include "player/AchievementManager.h"
+#include "player/progress/AchievementManager.h"
 #include "screens/progress/AchievementCell.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znUIButton.h"

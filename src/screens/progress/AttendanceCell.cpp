@@ -5,10 +5,10 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/PoolEntries.h"
-#include "player/AttendanceManager.h"
-#include "player/PopupArguments.h"
+#include "player/progress/AttendanceManager.h"
 #include "player/util/Icons.h"
 #include "player/util/Rewards.h"
+#include "player/wiring/PopupArguments.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {

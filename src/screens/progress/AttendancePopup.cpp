@@ -4,7 +4,7 @@
 #include "data/tables/RewardPoolTable.h"
 #include "engine/scene/Bind.h"
 #include "framework/analytics/AnalyticsManager.h"
-#include "player/AttendanceManager.h"
+#include "player/progress/AttendanceManager.h"
 #include "screens/progress/AttendanceCell.h"
 #include "ui/sound/SoundManager.h"
 

@@ -7,8 +7,8 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "game/GameLayer.h"
-#include "player/RecordManager.h"
-#include "player/TQUser.h"
+#include "player/progress/RecordManager.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -8,7 +8,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "game/widgets/PlayerLevelUpCell.h"
 #include "game/widgets/PoolEntries.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/lists/ScrollViewGrid.h"
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Sprite.h"
-#include "player/PopupArguments.h"
+#include "player/wiring/PopupArguments.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -6,7 +6,7 @@
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "game/widgets/ScreenArguments.h"
-#include "player/CarManager.h"
+#include "player/garage/CarManager.h"
 #include "screens/shop/Purchases.h"
 #include "ui/AlertManager.h"
 #include "ui/popup/PopupUI.h"

@@ -3,7 +3,7 @@
 #include "data/records/Wealth.h"
 #include "engine/scene/Bind.h"
 #include "framework/Config.h"
-#include "player/CarManager.h"
+#include "player/garage/CarManager.h"
 #include "screens/shop/Purchases.h"
 #include "ui/AlertManager.h"
 #include "ui/widgets/buttons/znUIButton.h"

@@ -1,7 +1,7 @@
 #include "screens/shop/PackagePopup.h"
 
 #include "engine/scene/Bind.h"
-#include "player/PopupArguments.h"
+#include "player/wiring/PopupArguments.h"
 #include "screens/shop/PackageShopCell.h"
 
 namespace torqlet {

@@ -8,7 +8,7 @@
 #include "framework/util/Display.h"
 #include "game/widgets/PackageRewardObject.h"
 #include "game/widgets/PoolEntries.h"
-#include "player/ShopStorageManager.h"
+#include "player/limits/ShopStorageManager.h"
 #include "player/util/Rewards.h"
 #include "screens/shop/Purchases.h"
 #include "ui/popup/PopupType.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "game/widgets/ScreenArguments.h"
-#include "player/ShopStorageManager.h"
+#include "player/limits/ShopStorageManager.h"
 #include "player/util/Icons.h"
 #include "player/util/Popups.h"
 #include "player/util/Rewards.h"

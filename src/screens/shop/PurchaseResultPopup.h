@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "player/RewardResult.h"
+#include "player/util/RewardResult.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {

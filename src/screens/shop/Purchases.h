@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/tables/ShopTable.h"
-#include "player/RewardResult.h"
+#include "player/util/RewardResult.h"
 
 namespace torqlet {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "player/PopupArguments.h"
+#include "player/wiring/PopupArguments.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {

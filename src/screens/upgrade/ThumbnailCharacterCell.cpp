@@ -4,7 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/CarPictures.h"
-#include "player/CharacterManager.h"
+#include "player/garage/CharacterManager.h"
 #include "screens/collection/CharacterInfoPopup.h"
 #include "ui/sound/SoundManager.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Bind.h"
-#include "player/BuffManager.h"
+#include "player/garage/BuffManager.h"
 #include "screens/upgrade/OtherUpgradeCell.h"
 #include "screens/upgrade/PartsUpagrdeCell.h"
 #include "screens/upgrade/RacerUprageCell.h"

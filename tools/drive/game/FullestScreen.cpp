@@ -4,9 +4,9 @@
 #include "framework/Config.h"
 #include "game/GameLayer.h"
 #include "game/garage/GarageUI.h"
-#include "player/CarManager.h"
-#include "player/TQUser.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
 
 namespace torqlet {
 namespace {

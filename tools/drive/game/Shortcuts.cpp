@@ -5,10 +5,10 @@
 #include "framework/Config.h"
 #include "framework/PrefsManager.h"
 #include "net/TQWWW.h"
-#include "player/CarManager.h"
-#include "player/StorageManager.h"
-#include "player/TQUser.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/StorageManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
 #include "tools/drive/game/GameDriver.h"
 
 namespace torqlet {

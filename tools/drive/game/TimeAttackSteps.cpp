@@ -5,9 +5,9 @@
 #include "data/records/Car.h"
 #include "modes/deck/SelectMinicarInventoryCell.h"
 #include "modes/time_attack/TimeAttackGameLayer.h"
-#include "player/CarManager.h"
-#include "player/TQUser.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/garage/CarManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
+#include "player/user/TQUser.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"
 #include "ui/widgets/buttons/znUIButton.h"
 

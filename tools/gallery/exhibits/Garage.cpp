@@ -4,9 +4,9 @@
 #include "game/garage/CarSlot.h"
 #include "game/garage/GarageUI.h"
 #include "game/hud/GameUI.h"
-#include "player/CarManager.h"
-#include "player/TQUser.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TrackManager.h"
+#include "player/user/TQUser.h"
 #include "player/util/Rewards.h"
 #include "tools/gallery/Exhibit.h"
 

@@ -1,4 +1,4 @@
-#include "player/MessageManager.h"
+#include "player/online/MessageManager.h"
 #include "server/Administration.h"
 #include "server/EmbeddedServer.h"
 #include "tools/gallery/Exhibit.h"

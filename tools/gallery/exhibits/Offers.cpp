@@ -1,9 +1,9 @@
 #include "data/tables/CarTable.h"
 #include "framework/Config.h"
 #include "game/widgets/ScreenArguments.h"
-#include "player/AdvertisementStorageManager.h"
-#include "player/PopupArguments.h"
-#include "player/TQUser.h"
+#include "player/limits/AdvertisementStorageManager.h"
+#include "player/user/TQUser.h"
+#include "player/wiring/PopupArguments.h"
 #include "tools/gallery/Exhibit.h"
 
 namespace torqlet {

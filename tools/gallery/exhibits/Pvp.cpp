@@ -3,7 +3,7 @@
 #include "modes/pvp/ranking/PvpRankingRewardPopupData.h"
 #include "modes/pvp/result/PvpResultFailPopup.h"
 #include "modes/pvp/result/PvpResultWinPopup.h"
-#include "player/LeaderBoardManager.h"
+#include "player/online/LeaderBoardManager.h"
 #include "tools/drive/game/PvpSteps.h"
 #include "tools/drive/game/TimeAttackSteps.h"
 #include "tools/gallery/Exhibit.h"

@@ -8,8 +8,8 @@
 #include "game/race/CarObject.h"
 #include "game/race/RaceScene.h"
 #include "game/race/TrafficLightsUI.h"
-#include "player/CarManager.h"
-#include "player/TrackManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/TrackManager.h"
 #include "tools/gallery/Exhibit.h"
 
 namespace torqlet {

@@ -1,5 +1,5 @@
 #include "framework/Config.h"
-#include "player/DestoryTimeStorageManager.h"
+#include "player/limits/DestoryTimeStorageManager.h"
 #include "tools/gallery/Exhibit.h"
 
 namespace torqlet {

@@ -2,9 +2,9 @@
 #include "data/records/Character.h"
 #include "data/records/TeamBuff.h"
 #include "data/tables/ConfigTable.h"
-#include "player/BuffManager.h"
-#include "player/CharacterManager.h"
-#include "player/TeamBuffManager.h"
+#include "player/garage/BuffManager.h"
+#include "player/garage/CharacterManager.h"
+#include "player/garage/TeamBuffManager.h"
 #include "tools/gallery/Exhibit.h"
 
 namespace torqlet {

@@ -7,7 +7,7 @@
 #include "modes/pvp/PvpRequests.h"
 #include "modes/pvp/PvpWeek.h"
 #include "modes/relay/RaceEntrance.h"
-#include "player/MessageManager.h"
+#include "player/online/MessageManager.h"
 #include "player/util/Popups.h"
 #include "ui/sound/SoundManager.h"
 

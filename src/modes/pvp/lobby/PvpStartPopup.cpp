@@ -17,7 +17,7 @@
 #include "modes/pvp/lobby/PvpStartInventoryCell.h"
 #include "modes/relay/RaceEntrance.h"
 #include "net/TQWWW.h"
-#include "player/BuffManager.h"
+#include "player/garage/BuffManager.h"
 #include "ui/AlertManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znUIButton.h"

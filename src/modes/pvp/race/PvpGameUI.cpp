@@ -10,7 +10,7 @@
 #include "modes/pvp/race/PvpPlayInfoUI.h"
 #include "modes/relay/RaceLaneUI.h"
 #include "modes/relay/RaceTime.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

@@ -15,7 +15,7 @@
 #include "game/widgets/PoolEntries.h"
 #include "modes/pvp/ranking/PvpRankUI.h"
 #include "modes/pvp/ranking/PvpRankingRewardPopupData.h"
-#include "player/MessageManager.h"
+#include "player/online/MessageManager.h"
 #include "player/util/Rewards.h"
 #include "ui/sound/SoundManager.h"
 

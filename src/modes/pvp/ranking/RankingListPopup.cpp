@@ -3,7 +3,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/ScrollView.h"
 #include "modes/pvp/ranking/PvpRankingCell.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/lists/CUIListView.h"
 

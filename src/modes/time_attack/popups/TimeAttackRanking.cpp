@@ -1,7 +1,7 @@
 #include "modes/time_attack/popups/TimeAttackRanking.h"
 
 #include "modes/leaderboard/LeaderBoardRankingPopupData.h"
-#include "player/LeaderBoardManager.h"
+#include "player/online/LeaderBoardManager.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {

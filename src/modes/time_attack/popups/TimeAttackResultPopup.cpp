@@ -8,7 +8,7 @@
 #include "framework/Config.h"
 #include "modes/relay/RaceTime.h"
 #include "modes/time_attack/popups/TimeAttackRanking.h"
-#include "player/TQUser.h"
+#include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

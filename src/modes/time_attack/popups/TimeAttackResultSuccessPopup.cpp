@@ -5,7 +5,7 @@
 #include "game/widgets/PlayerLevelUpCell.h"
 #include "modes/relay/RewardResultList.h"
 #include "modes/time_attack/Floor.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znUIButton.h"
 #include "ui/widgets/lists/ScrollViewGrid.h"

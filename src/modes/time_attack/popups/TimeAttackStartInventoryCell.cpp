@@ -2,7 +2,7 @@
 
 #include "data/records/Car.h"
 #include "engine/scene/Bind.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

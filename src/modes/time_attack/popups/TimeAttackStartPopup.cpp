@@ -18,7 +18,7 @@
 #include "modes/time_attack/Floor.h"
 #include "modes/time_attack/TimeAttackGameLayer.h"
 #include "modes/time_attack/popups/TimeAttackRewardCell.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "ui/AlertManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"

@@ -7,7 +7,7 @@
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
-#include "player/TimeAttackLeagueManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "player/util/Popups.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znUIButton.h"

@@ -1,0 +1,78 @@
+#include "player/garage/TrackManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "data/SavedSlice.h"
+#include "engine/core/Preferences.h"
+#include "engine/scene/Stage.h"
+#include "framework/Config.h"
+#include "player/wiring/MainScreen.h"
+
+namespace torqlet {
+namespace {
+
+constexpr int kFirstTrackId = 1;
+
+}  // namespace
+
+void TrackManager::LoadDatas() {
+  LoadTrackData();
+  LoadSelectTrack();
+}
+
+void TrackManager::LoadTrackData() {
+  m_tracks.clear();
+  LoadSavedList(Config::SAVE_TRACK_KEY, [this](const JSONObject& entry) {
+    auto track = std::make_shared<Track>(entry);
+    if (!track->Data || GetTrack(track->Data->id)) throw std::invalid_argument("unknown or repeated track");
+    m_tracks.push_back(std::move(track));
+  });
+  if (m_tracks.size() == TrackTable::Datas().size()) return;
+
+  for (const auto& row : TrackTable::Datas()) {
+    if (!GetTrack(row->id)) m_tracks.push_back(std::make_shared<Track>(row));
+  }
+  SaveTrackData();
+}
+
+void TrackManager::LoadSelectTrack() {
+  const Preferences& store = Preferences::Instance();
+  m_selectTrack = GetTrack(store.GetInt(Config::SAVE_SELECT_TRACK_KEY, kFirstTrackId));
+  if (!m_selectTrack) {
+    KeepDamagedSlice(Config::SAVE_SELECT_TRACK_KEY, "no such track");
+    m_selectTrack = GetTrack(kFirstTrackId);
+  }
+  if (!store.HasKey(Config::SAVE_SELECT_TRACK_KEY)) SaveSelectTrack();
+}
+
+void TrackManager::SaveTrackData() const {
+  SaveList(Config::SAVE_TRACK_KEY, m_tracks);
+}
+
+void TrackManager::SaveSelectTrack() const {
+  if (m_selectTrack) Preferences::Instance().SetInt(Config::SAVE_SELECT_TRACK_KEY, m_selectTrack->Data->id);
+}
+
+std::shared_ptr<Track> TrackManager::GetTrack(int id) const {
+  const auto found = std::ranges::find(m_tracks, id, [](const auto& track) { return track->Data->id; });
+  return found != m_tracks.end() ? *found : nullptr;
+}
+
+void TrackManager::AddTrackSlot(int trackID, bool isFree) {
+  const auto track = GetTrack(trackID);
+  if (!track || !track->AddTrackSlot(isFree)) return;
+  SaveTrackData();
+  Broadcast("ChangeTrackSlot");
+}
+
+void TrackManager::SelectTrack(int id) {
+  const auto track = GetTrack(id);
+  if (!track) return;
+  m_selectTrack = track;
+  MainScreen::Instance().EnterTrack(id);
+  SaveSelectTrack();
+}
+
+}  // namespace torqlet

@@ -1,0 +1,42 @@
+#include "player/limits/CoolDownStore.h"
+
+#include <algorithm>
+
+#include "data/SavedSlice.h"
+#include "engine/core/Strings.h"
+
+namespace torqlet {
+
+void CoolDownStore::LoadDatas() {
+  m_dict.clear();
+  LoadSavedObject(m_key, [this](const JSONObject& saved, const std::string& id) {
+    Set(ParseNumber<int>(id).value(), DateTime::Parse(saved.GetString(id)).value());
+  });
+}
+
+void CoolDownStore::SaveDatas() const {
+  JSONObject saved;
+  for (const auto& [id, end] : m_dict) saved.Set(std::to_string(id), end);
+  SaveJson(m_key, saved);
+}
+
+DateTime CoolDownStore::GetDateTime(int id) const {
+  const auto found = std::ranges::find(m_dict, id, &std::pair<int, DateTime>::first);
+  return found == m_dict.end() ? DateTime::MinValue() : found->second;
+}
+
+void CoolDownStore::Start(int id, int seconds) {
+  Set(id, DateTime::Now().AddSeconds(seconds));
+  SaveDatas();
+}
+
+void CoolDownStore::Set(int id, DateTime end) {
+  const auto found = std::ranges::find(m_dict, id, &std::pair<int, DateTime>::first);
+  if (found == m_dict.end()) {
+    m_dict.emplace_back(id, end);
+  } else {
+    found->second = end;
+  }
+}
+
+}  // namespace torqlet

@@ -1,0 +1,54 @@
+#include "player/online/Message.h"
+
+#include <algorithm>
+
+#include "engine/core/Strings.h"
+#include "framework/formats/JSONObject.h"
+
+namespace torqlet {
+namespace {
+
+using Text = std::pair<LangType, std::string>;
+
+LangType LanguageNamed(std::string_view name) {
+  if (name == "KOREAN") return LangType::KOR;
+  if (name == "CHINESE") return LangType::CHI_S;
+  if (name == "SPANISH") return LangType::ESP;
+  return LangType::ENG;
+}
+
+/// Reads "days/hours/minutes/seconds".
+TimeSpan ParseTimeLeft(std::string_view text) {
+  const auto parts = Split(text, '/');
+  if (parts.size() != 4) return {};
+  const auto part = [&](int index) { return ParseNumber<int>(parts[index]).value_or(0); };
+  return TimeSpan::FromDays(part(0)) + TimeSpan::FromHours(part(1)) + TimeSpan::FromMinutes(part(2)) +
+         TimeSpan::FromSeconds(part(3));
+}
+
+}  // namespace
+
+Message::Message(const JSONObject& json)
+    : id(json.GetInt("id")),
+      sender(json.GetString("sender")),
+      RewardResult(json),
+      expireTime(ParseTimeLeft(json.GetString("expireTime"))),
+      accepted(json.GetBoolean("accepted")) {
+  for (const JSONObject& entry : json.GetJSONList("texts").value_or(std::vector<JSONObject>())) {
+    if (!entry.Has("lang")) continue;
+    const LangType language = LanguageNamed(entry.GetString("lang"));
+    const auto earlier = std::ranges::find(textDict, language, &Text::first);
+    Text& slot = earlier == textDict.end() ? textDict.emplace_back() : *earlier;
+    slot = {language, entry.GetString("text")};
+  }
+}
+
+std::string Message::text() const {
+  for (const LangType language : {LangPack::langType(), LangType::ENG}) {
+    const auto found = std::ranges::find(textDict, language, &Text::first);
+    if (found != textDict.end()) return found->second;
+  }
+  return textDict.empty() ? "" : textDict.front().second;
+}
+
+}  // namespace torqlet

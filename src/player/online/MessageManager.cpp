@@ -1,0 +1,77 @@
+#include "player/online/MessageManager.h"
+
+#include "data/tables/CarTable.h"
+#include "framework/Config.h"
+#include "net/TQWWW.h"
+#include "player/util/Icons.h"
+#include "player/util/Rewards.h"
+#include "player/wiring/PopupArguments.h"
+#include "ui/popup/PopupUI.h"
+
+namespace torqlet {
+namespace {
+
+void ShowReward(const Message& message) {
+  const RewardResult& reward = message.RewardResult;
+  const auto data =
+      reward.RewardType == RewardType::Car
+          ? std::make_shared<RewardPopupData>(message.text(), CarTable::GetData(reward.ID))
+          : std::make_shared<RewardPopupData>(message.text(), TQUtil::GetRewardIcon(reward.RewardType, reward.ID),
+                                              std::to_string(reward.Value), false);
+  PopupUI::ShowPopup(PopupType::RewardPopup, data);
+}
+
+}  // namespace
+
+void MessageManager::GetMessages(Callback callback) {
+  const double age = (DateTime::Now() - m_loadTime).TotalSeconds();
+  if (age >= 0 && age <= RELOAD_INTERVAL_SEC) {
+    if (callback) callback(true);
+    return;
+  }
+  TQWWW::instance().Send(Config::URL_MESSAGE_GET, {}, [this, callback](bool ok, const JSONObject& reply) {
+    if (ok && reply.GetBoolean("success")) TakeList(reply);
+    if (callback) callback(ok);
+  });
+}
+
+void MessageManager::TakeList(const JSONObject& reply) {
+  m_loadTime = DateTime::Now();
+  m_messages.clear();
+  for (const JSONObject& entry : reply.GetJSONList("result").value_or(std::vector<JSONObject>())) {
+    auto message = std::make_shared<Message>(entry);
+    if (static_cast<int>(message->RewardResult.RewardType) == Config::PVP_REWARD_MESSAGE_ITEMTYPE) {
+      m_pvpRewardMessage = std::move(message);
+    } else {
+      m_messages.push_back(std::move(message));
+    }
+  }
+}
+
+void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, Callback callback,
+                                    bool isShowRewardPopup) {
+  if (!message) return;
+  const JSONObject request{{"messageId", std::vector{message->id}}, {"isDel", true}};
+  TQWWW::instance().Send(Config::URL_MESSAGE_RECEIVE, request, [=, this](bool ok, const JSONObject& reply) {
+    const bool isReceived = ok && reply.GetBoolean("success");
+    if (isReceived) {
+      TQUtil::ReceiveReward(message->RewardResult);
+      if (isShowRewardPopup) ShowReward(*message);
+      RemoveMessage(message);
+    }
+    if (callback) callback(isReceived);
+  });
+}
+
+void MessageManager::RemoveMessage(const std::shared_ptr<Message>& message) {
+  if (!message) return;
+  // By id, as a fetch may have replaced the records since the caller took this one.
+  const auto isIt = [id = message->id](const auto& kept) { return kept && kept->id == id; };
+  if (isIt(m_pvpRewardMessage)) {
+    m_pvpRewardMessage = nullptr;
+  } else {
+    std::erase_if(m_messages, isIt);
+  }
+}
+
+}  // namespace torqlet

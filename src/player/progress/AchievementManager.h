@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "data/Types.h"
+#include "framework/base/ZN_Singleton.h"
+#include "player/progress/Achievement.h"
+
+namespace torqlet {
+
+/// Owns one Achievement for each row of the table and passes the game's events on to them.
+class AchievementManager : public ZN_Singleton<AchievementManager> {
+ public:
+  void loadAchievements();
+  void saveAchievements() const;
+
+  const std::vector<std::shared_ptr<Achievement>>& Datas() const { return m_achievements; }
+
+  /// Those that can be claimed, then the rest, each by id. They are saved in this order too.
+  void SortClaimableFirst();
+
+  /// `targetID` names what the event was about: a car, a track, a team.
+  void AddAchievementValue(AchievementType type, int value, int targetID = 0);
+  /// A tier can be claimed.
+  bool IsRewardAchievement() const;
+  /// Claims every tier reached, and pays and shows the sum.
+  void OnAllRewardAchievements();
+
+ private:
+  bool IsListed(int id) const;
+
+  std::vector<std::shared_ptr<Achievement>> m_achievements;
+};
+
+}  // namespace torqlet

@@ -1,0 +1,42 @@
+#include "player/wiring/Wiring.h"
+
+#include "net/TQWWW.h"
+#include "player/user/TQUser.h"
+#include "player/util/Popups.h"
+#include "player/wiring/StandbyModeManager.h"
+#include "ui/UiEvents.h"
+
+namespace torqlet {
+namespace {
+
+void Leave() {
+  auto& user = TQUser::Instance();
+  if (!user.isEnterGame) return;
+  // An absence that has not been paid for yet goes on.
+  if (!user.isOfflineOfferPending) user.SaveQuitTime();
+  user.SetPlayTime();
+}
+
+void ComeBack() {
+  auto& user = TQUser::Instance();
+  user.isShowAD = false;
+  if (user.Scene == Scene::Game) TQUtil::ShowOfflineRewardPopup();
+  user.SetAccessDateTime();
+}
+
+}  // namespace
+
+void ConnectRules() {
+  auto& ui = UiEvents::Instance();
+  ui.RootStarted.Connect([] { StandbyModeManager::Instance().ReloadInvoke(); });
+  ui.PlayerActed.Connect([] { StandbyModeManager::Instance().Action(); });
+  ui.IdleTimedOut.Connect([] { StandbyModeManager::Instance().ShowStandbyModePopup(); });
+  ui.EnteredBackground.Connect(Leave);
+  ui.EnteredForeground.Connect(ComeBack);
+  ui.Quitting.Connect([](bool wasInBackground) {
+    if (!wasInBackground) Leave();
+  });
+  TQWWW::NicknameReceived().Connect([](const std::string& nickname) { TQUser::Instance().SetNickname(nickname); });
+}
+
+}  // namespace torqlet
