@@ -18,6 +18,8 @@ constexpr float kLargestRasterSide = 4096;
 constexpr int kFramesToSettle = 8;
 constexpr std::chrono::milliseconds kRasterisingPerFrame{6};
 constexpr float kTinyEnlargement = 0.25f;
+/// The share of a picture that lies inside the clip, below which it is as good as hidden.
+constexpr float kBarelyShown = 0.25f;
 
 constexpr int kSmallPageSide = 2048, kLargePageSide = 4096;
 constexpr float kLargePagesFromScale = 1.4f;
@@ -161,19 +163,24 @@ void SdlCanvas::AddFinishedRasters() {
   }
 }
 
+float SdlCanvas::ShownShare(const Affine& world, const Rect& rect) const {
+  const Rect bounds = world.Bounds(rect);
+  const Vec2 whole = bounds.Size(), shown = bounds.Intersection(m_clip).Size();
+  return whole.x * whole.y > 0 ? shown.x * shown.y / (whole.x * whole.y) : 0;
+}
+
 bool SdlCanvas::IsVisible(const Affine& world, const Rect& rect) const {
   return !rect.IsEmpty() && std::isnormal(world.Determinant()) && !world.Bounds(rect).Intersection(m_clip).IsEmpty();
 }
 
-bool SdlCanvas::HasSettled(const Key& key) {
+int SdlCanvas::FramesWanted(const Key& key) {
   const auto before = m_wantedBefore.find(key);
-  const int frames = m_wanted[key] = before == m_wantedBefore.end() ? 1 : before->second + 1;
-  return frames >= kFramesToSettle;
+  return m_wanted[key] = before == m_wantedBefore.end() ? 1 : before->second + 1;
 }
 
 template <class Rasterise>
-std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise,
-                                                    const SpriteInfo* sprite) {
+std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float enlargement, float shown,
+                                                    Rasterise rasterise, const SpriteInfo* sprite) {
   const auto scaleAt = [&](int level) {
     const float scale = level == 0 ? m_rasterScale : m_rasterScale * std::exp2(static_cast<float>(level) / 2);
     return std::min(scale, kLargestRasterSide / std::max(size.x, size.y));
@@ -182,7 +189,8 @@ std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float en
   if (const Region* region = m_cache.Find(key)) return Raster{*region, scaleAt(key.level)};
 
   const bool isOutOfTime = m_timeRasterising > kRasterisingPerFrame;
-  const bool hasSettled = !m_stills && HasSettled(key);
+  const int framesWanted = m_stills ? 0 : FramesWanted(key);
+  const bool hasSettled = framesWanted >= kFramesToSettle;
   if (!m_stills && (!hasSettled || isOutOfTime || sprite)) {
     // The nearest sharper raster stands in, or else the nearest coarser one that is at least the natural size.
     std::optional<Raster> standIn;
@@ -200,7 +208,10 @@ std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float en
       return standIn;
     }
     if (!hasSettled || isOutOfTime) {
+      // What is still tiny is most often popping up, and what is mostly outside the clip sliding in: the latter waits
+      // for its second frame in any case.
       if (enlargement < kTinyEnlargement && isOutOfTime) return std::nullopt;
+      if (shown < kBarelyShown && (isOutOfTime || framesWanted == 1)) return std::nullopt;
       // What first appears small is most often popping up to its natural size.
       key.level = std::max(key.level, 0);
     }
@@ -220,7 +231,7 @@ void SdlCanvas::DrawSprite(const SpriteInfo& sprite, const Affine& world, const 
   const Vec2 stretch = sliced ? Vec2{1, 1} : rect.Size() / (sprite.size * style.uv.Size());
   const float enlargement = std::max(Length(world.x) * stretch.x, Length(world.y) * stretch.y);
   const auto raster = Acquire(
-      {Key::Kind::Sprite, sprite.index}, sprite.size, enlargement,
+      {Key::Kind::Sprite, sprite.index}, sprite.size, enlargement, ShownShare(world, rect),
       [&](float scale) {
         const auto [width, height] = PixelsOf(sprite, scale);
         return ArtLibrary::Instance().Rasterise(sprite, width, height);
@@ -258,13 +269,14 @@ void SdlCanvas::DrawText(const TextBlock& text, const Affine& world, Vec2 topLef
     return Rect{Vec2{rect.min.x, -rect.max.y} / scale, Vec2{rect.max.x, -rect.min.y} / scale};
   };
   const Affine placed{world.x, world.y, world * topLeft};
-  if (alpha <= 0 || !IsVisible(placed, upwards(text.Ink(), 1))) return;
+  const Rect ink = upwards(text.Ink(), 1);
+  if (alpha <= 0 || !IsVisible(placed, ink)) return;
 
   // Ink grows by a few pixels when it is rasterised.
   constexpr float kMargin = 64;
   const auto raster =
       Acquire({Key::Kind::Text, text.Id()}, text.Ink().Size() + kMargin, std::max(Length(world.x), Length(world.y)),
-              [&](float scale) { return text.Rasterise(scale); });
+              ShownShare(placed, ink), [&](float scale) { return text.Rasterise(scale); });
   if (!raster) return;
   Use(raster->region);
   Brush brush{m_toPixels * placed, raster->region.uv, Premultiplied(kWhite.WithAlpha(alpha), Blend::Normal)};

@@ -17,9 +17,11 @@ namespace torqlet {
 ///
 /// A picture is rasterised at the window's scale times its own enlargement, rounded up to a level: level n is
 /// √2ⁿ times its natural size. While a picture grows or shrinks, a level that is at hand stands in for the right one.
-/// A frame that has rasterised enough makes do with such stand-ins and leaves out new pictures that are still tiny,
-/// which spreads the cost of a popup over the frames in which it grows. Once a sprite has settled at a level that only
-/// a stand-in shows, its own raster is made in the background and replaces the stand-in when it is ready.
+/// A frame that has rasterised enough makes do with such stand-ins and leaves out new pictures that are still tiny or
+/// mostly outside the clip, which spreads the cost of a popup over the frames in which it grows or slides in. A new
+/// picture that is mostly outside the clip waits for the next frame in any case. Once a
+/// sprite has settled at a level that only a stand-in shows, its own raster is made in the background and replaces the
+/// stand-in when it is ready.
 ///
 /// The frame's draw calls go to the renderer only at its end. A texture that the driver is still to draw from would
 /// make it finish all that came before first, so every new picture of a frame is on its page before the first call.
@@ -69,12 +71,15 @@ class SdlCanvas final : public Canvas {
     bool snap = false;
   };
 
-  /// `sprite` is given when the raster can be made in the background.
+  /// `shown` is the share of the picture inside the clip; `sprite` is given when the raster can be made in the
+  /// background.
   template <class Rasterise>
-  std::optional<Raster> Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise,
+  std::optional<Raster> Acquire(Key key, Vec2 size, float enlargement, float shown, Rasterise rasterise,
                                 const SpriteInfo* sprite = nullptr);
-  bool HasSettled(const Key& key);
+  /// Counts this frame in.
+  int FramesWanted(const Key& key);
   void AddFinishedRasters();
+  float ShownShare(const Affine& world, const Rect& rect) const;
   bool IsVisible(const Affine& world, const Rect& rect) const;
 
   void Use(const Region& region);
