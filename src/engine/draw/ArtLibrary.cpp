@@ -47,6 +47,7 @@ bool IsTexture(const SpriteInfo& sprite) {
 
 struct ArtLibrary::Sources {
   std::deque<pugi::xml_document> files;
+  IdIndex ids;
   /// By `SpriteInfo::index`.
   std::vector<pugi::xml_node> elements;
   std::unordered_map<std::string_view, pugi::xml_node> parts;
@@ -102,6 +103,7 @@ void ArtLibrary::AddFile(const std::string& path) {
     Problems::Report(fmt::format("{}:{}: {}", path, line, result.description()));
     return;
   }
+  m_sources->ids.Add(document);
 
   const pugi::xml_node root = document.child("svg");
   const std::string atlas = AtlasOf(path);
@@ -152,29 +154,34 @@ bool ArtLibrary::HasAtlas(std::string_view atlas) const {
 std::optional<std::string> ArtLibrary::Attribute(const SpriteInfo& sprite, std::string_view id,
                                                  const char* attribute) const {
   const pugi::xml_node source = m_sources->elements[sprite.index];
-  for (const pugi::xml_node element : {FindById(source, id), FindById(source.root(), id), m_sources->Shared(id)}) {
+  for (const pugi::xml_node element : {FindById(source, id), m_sources->ids.Find(source, id), m_sources->Shared(id)}) {
     if (element.attribute(attribute)) return element.attribute(attribute).value();
   }
   return std::nullopt;
 }
 
 std::string ArtLibrary::Compose(const SpriteInfo& sprite) const {
-  return SvgComposer::Compose(sprite.name, m_sources->elements[sprite.index],
-                              [this](std::string_view id) { return m_sources->Shared(id); });
+  return SvgComposer::Compose(
+      sprite.name, m_sources->elements[sprite.index], [this](std::string_view id) { return m_sources->Shared(id); },
+      m_sources->ids);
 }
 
 Bitmap ArtLibrary::Rasterise(const SpriteInfo& sprite, int width, int height) const {
+  std::string error;
+  Bitmap bitmap = Render(Compose(sprite), width, height, error);
+  if (!error.empty()) Problems::Report(fmt::format("The sprite {} cannot be drawn: {}", sprite.name, error));
+  return bitmap;
+}
+
+Bitmap ArtLibrary::Render(std::string_view svg, int width, int height, std::string& error) {
   Bitmap bitmap = Bitmap::Blank(width, height);
-  const std::string svg = Compose(sprite);
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
 
-  GError* error = nullptr;
+  GError* failure = nullptr;
   const GObjectPtr<RsvgHandle> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
-  if (handle) rsvg_handle_render_document(handle.get(), PaintOn(bitmap).get(), &viewport, &error);
-  if (const Owned<GError, g_error_free> failure{error}) {
-    Problems::Report(fmt::format("The sprite {} cannot be drawn: {}", sprite.name, failure->message));
-  }
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &failure));
+  if (handle) rsvg_handle_render_document(handle.get(), PaintOn(bitmap).get(), &viewport, &failure);
+  if (const Owned<GError, g_error_free> owned{failure}) error = owned->message;
   return bitmap;
 }
 

@@ -41,6 +41,9 @@ class ArtLibrary {
   /// The sprite stretched to that many pixels.
   Bitmap Rasterise(const SpriteInfo& sprite, int width, int height) const;
 
+  /// A composed sprite stretched to that many pixels; `error` says why it could not be drawn. Safe on any thread.
+  static Bitmap Render(std::string_view svg, int width, int height, std::string& error);
+
  private:
   struct Sources;
 

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
+#include "engine/core/Problems.h"
 #include "engine/draw/ArtLibrary.h"
 #include "engine/draw/TextBlock.h"
 
@@ -15,6 +18,8 @@ constexpr float kLargestRasterSide = 4096;
 constexpr int kFramesToSettle = 8;
 constexpr std::chrono::milliseconds kRasterisingPerFrame{6};
 constexpr float kTinyEnlargement = 0.25f;
+/// The share of a picture that lies inside the clip, below which it is as good as hidden.
+constexpr float kBarelyShown = 0.25f;
 
 constexpr int kSmallPageSide = 2048, kLargePageSide = 4096;
 constexpr float kLargePagesFromScale = 1.4f;
@@ -35,6 +40,12 @@ SDL_Color Premultiplied(Color color, Blend blend) {
 
 Vec2 Round(Vec2 v) {
   return {std::floor(v.x + 0.5f), std::floor(v.y + 0.5f)};
+}
+
+/// A sprite's raster at that scale, in whole pixels.
+std::array<int, 2> PixelsOf(const SpriteInfo& sprite, float scale) {
+  const Vec2 pixels = Round(sprite.size * scale);
+  return {std::max(1, static_cast<int>(pixels.x)), std::max(1, static_cast<int>(pixels.y))};
 }
 
 /// Only such pictures are moved onto whole pixels: one that turns or swells would tremble.
@@ -86,8 +97,10 @@ void SdlCanvas::Begin(const Rect& screen) {
   if (scale != m_rasterScale && (m_rasterScale == 0 || m_stills || m_framesAtThisScale == kFramesToSettle)) {
     m_rasterScale = scale;
     m_cache.Reset(scale < kLargePagesFromScale ? kSmallPageSide : kLargePageSide);
+    m_background.Cancel();
   }
   m_cache.NextFrame();
+  AddFinishedRasters();
   std::swap(m_wanted, m_wantedBefore);
   m_wanted.clear();
   m_batchRegion = {};
@@ -103,6 +116,21 @@ void SdlCanvas::Begin(const Rect& screen) {
 
 void SdlCanvas::End() {
   Flush();
+  const auto count = [](size_t from, size_t to) { return static_cast<int>(to - from); };
+  for (size_t i = 0; i < m_batches.size(); ++i) {
+    const Batch& batch = m_batches[i];
+    const bool isLast = i + 1 == m_batches.size();
+    const size_t vertexEnd = isLast ? m_vertices.size() : m_batches[i + 1].firstVertex;
+    const size_t indexEnd = isLast ? m_indices.size() : m_batches[i + 1].firstIndex;
+    SDL_RenderSetClipRect(&m_renderer, &batch.clip);
+    SDL_RenderGeometry(&m_renderer, batch.texture, &m_vertices[batch.firstVertex], count(batch.firstVertex, vertexEnd),
+                       &m_indices[batch.firstIndex], count(batch.firstIndex, indexEnd));
+  }
+  m_drawCalls = static_cast<int>(m_batches.size());
+  m_batches.clear();
+  m_vertices.clear();
+  m_indices.clear();
+  m_batchVertex = m_batchIndex = 0;
 }
 
 void SdlCanvas::SetClip(std::optional<Rect> clip) {
@@ -114,29 +142,45 @@ void SdlCanvas::SetClip(std::optional<Rect> clip) {
 
   const Rect pixels = m_toPixels.Bounds(next);
   const Vec2 corner = Round(pixels.min), size = Round(pixels.max) - corner;
-  const SDL_Rect rect{static_cast<int>(corner.x), static_cast<int>(corner.y), std::max(1, static_cast<int>(size.x)),
-                      std::max(1, static_cast<int>(size.y))};
-  SDL_RenderSetClipRect(&m_renderer, &rect);
+  m_clipPixels = {static_cast<int>(corner.x), static_cast<int>(corner.y), std::max(1, static_cast<int>(size.x)),
+                  std::max(1, static_cast<int>(size.y))};
 }
 
 void SdlCanvas::SetScene(std::string_view name) {
   if (name == m_scene) return;
   m_scene = name;
   m_cache.DropPictures();
+  m_background.Cancel();
+}
+
+void SdlCanvas::AddFinishedRasters() {
+  for (const auto& finished : m_background.TakeFinished()) {
+    if (!finished.error.empty()) {
+      Problems::Report(fmt::format("The sprite {} cannot be drawn: {}",
+                                   ArtLibrary::Instance().All()[finished.key.id].name, finished.error));
+    }
+    if (!m_cache.Find(finished.key)) m_cache.Add(finished.key, finished.bitmap);
+  }
+}
+
+float SdlCanvas::ShownShare(const Affine& world, const Rect& rect) const {
+  const Rect bounds = world.Bounds(rect);
+  const Vec2 whole = bounds.Size(), shown = bounds.Intersection(m_clip).Size();
+  return whole.x * whole.y > 0 ? shown.x * shown.y / (whole.x * whole.y) : 0;
 }
 
 bool SdlCanvas::IsVisible(const Affine& world, const Rect& rect) const {
   return !rect.IsEmpty() && std::isnormal(world.Determinant()) && !world.Bounds(rect).Intersection(m_clip).IsEmpty();
 }
 
-bool SdlCanvas::HasSettled(const Key& key) {
+int SdlCanvas::FramesWanted(const Key& key) {
   const auto before = m_wantedBefore.find(key);
-  const int frames = m_wanted[key] = before == m_wantedBefore.end() ? 1 : before->second + 1;
-  return frames >= kFramesToSettle;
+  return m_wanted[key] = before == m_wantedBefore.end() ? 1 : before->second + 1;
 }
 
 template <class Rasterise>
-std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise) {
+std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float enlargement, float shown,
+                                                    Rasterise rasterise, const SpriteInfo* sprite) {
   const auto scaleAt = [&](int level) {
     const float scale = level == 0 ? m_rasterScale : m_rasterScale * std::exp2(static_cast<float>(level) / 2);
     return std::min(scale, kLargestRasterSide / std::max(size.x, size.y));
@@ -145,17 +189,32 @@ std::optional<SdlCanvas::Raster> SdlCanvas::Acquire(Key key, Vec2 size, float en
   if (const Region* region = m_cache.Find(key)) return Raster{*region, scaleAt(key.level)};
 
   const bool isOutOfTime = m_timeRasterising > kRasterisingPerFrame;
-  if (!m_stills && (!HasSettled(key) || isOutOfTime)) {
+  const int framesWanted = m_stills ? 0 : FramesWanted(key);
+  const bool hasSettled = framesWanted >= kFramesToSettle;
+  if (!m_stills && (!hasSettled || isOutOfTime || sprite)) {
     // The nearest sharper raster stands in, or else the nearest coarser one that is at least the natural size.
-    for (int level = key.level + 1; level <= kHighestLevel; ++level) {
-      if (const Region* region = m_cache.Find({key.kind, key.id, level})) return Raster{*region, scaleAt(level)};
+    std::optional<Raster> standIn;
+    for (int level = key.level + 1; !standIn && level <= kHighestLevel; ++level) {
+      if (const Region* region = m_cache.Find({key.kind, key.id, level})) standIn.emplace(*region, scaleAt(level));
     }
-    for (int level = key.level - 1; level >= 0; --level) {
-      if (const Region* region = m_cache.Find({key.kind, key.id, level})) return Raster{*region, scaleAt(level)};
+    for (int level = key.level - 1; !standIn && level >= 0; --level) {
+      if (const Region* region = m_cache.Find({key.kind, key.id, level})) standIn.emplace(*region, scaleAt(level));
     }
-    if (enlargement < kTinyEnlargement && isOutOfTime) return std::nullopt;
-    // What first appears small is most often popping up to its natural size.
-    key.level = std::max(key.level, 0);
+    if (standIn) {
+      if (hasSettled && sprite && !m_background.IsPending(key)) {
+        const auto [width, height] = PixelsOf(*sprite, scaleAt(key.level));
+        m_background.Add(key, ArtLibrary::Instance().Compose(*sprite), width, height);
+      }
+      return standIn;
+    }
+    if (!hasSettled || isOutOfTime) {
+      // What is still tiny is most often popping up, and what is mostly outside the clip sliding in: the latter waits
+      // for its second frame in any case.
+      if (enlargement < kTinyEnlargement && isOutOfTime) return std::nullopt;
+      if (shown < kBarelyShown && (isOutOfTime || framesWanted == 1)) return std::nullopt;
+      // What first appears small is most often popping up to its natural size.
+      key.level = std::max(key.level, 0);
+    }
   }
 
   const auto start = std::chrono::steady_clock::now();
@@ -171,11 +230,13 @@ void SdlCanvas::DrawSprite(const SpriteInfo& sprite, const Affine& world, const 
   const bool sliced = style.sliced && sprite.IsSliced() && style.fill != FillDirection::Radial;
   const Vec2 stretch = sliced ? Vec2{1, 1} : rect.Size() / (sprite.size * style.uv.Size());
   const float enlargement = std::max(Length(world.x) * stretch.x, Length(world.y) * stretch.y);
-  const auto raster = Acquire({Key::Kind::Sprite, sprite.index}, sprite.size, enlargement, [&](float scale) {
-    const Vec2 pixels = Round(sprite.size * scale);
-    return ArtLibrary::Instance().Rasterise(sprite, std::max(1, static_cast<int>(pixels.x)),
-                                            std::max(1, static_cast<int>(pixels.y)));
-  });
+  const auto raster = Acquire(
+      {Key::Kind::Sprite, sprite.index}, sprite.size, enlargement, ShownShare(world, rect),
+      [&](float scale) {
+        const auto [width, height] = PixelsOf(sprite, scale);
+        return ArtLibrary::Instance().Rasterise(sprite, width, height);
+      },
+      &sprite);
   if (!raster) return;
   Use(raster->region);
 
@@ -208,13 +269,14 @@ void SdlCanvas::DrawText(const TextBlock& text, const Affine& world, Vec2 topLef
     return Rect{Vec2{rect.min.x, -rect.max.y} / scale, Vec2{rect.max.x, -rect.min.y} / scale};
   };
   const Affine placed{world.x, world.y, world * topLeft};
-  if (alpha <= 0 || !IsVisible(placed, upwards(text.Ink(), 1))) return;
+  const Rect ink = upwards(text.Ink(), 1);
+  if (alpha <= 0 || !IsVisible(placed, ink)) return;
 
   // Ink grows by a few pixels when it is rasterised.
   constexpr float kMargin = 64;
   const auto raster =
       Acquire({Key::Kind::Text, text.Id()}, text.Ink().Size() + kMargin, std::max(Length(world.x), Length(world.y)),
-              [&](float scale) { return text.Rasterise(scale); });
+              ShownShare(placed, ink), [&](float scale) { return text.Rasterise(scale); });
   if (!raster) return;
   Use(raster->region);
   Brush brush{m_toPixels * placed, raster->region.uv, Premultiplied(kWhite.WithAlpha(alpha), Blend::Normal)};
@@ -232,7 +294,7 @@ void SdlCanvas::DrawStrip(std::span<const StripVertex> strip, const Affine& worl
   const Vec2 white = m_cache.WhiteUv();
   Brush brush{m_toPixels * world, {white, white}};
   for (size_t i = 0; i < strip.size(); ++i) {
-    const int index = static_cast<int>(m_vertices.size());
+    const int index = NextIndex();
     if (i >= 2) m_indices.insert(m_indices.end(), {index - 2, index - 1, index});
     brush.color = Premultiplied(strip[i].color, blend);
     AddVertex(brush, strip[i].position, {0, 0});
@@ -252,7 +314,7 @@ void SdlCanvas::AddVertex(const Brush& brush, Vec2 position, Vec2 part) {
 }
 
 void SdlCanvas::AddQuad(const Brush& brush, const Rect& rect, const Rect& part) {
-  const int first = static_cast<int>(m_vertices.size());
+  const int first = NextIndex();
   m_indices.insert(m_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   AddVertex(brush, {rect.min.x, rect.max.y}, {part.min.x, part.max.y});
   AddVertex(brush, rect.max, part.max);
@@ -286,7 +348,7 @@ void SdlCanvas::AddFan(const Brush& brush, const Rect& rect, const SpriteStyle& 
   // Eighths of a turn end at the corners, so each triangle's far edge lies on the picture's rim.
   constexpr float kEighth = 0.125f;
   const float amount = std::min(style.fillAmount, 1.f);
-  const int centre = static_cast<int>(m_vertices.size());
+  const int centre = NextIndex();
   addPoint({0.5f, 0.5f});
   addRimPoint(0);
   for (int i = 1; static_cast<float>(i - 1) * kEighth < amount; ++i) {
@@ -296,13 +358,14 @@ void SdlCanvas::AddFan(const Brush& brush, const Rect& rect, const SpriteStyle& 
 }
 
 void SdlCanvas::Flush() {
-  if (!m_indices.empty()) {
-    SDL_RenderGeometry(&m_renderer, m_batchRegion.texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
-    ++m_drawCalls;
-  }
-  m_vertices.clear();
-  m_indices.clear();
+  if (m_indices.size() > m_batchIndex)
+    m_batches.push_back({m_batchRegion.texture, m_clipPixels, m_batchVertex, m_batchIndex});
+  m_batchVertex = m_vertices.size();
+  m_batchIndex = m_indices.size();
+}
+
+int SdlCanvas::NextIndex() const {
+  return static_cast<int>(m_vertices.size() - m_batchVertex);
 }
 
 }  // namespace torqlet

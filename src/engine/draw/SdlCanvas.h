@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/BackgroundRasteriser.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/TextureCache.h"
 
@@ -16,8 +17,14 @@ namespace torqlet {
 ///
 /// A picture is rasterised at the window's scale times its own enlargement, rounded up to a level: level n is
 /// √2ⁿ times its natural size. While a picture grows or shrinks, a level that is at hand stands in for the right one.
-/// A frame that has rasterised enough makes do with such stand-ins and leaves out new pictures that are still tiny,
-/// which spreads the cost of a popup over the frames in which it grows.
+/// A frame that has rasterised enough makes do with such stand-ins and leaves out new pictures that are still tiny or
+/// mostly outside the clip, which spreads the cost of a popup over the frames in which it grows or slides in. A new
+/// picture that is mostly outside the clip waits for the next frame in any case. Once a
+/// sprite has settled at a level that only a stand-in shows, its own raster is made in the background and replaces the
+/// stand-in when it is ready.
+///
+/// The frame's draw calls go to the renderer only at its end. A texture that the driver is still to draw from would
+/// make it finish all that came before first, so every new picture of a frame is on its page before the first call.
 class SdlCanvas final : public Canvas {
  public:
   /// With `stills` every frame is drawn at its best, however long that takes.
@@ -49,6 +56,13 @@ class SdlCanvas final : public Canvas {
     float scale;
   };
 
+  /// A draw call, with its share of the frame's vertices and indices.
+  struct Batch {
+    SDL_Texture* texture;
+    SDL_Rect clip;
+    size_t firstVertex, firstIndex;
+  };
+
   /// How a picture's quads are placed and coloured.
   struct Brush {
     Affine toPixels;
@@ -57,9 +71,15 @@ class SdlCanvas final : public Canvas {
     bool snap = false;
   };
 
+  /// `shown` is the share of the picture inside the clip; `sprite` is given when the raster can be made in the
+  /// background.
   template <class Rasterise>
-  std::optional<Raster> Acquire(Key key, Vec2 size, float enlargement, Rasterise rasterise);
-  bool HasSettled(const Key& key);
+  std::optional<Raster> Acquire(Key key, Vec2 size, float enlargement, float shown, Rasterise rasterise,
+                                const SpriteInfo* sprite = nullptr);
+  /// Counts this frame in.
+  int FramesWanted(const Key& key);
+  void AddFinishedRasters();
+  float ShownShare(const Affine& world, const Rect& rect) const;
   bool IsVisible(const Affine& world, const Rect& rect) const;
 
   void Use(const Region& region);
@@ -68,11 +88,15 @@ class SdlCanvas final : public Canvas {
   void AddQuad(const Brush& brush, const Rect& rect, const Rect& part);
   void AddSlices(const Brush& brush, const SpriteInfo& sprite, const Rect& rect, const SpriteStyle& style);
   void AddFan(const Brush& brush, const Rect& rect, const SpriteStyle& style);
+  /// Ends the open batch.
   void Flush();
+  /// Indices count from the open batch's first vertex.
+  int NextIndex() const;
 
   SDL_Renderer& m_renderer;
   bool m_stills;
   TextureCache m_cache;
+  BackgroundRasteriser m_background;
   std::string m_scene;
   /// For how many frames in a row each missing raster has been asked for, up to this frame and the one before.
   std::unordered_map<Key, int, TextureCache::KeyHash> m_wanted, m_wantedBefore;
@@ -83,10 +107,14 @@ class SdlCanvas final : public Canvas {
   /// In this frame.
   std::chrono::nanoseconds m_timeRasterising{};
   Rect m_clip;
+  SDL_Rect m_clipPixels{};
 
   Region m_batchRegion;
+  size_t m_batchVertex = 0, m_batchIndex = 0;
+  /// Of the whole frame.
   std::vector<SDL_Vertex> m_vertices;
   std::vector<int> m_indices;
+  std::vector<Batch> m_batches;
   int m_drawCalls = 0;
 };
 

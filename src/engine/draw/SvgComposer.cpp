@@ -50,14 +50,33 @@ pugi::xml_node FindById(pugi::xml_node root, std::string_view id) {
   return root.find_node([id](pugi::xml_node node) { return node.attribute("id").value() == id; });
 }
 
-std::string SvgComposer::Compose(std::string_view name, pugi::xml_node sprite, const Lookup& shared) {
+void IdIndex::Add(const pugi::xml_document& document) {
+  auto& ids = m_byDocument[document.internal_object()];
+  const auto add = [&](pugi::xml_node node, const auto& self) -> void {
+    for (const pugi::xml_node child : node.children()) {
+      if (const pugi::xml_attribute id = child.attribute("id")) ids.emplace(id.value(), child);
+      self(child, self);
+    }
+  };
+  add(document, add);
+}
+
+pugi::xml_node IdIndex::Find(pugi::xml_node node, std::string_view id) const {
+  const auto document = m_byDocument.find(node.root().internal_object());
+  if (document == m_byDocument.end()) return FindById(node.root(), id);
+  const auto found = document->second.find(id);
+  return found == document->second.end() ? pugi::xml_node() : found->second;
+}
+
+std::string SvgComposer::Compose(std::string_view name, pugi::xml_node sprite, const Lookup& shared,
+                                 const IdIndex& ids) {
   pugi::xml_document document;
   pugi::xml_node svg = document.append_child("svg");
   svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
   svg.append_attribute("viewBox") = sprite.attribute("viewBox").value();
   svg.append_attribute("preserveAspectRatio") = "none";
 
-  SvgComposer composer(name, sprite, shared);
+  SvgComposer composer(name, sprite, shared, ids);
   composer.m_defs = svg.append_child("defs");
   const StyleVariables variables = WithDefaultsOf(sprite, {});
   const pugi::xml_node root = FileRoot(sprite);
@@ -114,9 +133,9 @@ void SvgComposer::CopyStyleSheets(pugi::xml_node fileRoot, const StyleVariables&
 }
 
 std::string SvgComposer::Import(std::string_view id, pugi::xml_node referrer, StyleVariables variables) {
-  pugi::xml_node source = FindById(referrer.root(), id);
+  pugi::xml_node source = m_ids.Find(referrer, id);
   if (!source) source = m_shared(id);
-  for (auto user = m_users.rbegin(); !source && user != m_users.rend(); ++user) source = FindById(*user, id);
+  for (auto user = m_users.rbegin(); !source && user != m_users.rend(); ++user) source = m_ids.Find(*user, id);
   if (!source) {
     Problems::Report(fmt::format("The sprite {} refers to the unknown element #{}", m_name, id));
     return "missing";

@@ -6,10 +6,23 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/draw/Palette.h"
 
 namespace torqlet {
+
+/// The elements of whole documents by id, each the first of its id in document order, as FindById finds them.
+class IdIndex {
+ public:
+  /// `document` must outlive the index.
+  void Add(const pugi::xml_document& document);
+  /// Looks in the document of `node`, which need not have been added.
+  pugi::xml_node Find(pugi::xml_node node, std::string_view id) const;
+
+ private:
+  std::unordered_map<const void*, std::unordered_map<std::string_view, pugi::xml_node>> m_byDocument;
+};
 
 /// Makes one sprite into an SVG document that stands alone: what it refers to is copied in under fresh ids, and every
 /// `var(--x)` is replaced by its value.
@@ -22,11 +35,11 @@ class SvgComposer {
   using Lookup = std::function<pugi::xml_node(std::string_view id)>;
 
   /// `sprite` is a symbol or a file's root. Unknown references and variables go to Problems under `name`.
-  static std::string Compose(std::string_view name, pugi::xml_node sprite, const Lookup& shared);
+  static std::string Compose(std::string_view name, pugi::xml_node sprite, const Lookup& shared, const IdIndex& ids);
 
  private:
-  SvgComposer(std::string_view name, pugi::xml_node sprite, const Lookup& shared)
-      : m_name(name), m_shared(shared), m_users{sprite.root()} {}
+  SvgComposer(std::string_view name, pugi::xml_node sprite, const Lookup& shared, const IdIndex& ids)
+      : m_name(name), m_shared(shared), m_ids(ids), m_users{sprite.root()} {}
 
   void CopyAttributes(pugi::xml_node from, pugi::xml_node to, const StyleVariables& variables);
   void CopyChildren(pugi::xml_node from, pugi::xml_node to, const StyleVariables& variables);
@@ -38,6 +51,7 @@ class SvgComposer {
 
   std::string_view m_name;
   const Lookup& m_shared;
+  const IdIndex& m_ids;
   pugi::xml_node m_defs;
   /// The files whose elements are being copied, the sprite's own first. A shared piece may leave an element to them.
   std::vector<pugi::xml_node> m_users;

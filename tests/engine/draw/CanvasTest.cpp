@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Runtime.h"
 #include "engine/draw/ArtLibrary.h"
@@ -119,6 +122,24 @@ TEST_F(CanvasTest, EverChangingTextsShareOneCallAndLeaveMemoryBounded) {
   EXPECT_THAT(Quarters(paint), ElementsAre(kRed, kGreen, kBlue, kLit));
   EXPECT_EQ(window.TextureBytes(), bytes);
   EXPECT_EQ(window.DrawCalls(), 1);
+}
+
+TEST_F(CanvasTest, ASpriteThatSettlesLargerIsSharpenedInTheBackground) {
+  const Rect natural = Rect::Around({0, 0}, {40, 40}), enlarged = Rect::Around({0, 0}, {480, 480});
+  const auto paint = [&](const Rect& rect) {
+    return [&](Canvas& canvas) { canvas.DrawSprite(Picture("test_quarters"), {}, rect); };
+  };
+  const Bitmap sharp = window.Capture(paint(enlarged));
+
+  Window live(Window::Offscreen{.stills = false});
+  live.Draw(paint(natural));
+  const Bitmap standIn = live.Capture(paint(enlarged));
+  ASSERT_NE(standIn.pixels, sharp.pixels);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (live.Capture(paint(enlarged)).pixels != sharp.pixels) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the sharp raster never came";
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 TEST_F(CanvasTest, ANewSceneFreesTheOldOnesPictures) {
