@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/draw/Window.h"
 #include "engine/loop/RunInWindow.h"
 #include "tools/gallery/Exhibit.h"
@@ -37,14 +36,21 @@ bool HasWhiteSquare(const Bitmap& frame, int side) {
   return false;
 }
 
-// Clouds and snow are white in other screens; these two show much art that joins a page while they are drawn.
+// Clouds and snow are white in other screens; these show much art that joins a page while they are drawn.
 TEST(GalleryPictures, PicturesAreDrawnWithTheirArt) {
   for (const Exhibit& exhibit : Exhibit::All()) {
-    if (exhibit.name != "ShopPackages" && exhibit.name != "PvpVersus") continue;
-    GameDriver game;
-    exhibit.show(game);
-    if (!Runtime::Find<Window>()) Runtime::Install(std::make_unique<Window>(Window::Offscreen{}));
-    EXPECT_FALSE(HasWhiteSquare(Runtime::Get<Window>().Capture(DrawStage), 24)) << exhibit.name;
+    if (exhibit.name != "ShopPackages" && exhibit.name != "PvpVersus" && exhibit.name != "Nickname") continue;
+    for (const bool stills : {true, false}) {
+      GameDriver game;
+      exhibit.show(game);
+      // As on the desktop, where pictures arrive over a few frames.
+      Window window(Window::Offscreen{.stills = stills});
+      for (int frame = 0; !stills && frame < 30; ++frame) {
+        game.Step();
+        window.Draw(DrawStage);
+      }
+      EXPECT_FALSE(HasWhiteSquare(window.Capture(DrawStage), 24)) << exhibit.name << (stills ? " still" : " moving");
+    }
   }
 }
 
