@@ -116,6 +116,7 @@ void SdlCanvas::Begin(const Rect& screen) {
 
 void SdlCanvas::End() {
   Flush();
+  WakeTexturing();
   const auto count = [](size_t from, size_t to) { return static_cast<int>(to - from); };
   for (size_t i = 0; i < m_batches.size(); ++i) {
     const Batch& batch = m_batches[i];
@@ -362,6 +363,12 @@ void SdlCanvas::Flush() {
     m_batches.push_back({m_batchRegion.texture, m_clipPixels, m_batchVertex, m_batchIndex});
   m_batchVertex = m_vertices.size();
   m_batchIndex = m_indices.size();
+}
+
+void SdlCanvas::WakeTexturing() {
+  const SDL_Vertex nothing{{-1, -1}, {0, 0, 0, 0}, {0, 0}};
+  const SDL_Vertex triangle[] = {nothing, nothing, nothing};
+  SDL_RenderGeometry(&m_renderer, nullptr, triangle, 3, nullptr, 0);
 }
 
 int SdlCanvas::NextIndex() const {

@@ -90,6 +90,10 @@ class SdlCanvas final : public Canvas {
   void AddFan(const Brush& brush, const Rect& rect, const SpriteStyle& style);
   /// Ends the open batch.
   void Flush();
+  /// SDL's renderer without shaders switches texturing off on the card when it updates a texture, yet goes on
+  /// believing it on, so that the next pictures come out plain white. An empty draw without a texture makes it switch
+  /// texturing on again for the next draw.
+  void WakeTexturing();
   /// Indices count from the open batch's first vertex.
   int NextIndex() const;
 

@@ -50,9 +50,8 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "opengl", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    // SDL's path without shaders draws some batches of a page untextured, as plain white, after pictures join the
-    // page; so the shaders stay on, though compiling them costs a little at every start.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "1");
+    // Plain textures need none of SDL's shaders, which cost time and memory at every start (see SdlCanvas::End).
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The screen saver is left alone until Device::KeepScreenAwake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
