@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "framework/formats/JSONObject.h"
 
@@ -23,6 +25,19 @@ void KeepDamagedSlice(std::string_view key, std::string_view reason);
 /// Hands each object of a saved list to `read`, which throws to reject it. False when there is nothing to go on: the
 /// slice is absent, or none of it can be read.
 bool LoadSavedList(std::string_view key, const std::function<void(const JSONObject& entry)>& read);
+/// Fills `records` from a saved list, each record made from its saved form. A record that `isKnown` refuses, as one
+/// without its table row or one that repeats another, counts as damage; `kind` names it in the report.
+template <class Record, class Known>
+void LoadSavedRecords(std::string_view key, std::vector<std::shared_ptr<Record>>& records, Known isKnown,
+                      std::string_view kind) {
+  records.clear();
+  LoadSavedList(key, [&](const JSONObject& entry) {
+    auto record = std::make_shared<Record>(entry);
+    if (!isKnown(*record)) throw std::invalid_argument("unknown or repeated " + std::string(kind));
+    records.push_back(std::move(record));
+  });
+}
+
 /// The same for each member of a saved object.
 void LoadSavedObject(std::string_view key,
                      const std::function<void(const JSONObject& saved, const std::string& member)>& read);

@@ -12,12 +12,9 @@
 namespace torqlet {
 
 void CharacterManager::LoadCharacterData() {
-  m_characters.clear();
-  LoadSavedList(Config::SAVE_CHARACTER_KEY, [this](const JSONObject& entry) {
-    auto racer = std::make_shared<Character>(entry);
-    if (!racer->Data || isCharacter(racer->Data->id)) throw std::invalid_argument("unknown or repeated racer");
-    m_characters.push_back(std::move(racer));
-  });
+  LoadSavedRecords(
+      Config::SAVE_CHARACTER_KEY, m_characters,
+      [this](const Character& racer) { return racer.Data && !isCharacter(racer.Data->id); }, "racer");
 }
 
 void CharacterManager::SaveCharacterData() const {

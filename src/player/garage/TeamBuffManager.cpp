@@ -11,12 +11,9 @@
 namespace torqlet {
 
 void TeamBuffManager::LoadTeamBuffDatas() {
-  m_teamBuffs.clear();
-  LoadSavedList(Config::SAVE_TEAM_BUFF_KEY, [this](const JSONObject& entry) {
-    auto buff = std::make_shared<TeamBuff>(entry);
-    if (!buff->TeamData || GetTeamBuff(buff->ID)) throw std::invalid_argument("unknown or repeated team");
-    m_teamBuffs.push_back(std::move(buff));
-  });
+  LoadSavedRecords(
+      Config::SAVE_TEAM_BUFF_KEY, m_teamBuffs,
+      [this](const TeamBuff& buff) { return buff.TeamData && !GetTeamBuff(buff.ID); }, "team");
   if (m_teamBuffs.size() == TeamTable::Datas().size()) return;
 
   for (const auto& team : TeamTable::Datas()) {

@@ -23,12 +23,9 @@ void TrackManager::LoadDatas() {
 }
 
 void TrackManager::LoadTrackData() {
-  m_tracks.clear();
-  LoadSavedList(Config::SAVE_TRACK_KEY, [this](const JSONObject& entry) {
-    auto track = std::make_shared<Track>(entry);
-    if (!track->Data || GetTrack(track->Data->id)) throw std::invalid_argument("unknown or repeated track");
-    m_tracks.push_back(std::move(track));
-  });
+  LoadSavedRecords(
+      Config::SAVE_TRACK_KEY, m_tracks, [this](const Track& track) { return track.Data && !GetTrack(track.Data->id); },
+      "track");
   if (m_tracks.size() == TrackTable::Datas().size()) return;
 
   for (const auto& row : TrackTable::Datas()) {

@@ -165,6 +165,8 @@ class TQUser : public ZN_Singleton<TQUser> {
 
  private:
   void LevelUp(const torqlet::PlayerLevelData& row);
+  /// Stores a boost's new end, tells the screens under `notice` and pays the track at the new rate.
+  void EndBoostAt(DateTime& boostEnd, DateTime end, std::string_view notice, std::string_view key);
   void SetSpeedUpEnd(DateTime end);
   void SetDoubleGoldBuffEnd(DateTime end);
   void LoadProfile();

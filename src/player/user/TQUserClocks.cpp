@@ -48,11 +48,15 @@ bool TQUser::AddSpeedUpTime(int sec) {
   return true;
 }
 
-void TQUser::SetSpeedUpEnd(DateTime end) {
-  m_speedUpEndTime = end;
-  Broadcast("OnChangeSpeedUp");
-  SaveSpeedUpTime();
+void TQUser::EndBoostAt(DateTime& boostEnd, DateTime end, std::string_view notice, std::string_view key) {
+  boostEnd = end;
+  Broadcast(notice);
+  SaveTime(key, boostEnd);
   MainScreen::Instance().UpdateTrackGoldPerSec();
+}
+
+void TQUser::SetSpeedUpEnd(DateTime end) {
+  EndBoostAt(m_speedUpEndTime, end, "OnChangeSpeedUp", Config::SAVE_SPEED_UP_KEY);
 }
 
 void TQUser::LoadSpeedUpTime() {
@@ -72,10 +76,7 @@ void TQUser::AddDoubleGoldBuffTime(int sec) {
 }
 
 void TQUser::SetDoubleGoldBuffEnd(DateTime end) {
-  m_doubleGoldBuffEndTime = end;
-  Broadcast("OnChangeDoubleGoldBuff");
-  SaveDoubleGoldBuffTime();
-  MainScreen::Instance().UpdateTrackGoldPerSec();
+  EndBoostAt(m_doubleGoldBuffEndTime, end, "OnChangeDoubleGoldBuff", Config::SAVE_DOUBLE_GOLD_BUFF_KEY);
 }
 
 void TQUser::LoadDoubleGoldBuffTime() {
