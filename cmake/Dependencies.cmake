@@ -19,6 +19,7 @@ pkg_check_modules(VectorArt REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 
 # The mixer's package file passes on feature macros of its own dependencies, which would void the precompiled header.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")

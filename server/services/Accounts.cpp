@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Crypto.h"
-#include "engine/core/Strings.h"
 #include "framework/formats/UserLabel.h"
+#include "server/Nickname.h"
 #include "server/protocol/Refusal.h"
 #include "server/services/Mailbox.h"
 #include "server/services/Pvp.h"
@@ -17,20 +16,10 @@ namespace {
 
 constexpr std::size_t kTokenBytes = 24;
 constexpr std::size_t kLongestDeviceId = 256;
-constexpr std::ptrdiff_t kLongestNickname = 12;
 
 /// Both secrets are long and random, so a fast hash is enough to keep them from whoever reads the database.
 std::string HashSecret(const std::string& secret) {
   return Crypto::ToHex(Crypto::Sha256("torqlet secret:" + secret));
-}
-
-/// Expects valid UTF-8. Punctuation that means something in SQL is no danger here, but has no place in a name either.
-bool IsAllowedNickname(std::string_view name) {
-  const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-  const auto isControl = [](unsigned char byte) { return byte < 0x20 || byte == 0x7F; };
-  return !Trim(name).empty() && std::ranges::count_if(name, startsCharacter) <= kLongestNickname &&
-         std::ranges::none_of(name, isControl) && name.find_first_of("'\";\\") == name.npos &&
-         name.find("--") == name.npos;
 }
 
 std::string UidOf(PlayerId player) {
@@ -63,8 +52,10 @@ PlayerId Authenticate(Call& call) {
 }
 
 void Rename(Transaction& transaction, PlayerId player, const std::string& nickname) {
-  if (!IsAllowedNickname(nickname)) throw Refusal(Code::BadNickname, "the nickname is not allowed");
-  if (!transaction.database.Run("UPDATE OR IGNORE players SET nickname = ? WHERE id = ?", nickname, player)) {
+  if (!Nickname::IsAllowed(nickname)) throw Refusal(Code::BadNickname, "the nickname is not allowed");
+  // The name goes in as typed; its key keeps out whatever would look the same on the boards.
+  if (!transaction.database.Run("UPDATE OR IGNORE players SET nickname = ?, nickname_key = ? WHERE id = ?", nickname,
+                                Nickname::Key(nickname), player)) {
     throw Refusal(Code::NicknameTaken, "the nickname is taken");
   }
 }

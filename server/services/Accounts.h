@@ -10,7 +10,7 @@ namespace torqlet::server::Accounts {
 /// The player whose "userId" and "deviceToken" the request carries; a Refusal when they do not match.
 PlayerId Authenticate(Call& call);
 
-/// Refuses a nickname that is not allowed, or that someone else has in any ASCII letter case.
+/// Refuses a nickname that is not allowed, or that looks the same as someone else's (see Nickname::Key).
 void Rename(Transaction& transaction, PlayerId player, const std::string& nickname);
 
 Json GuestLogin(Call& call);

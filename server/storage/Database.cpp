@@ -3,13 +3,16 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include "server/Nickname.h"
+
 namespace torqlet::server {
 namespace {
 
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 5000;
 
 constexpr const char* kSchema = R"(
+  -- The tables as they were first made; what came later is added to them as to an older file.
   CREATE TABLE game (
     id INTEGER PRIMARY KEY CHECK (id = 1),
     lowest_version TEXT NOT NULL DEFAULT '0.0.0',
@@ -68,6 +71,21 @@ constexpr const char* kSchema = R"(
     PRIMARY KEY (player, coupon)) WITHOUT ROWID;
 )";
 
+/// A nickname is unique by its key, the form it shares with the names that look like it. Of names stored before, which
+/// were compared only in ASCII letter case, the earliest player's keeps the key and the others stay as they are.
+void AddNicknameKeys(SQLite::Database& connection) {
+  connection.exec("ALTER TABLE players ADD COLUMN nickname_key TEXT");
+  connection.exec("CREATE UNIQUE INDEX players_by_nickname_key ON players (nickname_key)");
+  SQLite::Statement names(connection, "SELECT id, nickname FROM players WHERE nickname NOT NULL ORDER BY id");
+  SQLite::Statement keep(connection, "UPDATE OR IGNORE players SET nickname_key = ? WHERE id = ?");
+  while (names.executeStep()) {
+    keep.bind(1, Nickname::Key(names.getColumn(1).getString()));
+    keep.bind(2, names.getColumn(0).getInt64());
+    keep.exec();
+    keep.reset();
+  }
+}
+
 /// SQLite would make the file readable by all; its journal takes the permissions of the file it finds.
 std::string CreatePrivately(const std::filesystem::path& file) {
   if (file != ":memory:") mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
@@ -85,12 +103,10 @@ Database::Database(const std::filesystem::path& file)
 
   m_connection.exec("BEGIN IMMEDIATE");
   const int version = m_connection.execAndGet("PRAGMA user_version").getInt();
-  if (version == 0) {
-    m_connection.exec(kSchema);
-    m_connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
-  } else if (version != kSchemaVersion) {
-    throw SQLite::Exception("the database was made by another version of the server");
-  }
+  if (version > kSchemaVersion) throw SQLite::Exception("the database was made by a newer version of the server");
+  if (version == 0) m_connection.exec(kSchema);
+  if (version < 2) AddNicknameKeys(m_connection);
+  if (version != kSchemaVersion) m_connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   m_connection.exec("COMMIT");
 }
 

@@ -38,7 +38,7 @@ TEST_F(AccountsTest, NicknamesAreShortPlainAndUnique) {
   for (const char* name : {"A", "Twelve chars", "가나다라마바사아자차카타", "[ff0000]Red", "ann"}) {
     EXPECT_EQ(ann.Ask("/user/setName", {{"nickName", name}})["nickName"], name);
   }
-  for (const char* name : {"Thirteen char", "가나다라마바사아자차카타파", "   ", "two\nlines", "' OR 1=1", "x;--"}) {
+  for (const char* name : {"Thirteen char", "가나다라마바사아자차카타파", "   ", "two\nlines"}) {
     EXPECT_THAT(ann.RefusalOf("/user/setName", {{"nickName", name}}), Is(Code::BadNickname)) << name;
   }
   for (const char* name : {"Bob", "BOB", "Hard"}) {

@@ -1,0 +1,70 @@
+#include "server/Nickname.h"
+
+#include <utf8proc.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace torqlet::server::Nickname {
+namespace {
+
+constexpr int kLongest = 12;
+constexpr int kMostMarksInARow = 3;
+constexpr utf8proc_int32_t kSpace = 0x20;
+/// Drawn as nothing, though a letter by its category.
+constexpr utf8proc_int32_t kBlankBraille = 0x2800;
+
+bool IsMark(utf8proc_category_t category) {
+  return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
+}
+
+/// Controls, formatting (which the bidirectional controls are), line breaks, private use, noncharacters and what is not
+/// assigned yet; every blank but the space; and what a font draws as nothing.
+bool IsShown(utf8proc_int32_t character) {
+  const utf8proc_property_t& property = *utf8proc_get_property(character);
+  switch (property.category) {
+    case UTF8PROC_CATEGORY_CN:
+    case UTF8PROC_CATEGORY_CC:
+    case UTF8PROC_CATEGORY_CF:
+    case UTF8PROC_CATEGORY_CS:
+    case UTF8PROC_CATEGORY_CO:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+      return false;
+    case UTF8PROC_CATEGORY_ZS:
+      return character == kSpace;
+    default:
+      return !property.ignorable && character != kBlankBraille;
+  }
+}
+
+}  // namespace
+
+bool IsAllowed(std::string_view name) {
+  if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
+  const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(name.data());
+  int characters = 0;
+  int marksInARow = 0;
+  for (std::size_t at = 0; at < name.size();) {
+    utf8proc_int32_t character = 0;
+    const auto length = utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(name.size() - at), &character);
+    if (length <= 0 || ++characters > kLongest || !IsShown(character)) return false;
+    marksInARow = IsMark(utf8proc_category(character)) ? marksInARow + 1 : 0;
+    if (marksInARow > kMostMarksInARow) return false;
+    at += static_cast<std::size_t>(length);
+  }
+  return true;
+}
+
+std::string Key(std::string_view name) {
+  utf8proc_uint8_t* mapped = nullptr;
+  const auto options = static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_COMPAT |
+                                                      UTF8PROC_CASEFOLD | UTF8PROC_IGNORE);
+  const auto length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(name.data()),
+                                   static_cast<utf8proc_ssize_t>(name.size()), &mapped, options);
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(mapped, &std::free);
+  if (length < 0) return std::string(name);
+  return {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length)};
+}
+
+}  // namespace torqlet::server::Nickname

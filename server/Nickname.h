@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// What a nickname may be. It stands on the boards beside others, so it must show as the letters it is made of: nothing
+/// hidden, nothing that turns the text around or spills out of its row, and no two names that look alike.
+namespace torqlet::server::Nickname {
+
+/// Valid UTF-8 of 1 to 12 characters, each of them assigned and visible or a plain space between words, with at most
+/// three combining marks on a letter. Quotes, semicolons and dashes are letters like any other here.
+bool IsAllowed(std::string_view name);
+
+/// The same for names that look alike: their compatibility form, with the letter case folded away. Of valid UTF-8.
+std::string Key(std::string_view name);
+
+}  // namespace torqlet::server::Nickname
