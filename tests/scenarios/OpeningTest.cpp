@@ -211,7 +211,9 @@ TEST_F(Opening, RefusedNamesLeaveThePopupOpenForAnotherTry) {
   const struct {
     const char* name;
     int requests;
-  } refused[] = {{"Crusty", 0}, {"old banger", 0}, {"a\u00A0b", 0}, {"a\u200Bb", 0}, {"Ha\u00FF", 0}, {"it's me", 1}};
+  } refused[] = {{"Crusty", 0},   {"old banger", 0}, {"a\u00A0b", 0},  {"a\u200Bb", 0},
+                 {"Ha\u00FF", 0}, {"\u202EboB", 0},  {"\u202Aab", 0},  {"a\u202Db", 0},
+                 {"\u2066ab", 0}, {"ab\u2069", 0},   {"\u3164Bob", 1}, {"Bob\u2800", 2}};
   for (const auto& [name, requests] : refused) {
     AlertManager::Hide();
     Submit(name);
@@ -220,8 +222,12 @@ TEST_F(Opening, RefusedNamesLeaveThePopupOpenForAnotherTry) {
     EXPECT_THAT(TQUser::Instance().Nickname(), IsEmpty());
   }
 
-  Submit("Rusty Nail");
-  EXPECT_EQ(game->SceneName(), "Game");
+  Submit("");
+  game->Tap("NicknamePopup.m_input");
+  game->Type("D'Arcy");
+  game->Tap("NicknamePopup.onClick");
+  game->WaitForScene("Game");
+  EXPECT_EQ(TQUser::Instance().Nickname(), "D'Arcy");
 }
 
 }  // namespace

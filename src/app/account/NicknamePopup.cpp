@@ -22,11 +22,13 @@
 namespace torqlet {
 namespace {
 
-/// Blanks and invisible marks with which one name could pass for another, and U+00FF.
+/// Blanks and invisible marks with which one name could pass for another, U+00FF, and the controls that turn the text
+/// around ("\u202EboB" shows as "Bob"). The server checks every name in full; this spares it the plain cases.
 constexpr char32_t specialChars[] = {0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0085, 0x00FF, 0x00A0, 0x00AD,
                                      0x1680, 0x180E, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006,
                                      0x2007, 0x2008, 0x2009, 0x200A, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F,
-                                     0x2028, 0x2029, 0x202F, 0x205F, 0x2060, 0x3000, 0xFEFF};
+                                     0x2028, 0x2029, 0x202F, 0x205F, 0x2060, 0x3000, 0xFEFF, 0x202A, 0x202B,
+                                     0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
 
 std::vector<std::string> LoadForbiddenWords() {
   std::vector<std::string> words;
