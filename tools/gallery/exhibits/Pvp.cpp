@@ -5,6 +5,7 @@
 #include "modes/pvp/result/PvpResultWinPopup.h"
 #include "player/online/LeaderBoardManager.h"
 #include "tools/drive/game/PvpSteps.h"
+#include "tools/drive/game/Rivals.h"
 #include "tools/drive/game/TimeAttackSteps.h"
 #include "tools/gallery/Exhibit.h"
 
@@ -26,15 +27,24 @@ void ShowResult(GameDriver& game, PopupType type, const std::shared_ptr<PvpResul
   game.Open(type, data);
 }
 
-void OpenRanking(GameDriver& game) {
+/// Names of the kinds that are hard to draw and that the server allows: twelve of the widest letters, Thai with two
+/// marks on a letter, twelve Korean syllables and a quote. They lead both boards, the widest first.
+const std::vector<Rival> kHardNames{{"ＷＷＷＷＷＷＷＷＷＷＷＷ", 9400, 24},
+                                    {"พี่น้องที่ดี", 8800, 23},
+                                    {"가나다라마바사아자차카타", 7100, 22},
+                                    {"D'Arcy", 6300, 21}};
+
+void OpenRanking(GameDriver& game, const std::vector<Rival>& rivals = {}) {
   game.SkipToMidGame();
+  AddRivals(rivals);
   game.Open(PopupType::PvpEnterPopup);
   game.Tap("PvpEnterPopup.onClickRanking");
   game.WaitForPopup(PopupType::PvpRankingPopup);
 }
 
-void OpenLeaderboards(GameDriver& game) {
+void OpenLeaderboards(GameDriver& game, const std::vector<Rival>& rivals = {}) {
   game.SkipToMidGame();
+  AddRivals(rivals);
   LeaderBoardManager::Instance().GetAllServerLeaderBoards(
       [](bool) { PopupUI::ShowPopup(PopupType::LeaderboardPopup); });
   game.WaitForPopup(PopupType::LeaderboardPopup);
@@ -98,6 +108,10 @@ TQ_EXHIBIT(PvpRanking) {
   OpenRanking(game);
 }
 
+TQ_EXHIBIT(PvpRankingHardNames) {
+  OpenRanking(game, kHardNames);
+}
+
 TQ_EXHIBIT(PvpRankedDeck) {
   OpenRanking(game);
   game.Tap("PvpRankingCell#1");
@@ -123,6 +137,16 @@ TQ_EXHIBIT(Leaderboards) {
 TQ_EXHIBIT(LeaderboardRanking) {
   OpenLeaderboards(game);
   game.Tap("LeaderboardCell#4");
+  game.WaitForPopup(PopupType::LeaderBoardRankingPopup);
+}
+
+TQ_EXHIBIT(LeaderboardsHardNames) {
+  OpenLeaderboards(game, kHardNames);
+}
+
+TQ_EXHIBIT(LeaderboardRankingHardNames) {
+  OpenLeaderboards(game, kHardNames);
+  game.Tap("LeaderboardCell");
   game.WaitForPopup(PopupType::LeaderBoardRankingPopup);
 }
 
