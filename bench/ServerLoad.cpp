@@ -31,8 +31,8 @@ void Populate(const std::string& file, int players) {
       .exec(fmt::format(R"(
           BEGIN;
           WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {0})
-            INSERT INTO players (uid, nickname, device_hash, label, token_hash, trophies)
-            SELECT 'player-' || i, 'Racer' || i, hex(randomblob(32)), hex(randomblob(9)), hex(randomblob(32)),
+            INSERT INTO players (uid, nickname, nickname_key, device_hash, label, token_hash, trophies)
+            SELECT 'player-' || i, 'Racer' || i, 'racer' || i, hex(randomblob(32)), hex(randomblob(9)), hex(randomblob(32)),
                    50 * (abs(random()) % 21 + abs(random()) % 21) FROM n;
           INSERT INTO decks SELECT id, hex(randomblob({1} / 2)) FROM players;
           WITH RECURSIVE b(board) AS (SELECT -2 UNION ALL SELECT board + 1 FROM b WHERE board < {2})
