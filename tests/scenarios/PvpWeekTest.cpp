@@ -101,6 +101,25 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
   EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
 }
 
+TEST_F(PvpWeekTest, TheNewWeekStartsFromTheScoreThatTheServerHolds) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  game->Tap("PvpResultWinPopup.onClickExit");
+  game->WaitForScene("Game");
+  SetClock(kReset.AddHours(1));
+
+  EnterPvp(*game);
+  EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup", "PvpRankingRewardPopup"));
+  results["/user/info"] = JSONObject{{"score", 870}, {"nickName", "Redline"}};
+  game->Tap("PvpRankingRewardPopup.OnClickOK");
+  game->Wait(0.2);
+  EXPECT_EQ(PvpManager::PVP_SCORE(), 870);
+  EXPECT_EQ(game->Text("PvpMyTrophyUI"), "870");
+}
+
 TEST_F(PvpWeekTest, TheRankingIsReusedForThreeMinutesAndOutlastsTheServer) {
   StartInGarage();
   const JSONObject first{{"rank", 1}, {"nickName", "Ada"}, {"score", std::vector{1300.0}}};
