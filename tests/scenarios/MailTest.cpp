@@ -109,7 +109,7 @@ TEST_F(Mail, AFailedClaimSaysSoAndCanBeRepeated) {
   ExpectAlert("MailClaimFail");
   faults.mode = ServerFaults::Mode::Down;
   Claim();
-  EXPECT_EQ(game->Alert(), ServerFaults::kDownAlert);
+  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());
   EXPECT_EQ(Wallet().Diamond(), 0);
 
   faults.mode = ServerFaults::Mode::Working;
@@ -169,7 +169,7 @@ TEST_F(Mail, TheCouponPopupOutlastsEveryFailure) {
   Device::Instance().forcedReachability.reset();
   faults.mode = ServerFaults::Mode::Down;
   Redeem();
-  EXPECT_EQ(game->Alert(), ServerFaults::kDownAlert);
+  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());
   faults.mode = ServerFaults::Mode::Refusing;
   Redeem();
   ExpectAlert("CouponError_0");
