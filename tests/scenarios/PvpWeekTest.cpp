@@ -39,6 +39,18 @@ class PvpWeekTest : public PvpScenario {
     game->WaitForPopup(type);
   }
 
+  /// Back in the garage after a win, once the week has ended.
+  void WinAndSeeTheWeekEnd() {
+    StartInGarage(kFastDeck);
+    SetOpponent(DeckText(kSlowDeck));
+    EnterPvp(*game);
+    RequestMatch(*game, kFastDeck);
+    game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+    game->Tap("PvpResultWinPopup.onClickExit");
+    game->WaitForScene("Game");
+    SetClock(kReset.AddHours(1));
+  }
+
   static int GemsForRank(int rank, int players) {
     const auto prizes =
         EntriesOf(*RewardPoolTable::GetData(PvpRankingRewardTable::GetData(rank, players)->RewardPoolID));
@@ -75,14 +87,7 @@ TEST_F(PvpWeekTest, TheCountdownRunsToTheClosing) {
 }
 
 TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
-  StartInGarage(kFastDeck);
-  SetOpponent(DeckText(kSlowDeck));
-  EnterPvp(*game);
-  RequestMatch(*game, kFastDeck);
-  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
-  game->Tap("PvpResultWinPopup.onClickExit");
-  game->WaitForScene("Game");
-  SetClock(kReset.AddHours(1));
+  WinAndSeeTheWeekEnd();
 
   const auto gems = Wealth::Instance().Gem();
   stopAt = Config::URL_MESSAGE_RECEIVE;
@@ -102,14 +107,7 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
 }
 
 TEST_F(PvpWeekTest, TheNewWeekStartsFromTheScoreThatTheServerHolds) {
-  StartInGarage(kFastDeck);
-  SetOpponent(DeckText(kSlowDeck));
-  EnterPvp(*game);
-  RequestMatch(*game, kFastDeck);
-  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
-  game->Tap("PvpResultWinPopup.onClickExit");
-  game->WaitForScene("Game");
-  SetClock(kReset.AddHours(1));
+  WinAndSeeTheWeekEnd();
 
   EnterPvp(*game);
   EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup", "PvpRankingRewardPopup"));
