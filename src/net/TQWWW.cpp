@@ -115,7 +115,7 @@ void TQWWW::GetGeoIP(TextCallback callback) {
 
 void TQWWW::AlertServerConnectError() {
   CancelInvoke(kAlertCall);
-  AlertManager::Show(AlertType::Warning, "서버와 연결 상태를 확인해주세요.");
+  AlertManager::Show(AlertType::Warning, LangPack::Get("WarningServerConnectDesc"));
 }
 
 void TQWWW::_send(std::string_view URL, JSONObject paramData, Callback callback) {

@@ -50,10 +50,10 @@ TEST(Langs, EveryKeyIsUniqueAndHasEveryLanguageWithTheSamePlaceholders) {
 TEST_F(LangPackTest, OnlyTheFirstRunTakesTheSystemsLanguage) {
   Device::Instance().systemLanguage = SystemLanguage::German;
   LangPack::LoadLocalTable("Langs");
-  EXPECT_EQ(LangPack::langType(), LangType::ENG);
+  EXPECT_EQ(LangPack::langType(), LangType::GER);
   Device::Instance().systemLanguage = SystemLanguage::Thai;
   LangPack::LoadLocalTable("Langs");
-  EXPECT_EQ(LangPack::langType(), LangType::ENG);
+  EXPECT_EQ(LangPack::langType(), LangType::GER);
   PrefsManager::RemovePrefsData();
   LangPack::LoadLocalTable("Langs");
   EXPECT_EQ(LangPack::GetFont(), "NotoSansThai-Bold");

@@ -1,5 +1,10 @@
 #include "data/records/Wealth.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/WebRequest.h"
+#include "framework/Config.h"
+#include "framework/GameCipher.h"
+#include "framework/formats/Envelope.h"
+#include "framework/formats/JSONObject.h"
 #include "player/garage/CarBoxManager.h"
 #include "player/garage/CarManager.h"
 #include "player/garage/StorageManager.h"
@@ -104,7 +109,7 @@ TEST_F(Mail, AFailedClaimSaysSoAndCanBeRepeated) {
   ExpectAlert("MailClaimFail");
   faults.mode = ServerFaults::Mode::Down;
   Claim();
-  EXPECT_EQ(game->Alert(), ServerFaults::kDownAlert);
+  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());
   EXPECT_EQ(Wallet().Diamond(), 0);
 
   faults.mode = ServerFaults::Mode::Working;
@@ -131,6 +136,23 @@ TEST_F(Mail, ACouponGrantsAllItsRewardsOnce) {
   EXPECT_EQ(Wallet().Diamond(), 30);
 }
 
+TEST_F(Mail, TheSpacesAroundACodeAreNotPartOfIt) {
+  Admin().AddCoupon("VROOM", {{ItemType::Gem, 0, 7}});
+  OpenMailbox();
+  std::vector<std::string> sent;
+  auto& handler = Web::Instance().localHandler;
+  handler = [&sent, server = handler](const HttpRequest& request) {
+    if (request.url == Config::URL_COUPON)
+      sent.push_back(JSONObject(Envelope::Open(GameCipher(), *request.body).value()).GetString("code"));
+    return server(request);
+  };
+  EnterCoupon(" VROOM  ");
+  Redeem();
+  game->WaitForPopup(PopupType::RewardPopup);
+  EXPECT_EQ(Wallet().Gem(), 7);
+  EXPECT_THAT(sent, ElementsAre("VROOM")) << "a server need not trim what it is sent";
+}
+
 TEST_F(Mail, TheCouponPopupOutlastsEveryFailure) {
   Admin().AddCoupon("PITSTOP", {{ItemType::Gem, 0, 7}});
   OpenMailbox();
@@ -147,7 +169,7 @@ TEST_F(Mail, TheCouponPopupOutlastsEveryFailure) {
   Device::Instance().forcedReachability.reset();
   faults.mode = ServerFaults::Mode::Down;
   Redeem();
-  EXPECT_EQ(game->Alert(), ServerFaults::kDownAlert);
+  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());
   faults.mode = ServerFaults::Mode::Refusing;
   Redeem();
   ExpectAlert("CouponError_0");

@@ -1,4 +1,6 @@
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "app/opening/Version.h"
@@ -60,8 +62,44 @@ class Opening : public Scenario {
 
   int Asked(std::string_view path) const { return static_cast<int>(m_asked.count(path)); }
 
+  /// The title says what keeps the player out, and that a tap asks again.
+  void ExpectHeldBack(const std::string& why) {
+    EXPECT_EQ(game->Text("TitleUI.m_statusLabel"), why);
+    EXPECT_EQ(game->Text("TitleUI.TouchObject"), LangPack::Get("TitleTouchToRetry"));
+  }
+
+  void ExpectReady() {
+    EXPECT_FALSE(game->IsVisible("TitleUI.m_statusLabel"));
+    EXPECT_EQ(game->Text("TitleUI.TouchObject"), LangPack::Get("TitleTouchToStart"));
+  }
+
   std::multiset<std::string, std::less<>> m_asked;
   std::set<std::string_view> m_down, m_refused;
+  /// Data folders of other games than the first.
+  DataFolder m_installs;
+};
+
+/// Puts back the locale of the process, after leaving only LANG to choose it.
+class Locale {
+ public:
+  Locale() {
+    for (const char* variable : kVariables) {
+      const char* value = std::getenv(variable);
+      m_values.emplace_back(value ? std::optional<std::string>(value) : std::nullopt);
+      if (variable != std::string_view("LANG")) unsetenv(variable);
+    }
+  }
+  ~Locale() {
+    for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+      m_values[i] ? setenv(kVariables[i], m_values[i]->c_str(), 1) : unsetenv(kVariables[i]);
+    }
+  }
+  Locale(const Locale&) = delete;
+  Locale& operator=(const Locale&) = delete;
+
+ private:
+  static constexpr const char* kVariables[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::vector<std::optional<std::string>> m_values;
 };
 
 TEST(Version, IsComparedNumberByNumber) {
@@ -134,28 +172,57 @@ TEST_F(Opening, AnOldGameIsOfferedTheUpdateAndKeptOut) {
 
   TapTitle();
   EXPECT_THAT(game->Popups(), IsEmpty());
+  ExpectHeldBack(LangPack::Format("TitleStatusOutdated", "1.0.10"));
   TapTitle();
+  EXPECT_THAT(game->Popups(), ElementsAre("UpdateAlertPopup"));
+  EXPECT_EQ(Asked(Config::URL_GAME_STATUS), 2);
   EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
-  EXPECT_FALSE(game->IsVisible("TitleUI.TouchObject"));
 }
 
-TEST_F(Opening, MaintenanceIsAnnouncedAndKeepsEveryoneOut) {
+TEST_F(Opening, WithoutAnUpdateLinkTheTitleSaysWhereTheNewVersionIs) {
+  SetStatus({.lowestVersion = "1.0.10"});
+  GoToTitle();
+  EXPECT_FALSE(game->IsVisible("UpdateAlertPopup.m_updateButton"));
+  EXPECT_EQ(game->Text("UpdateAlertPopup.m_descLabel"), LangPack::Format("UpdateAlertPopup_desc_2", "1.0.10"));
+  TapTitle();
+  ExpectHeldBack(LangPack::Format("TitleStatusOutdatedNoLink", "1.0.10"));
+
+  SetStatus({.lowestVersion = "1.0.1"});
+  TapTitle();
+  ExpectReady();
+  TapTitle();
+  EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
+}
+
+TEST_F(Opening, MaintenanceKeepsEveryoneOutUntilItEnds) {
   SetStatus({.lowestVersion = "1.0.0", .maintenance = "Back at noon"});
   GoToTitle();
   EXPECT_EQ(game->Text("CommonYesNoPopup.m_descLabel"), "Back at noon");
   game->Tap("CommonYesNoPopup.OnClickOK");
+  ExpectHeldBack(LangPack::Get("TitleStatusMaintenance"));
   TapTitle();
+  EXPECT_THAT(game->Popups(), ElementsAre("CommonYesNoPopup"));
+  game->Tap("CommonYesNoPopup.OnClickOK");
   EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
+
+  SetStatus({.lowestVersion = "1.0.0"});
+  TapTitle();
+  ExpectReady();
+  TapTitle();
+  EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
 }
 
-TEST_F(Opening, ATapAsksAgainForAStatusThatWasRefused) {
+TEST_F(Opening, ARefusedStatusSaysSoAndATapAsksAgain) {
   m_refused = {Config::URL_GAME_STATUS};
   GoToTitle();
+  ExpectHeldBack(LangPack::Get("TitleStatusRefused"));
   TapTitle();
-  EXPECT_FALSE(game->IsVisible("TitleUI.TouchObject"));
+  EXPECT_EQ(Asked(Config::URL_GAME_STATUS), 2);
+  ExpectHeldBack(LangPack::Get("TitleStatusRefused"));
   m_refused = {};
   TapTitle();
-  EXPECT_TRUE(game->IsVisible("TitleUI.TouchObject"));
+  ExpectReady();
+  EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
 }
 
 TEST_F(Opening, TheTitleTakesTapsAgainAfterEveryFailure) {
@@ -185,6 +252,42 @@ TEST_F(Opening, TheTitleTakesTapsAgainAfterEveryFailure) {
   m_down = {};
   Submit("Redline");
   EXPECT_EQ(game->SceneName(), "Game");
+}
+
+TEST_F(Opening, TheServerWarningIsInThePlayersLanguage) {
+  m_down = {Config::URL_GAME_STATUS, Config::URL_GUEST_LOGIN};
+  GoToTitle();
+  const struct {
+    LangType language;
+    const char* warning;
+  } cases[] = {{LangType::KOR, "서버와 연결 상태를 확인해주세요."},
+               {LangType::GER, "Bitte prüfe deine Verbindung zum Server."},
+               {LangType::THA, "โปรดตรวจสอบการเชื่อมต่อกับเซิร์ฟเวอร์"},
+               {LangType::ENG, "Please check your connection to the server."}};
+  for (const auto& [language, warning] : cases) {
+    LangPack::ChangeLangType(language);
+    AlertManager::Hide();
+    TapTitle();
+    EXPECT_EQ(game->Alert(), warning) << EnumName(language);
+  }
+}
+
+TEST_F(Opening, ANewGameSpeaksTheSystemsLanguage) {
+  const struct {
+    const char* locale;
+    LangType language;
+  } cases[] = {{"de_DE.UTF-8", LangType::GER}, {"de_CH", LangType::GER},       {"th_TH.UTF-8", LangType::THA},
+               {"en_GB.UTF-8", LangType::ENG}, {"fr_FR.UTF-8", LangType::ENG}, {"ko_KR.UTF-8", LangType::KOR}};
+  const Locale saved;
+  options.language.reset();
+  for (const auto& [locale, language] : cases) {
+    setenv("LANG", locale, 1);
+    options.dataDir = m_installs / locale;
+    Restart();
+    game->WaitForScene("Intro");
+    EXPECT_EQ(LangPack::langType(), language) << locale;
+    EXPECT_EQ(game->Text("IntroUI.m_skipObject"), LangPack::Get("IntroSkip")) << locale;
+  }
 }
 
 TEST_F(Opening, WithoutANetworkATapOnlySaysSo) {

@@ -108,6 +108,21 @@ TEST_F(PvpMatchTest, ALossAndThenAWinWhoseStreakBonusIsCapped) {
   EXPECT_EQ(Badges(), config().PvpRewardNightmareTeamBadgeLose + config().PvpRewardNightmareTeamBadgeWin + bonus);
 }
 
+TEST_F(PvpMatchTest, ALossShowsTheScoreThatTheServerHeldBefore) {
+  StartInGarage(kSlowDeck);
+  for (const int kind : kFastDeck) GiveRareCar(kind);
+  // A loss costs no more than a player has.
+  results["/user/info"] = JSONObject{{"score", 30}, {"nickName", "Redline"}};
+  results["/pvp/result"] = JSONObject{{"score", 0}, {"winningStreak", 0}};
+  EnterPvp(*game);
+  SetOpponent(DeckText(kFastDeck));
+  RequestMatch(*game, kSlowDeck);
+  game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "30");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "0");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-30");
+}
+
 TEST_F(PvpMatchTest, EqualDecksFinishWithinOnePercentOnEveryTrack) {
   StartInGarage(kSlowDeck);
   SetOpponent(DeckText(kSlowDeck));

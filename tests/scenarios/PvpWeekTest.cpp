@@ -39,6 +39,18 @@ class PvpWeekTest : public PvpScenario {
     game->WaitForPopup(type);
   }
 
+  /// Back in the garage after a win, once the week has ended.
+  void WinAndSeeTheWeekEnd() {
+    StartInGarage(kFastDeck);
+    SetOpponent(DeckText(kSlowDeck));
+    EnterPvp(*game);
+    RequestMatch(*game, kFastDeck);
+    game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+    game->Tap("PvpResultWinPopup.onClickExit");
+    game->WaitForScene("Game");
+    SetClock(kReset.AddHours(1));
+  }
+
   static int GemsForRank(int rank, int players) {
     const auto prizes =
         EntriesOf(*RewardPoolTable::GetData(PvpRankingRewardTable::GetData(rank, players)->RewardPoolID));
@@ -75,14 +87,7 @@ TEST_F(PvpWeekTest, TheCountdownRunsToTheClosing) {
 }
 
 TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
-  StartInGarage(kFastDeck);
-  SetOpponent(DeckText(kSlowDeck));
-  EnterPvp(*game);
-  RequestMatch(*game, kFastDeck);
-  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
-  game->Tap("PvpResultWinPopup.onClickExit");
-  game->WaitForScene("Game");
-  SetClock(kReset.AddHours(1));
+  WinAndSeeTheWeekEnd();
 
   const auto gems = Wealth::Instance().Gem();
   stopAt = Config::URL_MESSAGE_RECEIVE;
@@ -99,6 +104,18 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
   EXPECT_EQ(game->Text("PvpRankUI.m_trophyLabel"), "1,100");
   const int rank = std::stoi(game->Text("PvpRankUI.m_valueLabel"));
   EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
+}
+
+TEST_F(PvpWeekTest, TheNewWeekStartsFromTheScoreThatTheServerHolds) {
+  WinAndSeeTheWeekEnd();
+
+  EnterPvp(*game);
+  EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup", "PvpRankingRewardPopup"));
+  results["/user/info"] = JSONObject{{"score", 870}, {"nickName", "Redline"}};
+  game->Tap("PvpRankingRewardPopup.OnClickOK");
+  game->Wait(0.2);
+  EXPECT_EQ(PvpManager::PVP_SCORE(), 870);
+  EXPECT_EQ(game->Text("PvpMyTrophyUI"), "870");
 }
 
 TEST_F(PvpWeekTest, TheRankingIsReusedForThreeMinutesAndOutlastsTheServer) {

@@ -142,7 +142,7 @@ TEST_F(SettingsScreen, AFailedBackupOrRestoreSaysSoAndChangesNothing) {
 
   faults.mode = ServerFaults::Mode::Down;
   Restore();
-  EXPECT_EQ(game->Alert(), ServerFaults::kDownAlert);
+  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());
 
   faults.mode = ServerFaults::Mode::Working;
   Restore();

@@ -5,10 +5,12 @@
 #include "app/reminders/NotificationManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/services/SocialService.h"
 #include "engine/scene/Bind.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/Label.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/lang/LangPack.h"
@@ -19,7 +21,7 @@
 
 namespace torqlet {
 
-TQ_BIND(TitleUI, TouchObject, onClick);
+TQ_BIND(TitleUI, TouchObject, m_promptLabel, m_statusObject, m_statusLabel, onClick);
 
 void TitleUI::HandleStart() {
   LangPack::LoadLocalTable(LangPack::kTableName);
@@ -27,6 +29,7 @@ void TitleUI::HandleStart() {
   TQWWW::ResetServerInstanceData();
   SoundManager::instance().PlayBgm(SoundManager::bgmSoundName::bgm_title);
   TouchObject->SetActive(false);
+  m_statusObject->SetActive(false);
   Device::Instance().KeepScreenAwake();
 
   if (Device::Instance().IsNetworkReachable()) {
@@ -44,19 +47,29 @@ void TitleUI::HandleStart() {
 }
 
 void TitleUI::AskStatus() {
-  m_mustAskAgain = false;
+  m_isAsking = true;
   TQWWW::instance().SendNotLogin(Guard([this](bool ok, const JSONObject& reply) { OnStatus(ok, reply); }));
 }
 
 void TitleUI::OnStatus(bool ok, const JSONObject& reply) {
+  m_isAsking = false;
+  m_trouble.clear();
   if (!ok) {
     valid = true;
   } else if (const auto status = reply.GetJSONObject("result"); status && reply.GetBoolean("success")) {
     valid = MayPlay(*status);
   } else {
-    m_mustAskAgain = true;
+    m_trouble = LangPack::Get("TitleStatusRefused");
   }
-  TouchObject->SetActive(valid);
+  ShowStanding();
+}
+
+void TitleUI::ShowStanding() {
+  const bool isHeldBack = !m_trouble.empty();
+  TouchObject->SetActive(valid || isHeldBack);
+  m_promptLabel->SetText(LangPack::Get(isHeldBack ? "TitleTouchToRetry" : "TitleTouchToStart"));
+  m_statusObject->SetActive(isHeldBack);
+  m_statusLabel->SetText(m_trouble);
 }
 
 // The server knows two platforms, and the desktop counts as "android".
@@ -64,10 +77,13 @@ bool TitleUI::MayPlay(const JSONObject& status) {
   const std::string lowest = status.GetString("androidEnableVersion");
   Log::Debug("The newest version is {}, the lowest allowed {}", status.GetString("androidNewVersion"), lowest);
   if (!TQUtil::CheckVersion(Config::CURRENT_GAME_VERSION, lowest)) {
+    const bool hasLink = !Settings::Instance().updateUrl.empty();
+    m_trouble = LangPack::Format(hasLink ? "TitleStatusOutdated" : "TitleStatusOutdatedNoLink", lowest);
     showUpdatePopup(lowest);
     return false;
   }
   if (!status.GetBoolean("maintenance")) return true;
+  m_trouble = LangPack::Get("TitleStatusMaintenance");
   PopupUI::ShowPopup(PopupType::CommonYesNoPopup,
                      std::make_shared<CommonYesNoPopupData>("Alert", status.GetString("maintenanceMessage"), ""));
   return false;
@@ -79,8 +95,10 @@ void TitleUI::showUpdatePopup(const std::string& version) {
 }
 
 void TitleUI::onClick() {
-  if (m_updateAlertPopup) m_updateAlertPopup->HideUI();
-  if (m_mustAskAgain) return AskStatus();
+  // The tap that closes the update popup only lets the player read the title.
+  if (m_updateAlertPopup) return m_updateAlertPopup->HideUI();
+  if (m_isAsking) return;
+  if (!m_trouble.empty()) return AskStatus();
   if (!valid) return;
   AnalyticsManager::LogEvent("title_end");
   loginServer();

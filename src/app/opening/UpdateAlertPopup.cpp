@@ -9,13 +9,17 @@
 
 namespace torqlet {
 
-TQ_BIND(UpdateAlertPopup, m_descLabel, m_updateButton, onClick);
+TQ_BIND(UpdateAlertPopup, m_descLabel, m_updateButton, m_closeHintObject, onClick);
 
 void UpdateAlertPopup::SetPopupInfo(const PopupInfo& info) {
+  // Without a link of its own, the popup says where to look.
+  const bool hasLink = !Settings::Instance().updateUrl.empty();
   if (const auto data = info.Data<UpdateAlertPopupData>()) {
-    m_descLabel->SetText(LangPack::Format("UpdateAlertPopup_desc_1", data->version));
+    m_descLabel->SetText(
+        LangPack::Format(hasLink ? "UpdateAlertPopup_desc_1" : "UpdateAlertPopup_desc_2", data->version));
   }
-  m_updateButton->SetActive(!Settings::Instance().updateUrl.empty());
+  m_updateButton->SetActive(hasLink);
+  m_closeHintObject->SetActive(!hasLink);
   Base::SetPopupInfo(info);
 }
 

@@ -15,7 +15,8 @@ struct UpdateAlertPopupData : PopupData {
   std::string version;
 };
 
-/// Says that the game is too old for its server. The button opens the download page and leaves the popup open.
+/// Says that the game is too old for its server. The button opens the download page and leaves the popup open; without
+/// a download page to open, the text says where to look.
 class UpdateAlertPopup : public PopupUI {
   TQ_COMPONENT(UpdateAlertPopup, PopupUI);
 
@@ -28,6 +29,8 @@ class UpdateAlertPopup : public PopupUI {
 
   Ref<Label> m_descLabel;
   Ref<SceneObject> m_updateButton;
+  /// Stands in for the button when there is none.
+  Ref<SceneObject> m_closeHintObject;
 };
 
 }  // namespace torqlet

@@ -54,6 +54,8 @@ LangType FirstLanguage() {
       return LangType::ESP;
     case SystemLanguage::Italian:
       return LangType::ITA;
+    case SystemLanguage::German:
+      return LangType::GER;
     default:
       return LangType::ENG;
   }

@@ -1,5 +1,6 @@
 #include "screens/mail/CouponPopup.h"
 
+#include "engine/core/Strings.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/TextInput.h"
 #include "framework/Config.h"
@@ -50,7 +51,9 @@ void CouponPopup::HandleStart() {
 }
 
 void CouponPopup::onClick() {
-  if (!validSubmit || m_input->Text().empty()) return;
+  // Codes are pasted with the spaces around them, and no code has any of its own.
+  const std::string code(Trim(m_input->Text()));
+  if (!validSubmit || code.empty()) return;
   PlayClick();
   validSubmit = false;
   const auto onReply = [popup = Ref<CouponPopup>(this)](bool ok, const JSONObject& reply) {
@@ -59,7 +62,7 @@ void CouponPopup::onClick() {
     popup->validSubmit = true;
     if (isRedeemed) popup->HideUI();
   };
-  if (!TQWWW::instance().Send(Config::URL_COUPON, {{"code", m_input->Text()}}, onReply)) validSubmit = true;
+  if (!TQWWW::instance().Send(Config::URL_COUPON, {{"code", code}}, onReply)) validSubmit = true;
 }
 
 }  // namespace torqlet

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/platform/WebRequest.h"
+#include "framework/lang/LangPack.h"
 
 namespace torqlet {
 
@@ -21,7 +22,8 @@ class ServerFaults {
   ServerFaults(const ServerFaults&) = delete;
   ServerFaults& operator=(const ServerFaults&) = delete;
 
-  static constexpr const char* kDownAlert = "서버와 연결 상태를 확인해주세요.";
+  /// What the game says when the server cannot be reached.
+  static std::string DownAlert() { return LangPack::Get("WarningServerConnectDesc"); }
 
   Mode mode = Mode::Working;
   /// Runs while a request is under way.

@@ -1,5 +1,9 @@
 #include "app/opening/UpdateAlertPopup.h"
+#include "engine/core/Preferences.h"
 #include "engine/scene/Stage.h"
+#include "framework/Config.h"
+#include "server/EmbeddedServer.h"
+#include "tools/drive/game/ServerFaults.h"
 #include "tools/gallery/Exhibit.h"
 
 namespace torqlet {
@@ -19,6 +23,20 @@ void ShowIntroPage(GameDriver& game) {
     game.Wait(0.5);
   }
   game.Wait(2);
+}
+
+/// The title as the server's answer leaves it, once the popup that answer opened has been closed.
+void ShowHeldBack(GameDriver& game, const char* closingTap) {
+  Preferences::Instance().SetInt(Config::SAVE_TERMS_KEY, 1);
+  Stage::Instance().LoadScene("Title");
+  game.WaitForScene("Title");
+  game.Wait(1);
+  if (closingTap) game.Tap(closingTap);
+  game.Wait(1);
+}
+
+void SetStatus(const server::GameStatus& status) {
+  Runtime::Get<server::EmbeddedServer>().Admin().SetStatus(status);
 }
 
 const Exhibit kIntroPages[] = {
@@ -52,6 +70,42 @@ TQ_EXHIBIT(UpdateAlert) {
   Settings::Instance().updateUrl = "https://torqlet.example/download";
   ShowScene(game, "Title");
   game.Open(PopupType::UpdateAlertPopup, std::make_shared<UpdateAlertPopupData>("1.2.0"));
+}
+
+TQ_EXHIBIT(UpdateAlertWithoutLink) {
+  ShowScene(game, "Title");
+  game.Open(PopupType::UpdateAlertPopup, std::make_shared<UpdateAlertPopupData>("1.2.0"));
+}
+
+TQ_EXHIBIT(TitleRefused) {
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Refusing;
+  ShowHeldBack(game, nullptr);
+}
+
+TQ_EXHIBIT(TitleServerDown) {
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Down;
+  Preferences::Instance().SetInt(Config::SAVE_TERMS_KEY, 1);
+  ShowScene(game, "Title");
+  game.Tap("TitleUI.onClick");
+  game.Wait(0.5);
+}
+
+TQ_EXHIBIT(TitleMaintenance) {
+  SetStatus({.lowestVersion = "1.0.0", .maintenance = "Back at noon"});
+  ShowHeldBack(game, "CommonYesNoPopup.OnClickOK");
+}
+
+TQ_EXHIBIT(TitleOutdated) {
+  Settings::Instance().updateUrl = "https://torqlet.example/download";
+  SetStatus({.lowestVersion = "1.2.0"});
+  ShowHeldBack(game, "TitleUI.onClick");
+}
+
+TQ_EXHIBIT(TitleOutdatedWithoutLink) {
+  SetStatus({.lowestVersion = "1.2.0"});
+  ShowHeldBack(game, "TitleUI.onClick");
 }
 
 }  // namespace torqlet

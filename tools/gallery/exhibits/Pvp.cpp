@@ -104,6 +104,10 @@ TQ_EXHIBIT(PvpLoss) {
   ShowResult(game, PopupType::PvpResultFailPopup, std::make_shared<PvpResultFailPopupData>(1000, 950));
 }
 
+TQ_EXHIBIT(PvpLossAtTheBottom) {
+  ShowResult(game, PopupType::PvpResultFailPopup, std::make_shared<PvpResultFailPopupData>(30, 0));
+}
+
 TQ_EXHIBIT(PvpRanking) {
   OpenRanking(game);
 }

@@ -2,7 +2,6 @@
 
 #include <numeric>
 
-#include "data/Numbers.h"
 #include "data/records/Car.h"
 #include "data/records/PvpUser.h"
 #include "engine/core/Log.h"
@@ -110,7 +109,8 @@ void PvpGameLayer::showPvpStartPopup() {
 void PvpGameLayer::showPvpRankingRewardPopup() {
   if (m_pvpRankingRewardPopup || !MessageManager::Instance().PvpRewardMessage()) return;
   m_pvpRankingRewardPopup = PopupUI::ShowPopup(PopupType::PvpRankingRewardPopup);
-  m_pvpRankingRewardPopup->onDestoryCallback = [] { PvpManager::SetPVP_SCORE(Config::PVP_DEFAULT_TROPHY); };
+  // The server has started the new week, from where it chose.
+  m_pvpRankingRewardPopup->onDestoryCallback = [] { TQUtil::GetUserInfo({}); };
 }
 
 void PvpGameLayer::StartMatch(const CarDeck& deck, PvpUser& opponent) {
@@ -233,21 +233,22 @@ void PvpGameLayer::endGame(bool win) {
 
 Routine PvpGameLayer::ShowSuccessPopup(float delay, bool win) {
   co_await Seconds{delay};
-  TQUtil::SetPvpResult(win, [layer = Ref(*this), win](std::optional<int> winningStreak) {
+  // The server's last word on the score, whatever it then takes or gives for this race.
+  const int before = PvpManager::PVP_SCORE();
+  TQUtil::SetPvpResult(win, [layer = Ref(*this), win, before](std::optional<int> winningStreak) {
     Input::Instance().SetTouchEnabled(true);
-    if (layer) winningStreak ? layer->ShowResult(win, *winningStreak) : layer->AbandonResult();
+    if (layer) winningStreak ? layer->ShowResult(win, *winningStreak, before) : layer->AbandonResult();
     if (winningStreak) PayPvpBadges(win, *winningStreak);
   });
 }
 
-void PvpGameLayer::ShowResult(bool win, int winningStreak) {
+void PvpGameLayer::ShowResult(bool win, int winningStreak, int scoreBefore) {
   const int score = PvpManager::PVP_SCORE();
   std::shared_ptr<PvpResultPopupData> data;
   if (win) {
-    data = std::make_shared<PvpResultWinPopupData>(m_elapsedTime, score - Config::PVP_REWARD_WIN_TROPHY, score,
-                                                   winningStreak);
+    data = std::make_shared<PvpResultWinPopupData>(m_elapsedTime, scoreBefore, score, winningStreak);
   } else {
-    data = std::make_shared<PvpResultFailPopupData>(SaturatedSum(score, Config::PVP_REWARD_LOSE_TROPHY), score);
+    data = std::make_shared<PvpResultFailPopupData>(scoreBefore, score);
   }
   data->myCar = m_my.deck.at(kLastLeg)->Data;
   data->enemyCar = m_enemy.deck.at(kLastLeg)->Data;

@@ -82,7 +82,7 @@ class PvpGameLayer : public KWBehaviour {
   void endGame(bool win);
 
   Routine ShowSuccessPopup(float delay, bool win);
-  void ShowResult(bool win, int winningStreak);
+  void ShowResult(bool win, int winningStreak, int scoreBefore);
   void AbandonResult();
   void BackToStart();
 
