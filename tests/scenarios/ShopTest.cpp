@@ -252,6 +252,27 @@ TEST_F(Shop, BadgeBoxesAreBoughtByTheNumberAndCountedOncePaid) {
   EXPECT_FALSE(IsOnSale(Other(kBox, "m_button")));
 }
 
+TEST_F(Shop, AmountsAreWrittenInGroupsOfThousands) {
+  Wallet().AddGem(12'345);
+  Wallet().AddDiamond(99 * Row(Config::CONST_TEAM_BADGE_CASH)->Price);
+  OpenAt(ShopTabMenu::Other);
+  EXPECT_EQ(game->Text("WealthUI#1.m_gemValueLabel"), "12,345");
+  EXPECT_EQ(game->Text(Other(kGoldBox, "m_button")), "100,000");
+
+  game->Tap(Other(Config::CONST_TEAM_BADGE_CASH));
+  game->WaitForPopup(PopupType::PurchasePopup);
+  game->Tap("CountingButtonUI.onPressMinus");
+  EXPECT_EQ(game->Text("PurchasePopup.m_button"), "2,970") << "99 boxes";
+  game->Tap("PurchasePopup.onClick");
+  game->WaitForPopup(PopupType::PurchaseResultPopup);
+  game->Back();
+
+  DoubleTap(Other(kFreeGold));
+  game->WatchAdvert();
+  game->WaitForPopup(PopupType::RewardPopup);
+  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"), "1,000");
+}
+
 TEST_F(Shop, FreeGoldNeedsTheWholeVideoAndThenCoolsDown) {
   const std::int64_t gold = Wallet().Gold();
   OpenAt(ShopTabMenu::Other);
