@@ -147,7 +147,7 @@ bool GameLayer::PlayCar(const std::shared_ptr<Car>& car, bool isSave) {
   if (isSave) StorageManager::Instance().AddPlayCar(car->UniqueKey);
   AnalyticsManager::LogOnce(Config::FIREBASE_RACE_START, "race_start");
   if (IsRare(*car)) ++PlayRareCarCount;
-  CheckTeamBuff();
+  CheckTeamBuff(isSave);
   UpdateTrackGoldPerSec();
   return true;
 }
@@ -177,7 +177,7 @@ std::vector<std::shared_ptr<Car>> GameLayer::RacingCars() const {
   return cars;
 }
 
-void GameLayer::CheckTeamBuff() {
+void GameLayer::CheckTeamBuff(bool announce) {
   const auto cars = RacingCars();
   std::set<int> racers;
   std::map<int, int> carsOfTeam;
@@ -199,7 +199,7 @@ void GameLayer::CheckTeamBuff() {
   for (const auto& car : cars) car->EqualsTeamCarCount = carsOfTeam[car->Data->TeamID];
 
   for (const auto& buff : buffs.GetActiveTeamBuffs()) {
-    if (std::ranges::count(activeBefore, buff) > 0) continue;
+    if (!announce || std::ranges::count(activeBefore, buff) > 0) continue;
     if (auto* banners = TeamBuffEffectManager::Find()) banners->Show(buff->ID);
     QuestManager::Instance().AddQuestValue(QuestType::PlayTeamBuff, 1, buff->ID);
   }

@@ -27,7 +27,8 @@ class GameLayer : public UI_Singleton<GameLayer> {
   int PlayRareCarCount = 0;
 
   /// False, with nothing changed, when the track is full or there is none. The caller sets the car's status and redraws
-  /// its slot, as it does after OutCar.
+  /// its slot, as it does after OutCar. Without `isSave` the car comes back from the saved racing set, whose team buffs
+  /// were announced when it was formed, so none is announced again.
   bool PlayCar(const std::shared_ptr<Car>& car, bool isSave);
   /// Null when the car is not on the track.
   CarObject* OutCar(const std::shared_ptr<Car>& car);
@@ -42,8 +43,9 @@ class GameLayer : public UI_Singleton<GameLayer> {
   static const SpriteInfo* GetCarSprite(std::string_view name);
 
   void UpdateTrackGoldPerSec();
-  /// A team's buff is active while two different racers of it are on the track.
-  void CheckTeamBuff();
+  /// A team's buff is active while two different racers of it are on the track. Each that was not active before shows
+  /// its banner and counts for the quests.
+  void CheckTeamBuff() { CheckTeamBuff(true); }
   void updateTrackSlotCount();
 
   /// Checks for a box to drop now, and starts the wait for the next check again.
@@ -55,6 +57,7 @@ class GameLayer : public UI_Singleton<GameLayer> {
 
  private:
   std::vector<std::shared_ptr<Car>> RacingCars() const;
+  void CheckTeamBuff(bool announce);
   void PlaySavedCars();
   void RestartDropLoop();
 

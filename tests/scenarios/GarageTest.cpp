@@ -233,7 +233,22 @@ TEST_F(GarageTest, TheUpgradeMergesTheLowestWaitingPairEveryPeriod) {
   EXPECT_EQ(game->Text("CarSlot#2.m_alertLabel"), LangPack::Get("SelfAlertAutoMerge"));
   game->Wait(1);
   EXPECT_THAT(Board(6), ElementsAre(1, 4, 0, 3, 0, 1));
-  game->Wait(1);
+}
+
+TEST_F(GarageTest, TheUpgradeWaitsInSilenceForAPairWhileTheButtonStillWarns) {
+  const auto upgrade = BuffManager::Instance().GetBuff(SkillType::AutoFusion);
+  upgrade->OnEnchant();
+  upgrade->Value = 1;
+  Broadcast("OnChangeAutoMergeBuff");
+  for (int period = 0; period < 4; ++period) {
+    game->Wait(0.5);
+    EXPECT_EQ(game->Alert(), std::nullopt) << "period " << period;
+    game->Wait(0.5);
+  }
+
+  Select("GameUI").Find("QuickMerge")->SetActive(true);
+  TQUser::Instance().SetQuickMergeTime(10);
+  game->Tap("GameUI.onClickQuickMerge");
   ExpectAlert("AlertWarningFusionCar");
 }
 

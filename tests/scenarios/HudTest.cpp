@@ -3,14 +3,20 @@
 #include "data/tables/PlayerLevelTable.h"
 #include "data/tables/ShopTable.h"
 #include "data/tables/TeamTable.h"
+#include "engine/core/Format.h"
+#include "engine/core/Preferences.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "framework/Config.h"
+#include "framework/formats/JSONObject.h"
 #include "game/hud/GameUI.h"
 #include "game/widgets/BuffThumbnailCell.h"
 #include "player/garage/CarBoxManager.h"
 #include "player/progress/AttendanceManager.h"
+#include "player/progress/QuestManager.h"
+#include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
+#include "player/wiring/MainScreen.h"
 #include "tests/scenarios/GarageScenario.h"
 #include "ui/sound/SoundManager.h"
 
@@ -129,6 +135,20 @@ TEST_F(HudTest, GoldCountsOnFromTheAmountShownAndEndsOnTheBalance) {
   EXPECT_EQ(Select(kGold).Get<Label>()->color, kWhite);
   game->Wait(1.4);
   EXPECT_EQ(ShownGold(), start);
+}
+
+TEST_F(HudTest, PricesAndGoalsAreWrittenInGroupsOfThousands) {
+  while (RecordManager::Instance().CarPurchasePrice() < 1000) RecordManager::Instance().PurchaseCar();
+  Wealth::Instance().AddGold(RecordManager::Instance().CarPurchasePrice());
+  game->Tap("GameUI.onClickBuyCar");
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"),
+            Format("{0:#,##0}", RecordManager::Instance().CarPurchasePrice()));
+
+  Preferences::Instance().SetString(Config::SAVE_QUEST_KEY,
+                                    JSONObject{{"QuestCurrentID", 29}, {"QuestCurrentValue", 1234}}.ToString());
+  QuestManager::Instance().LoadQuests();
+  MainScreen::Instance().RefreshQuestBar();
+  EXPECT_THAT(game->Text("QuestUI.m_descLabel"), testing::HasSubstr("(1,234/150,000)"));
 }
 
 TEST_F(HudTest, LevellingUpFillsTheBarAndBringsTheQuickMerge) {

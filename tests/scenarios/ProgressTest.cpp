@@ -80,7 +80,7 @@ TEST_F(Progress, EveryQuestFitsTheBarInEveryLanguageAndTheLastOneHidesIt) {
     LangPack::ChangeLangType(static_cast<LangType>(language));
     for (const auto& quest : QuestTable::Datas()) {
       GoToQuest(quest->id);
-      ASSERT_THAT(game->Text("QuestUI.m_descLabel"), testing::HasSubstr(Format("{0}", quest->Goal)));
+      ASSERT_THAT(game->Text("QuestUI.m_descLabel"), testing::HasSubstr(Format("{0:#,##0}", quest->Goal)));
       Select("QuestUI.m_descLabel").Get<Widget>()->Check();
     }
   }

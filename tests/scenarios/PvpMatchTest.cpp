@@ -40,7 +40,7 @@ TEST_F(PvpMatchTest, AWinFromTheGarageAndBack) {
   game->WaitForPopup(PopupType::PvpEnterPopup);
   game->Tap("PvpEnterPopup.onClickEnter");
   game->WaitForPopup(PopupType::PvpStartPopup);
-  EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1000");
+  EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1,000");
 
   const auto tickets = Wealth::Instance().PvpTicket();
   RequestMatch(*game, kFastDeck);
@@ -77,8 +77,8 @@ TEST_F(PvpMatchTest, AWinFromTheGarageAndBack) {
                                              "flag @ Lap 5/6"}));
 
   game->WaitForPopup(PopupType::PvpResultWinPopup);
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "1000");
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "1100");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "1,000");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "1,100");
   EXPECT_EQ(game->Text("PvpResultWinPopup.m_recordLabel"), game->Text("PvpGameUI.m_playTimeLabel"));
   EXPECT_FALSE(game->IsVisible("PvpResultWinPopup.m_winningStreakObject"));
   EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin);

@@ -237,7 +237,7 @@ TEST_F(SharedServerTest, TwoGamesRaceEachOtherAndGetTheirWeeklyRewardOnce) {
     EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup", "PvpRankingRewardPopup"));
     game->Tap("PvpRankingRewardPopup.OnClickOK");
     EXPECT_EQ(Wealth::Instance().Gem(), gems);
-    EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1000");
+    EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1,000");
 
     PlayAs(player);
     EnterPvp(*game);

@@ -3,8 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "app/SceneTransitionManager.h"
+#include "data/tables/QuestTable.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Camera.h"
+#include "framework/Config.h"
+#include "framework/formats/JSONObject.h"
 #include "game/race/BezierRoute.h"
 #include "game/race/LapPayout.h"
 #include "game/race/RaceScene.h"
@@ -12,6 +17,7 @@
 #include "player/garage/CarBoxManager.h"
 #include "player/garage/StorageManager.h"
 #include "player/garage/TeamBuffManager.h"
+#include "player/progress/QuestManager.h"
 #include "player/wiring/StandbyModeManager.h"
 #include "tests/scenarios/Racing.h"
 #include "ui/UIManager.h"
@@ -177,6 +183,49 @@ TEST_F(RaceTest, ATeamBuffNeedsTwoDifferentRacers) {
 
   Layer().OutCar(rocco);
   EXPECT_FALSE(juno->isActiveTeamBuff());
+}
+
+TEST_F(RaceTest, SavedCarsComeBackWithoutReplayingTheirTeamsBannerOrQuest) {
+  static constexpr int kTeammatesQuest = 44;
+  const auto onTheTeammatesQuest = [] {
+    Preferences::Instance().SetString(
+        Config::SAVE_QUEST_KEY, JSONObject{{"QuestCurrentID", kTeammatesQuest}, {"QuestCurrentValue", 0}}.ToString());
+    QuestManager::Instance().LoadQuests();
+  };
+  const auto expectNoReplay = [this](std::string_view after) {
+    EXPECT_FALSE(game->IsVisible("TeamBuffEffectObject")) << after;
+    EXPECT_EQ(QuestManager::Instance().CurrentQuestData()->id, kTeammatesQuest) << after;
+    EXPECT_EQ(QuestManager::Instance().CurrentValue(), 0) << after;
+  };
+  TrackManager::Instance().SelectTrack(2);
+  const auto juno = NewCar(11), rocco = NewCar(12);
+  Race(juno);
+  Race(rocco);
+  ASSERT_TRUE(game->IsVisible("TeamBuffEffectObject"));
+  game->Wait(3);
+  onTheTeammatesQuest();
+
+  game->Tap("GameUI.onClickTrack");
+  game->WaitForPopup(PopupType::TrackPopup);
+  game->Tap("TrackPopup.m_menuCells#0");
+  game->Tap("TrackPopup.onClickEnter");
+  ASSERT_EQ(Layer().SelectTrackObject(), Layer().GetTrackObject(1));
+  ASSERT_FALSE(TeamBuffManager::Instance().GetActiveTeamBuffs().empty());
+  expectNoReplay("switching tracks");
+
+  const GameLayer* before = &Layer();
+  SceneTransitionManager::TransitionGameScene();
+  game->WaitUntil([&] { return GameLayer::Find() && &Layer() != before; });
+  ASSERT_FALSE(TeamBuffManager::Instance().GetActiveTeamBuffs().empty());
+  expectNoReplay("entering the scene");
+
+  game->WaitForScene("Game");
+  const auto rejoined = CarManager::Instance().GetCarWithKey(rocco->UniqueKey);
+  Layer().OutCar(rejoined);
+  rejoined->SetStatus(CarStatus::Wait);
+  Race(rejoined);
+  EXPECT_TRUE(game->IsVisible("TeamBuffEffectObject")) << "a buff that ended and began again is new";
+  EXPECT_TRUE(QuestManager::Instance().isComplete());
 }
 
 TEST_F(RaceTest, TheDropAreaReachesFartherIntoTheInfield) {

@@ -3,12 +3,15 @@
 #include "app/store/BillingManager.h"
 #include "data/records/Wealth.h"
 #include "data/tables/ShopTable.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Device.h"
+#include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
 #include "player/garage/CarBoxManager.h"
 #include "player/garage/CarManager.h"
 #include "player/limits/ShopStorageManager.h"
 #include "player/user/TQUser.h"
+#include "player/util/Icons.h"
 #include "player/util/Popups.h"
 #include "tests/scenarios/GarageScenario.h"
 #include "ui/UiEvents.h"
@@ -142,14 +145,36 @@ TEST_F(Shop, APaidPackageIsGrantedWhateverItsResultPopupAndThoughTheShopHasClose
   EXPECT_EQ(Bought(kRookiePack), 1);
 }
 
-TEST_F(Shop, BuyingAnOfferClosesItAndListsEveryCar) {
-  game->Open(PopupType::PackagePopup, std::make_shared<PackagePopupData>(Row(kTeamPack)));
-  game->Tap("PackageShopCell.onClick");
-  game->ConfirmPurchase();
-  game->WaitForPopup(PopupType::PurchaseResultPopup);
-  EXPECT_THAT(game->Popups(), ElementsAre("PurchaseResultPopup"));
-  EXPECT_EQ(game->Text("PurchaseResultPopup.CarCell"), std::to_string(CarManager::Instance().Cars().size() - 1));
-  EXPECT_EQ(Bought(kTeamPack), 1);
+TEST_F(Shop, BuyingAnOfferClosesItAndListsEachKindOfCarWithItsCount) {
+  // The pack's two keys each draw one of twelve rare cars, in about twelfths of the range from car 11 on. The first
+  // draw decides the first car, and whatever comes between it and the second car's draw takes the second value too.
+  const struct {
+    float firstDraw, laterDraws;
+    std::vector<std::pair<int, std::string>> shown;
+  } cases[] = {{0.01f, 0.1f, {{11, "1"}, {12, "1"}}}, {0.26f, 0.26f, {{14, "2"}}}};
+  Edit(kTeamPack).PurchaseLimitValue = std::size(cases);
+  for (const auto& [firstDraw, laterDraws, shown] : cases) {
+    SCOPED_TRACE(shown.front().first);
+    const std::size_t carsBefore = CarManager::Instance().Cars().size();
+    ScriptedRandom::Install().QueueValues({firstDraw, laterDraws, laterDraws, laterDraws});
+    game->Open(PopupType::PackagePopup, std::make_shared<PackagePopupData>(Row(kTeamPack)));
+    game->Tap("PackageShopCell.onClick");
+    game->ConfirmPurchase();
+    game->WaitForPopup(PopupType::PurchaseResultPopup);
+    EXPECT_THAT(game->Popups(), ElementsAre("PurchaseResultPopup"));
+    EXPECT_EQ(CarManager::Instance().Cars().size(), carsBefore + 2);
+
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const std::string cell = Format("PurchaseResultPopup.m_carCells#{0}", i);
+      EXPECT_EQ(Select(cell + ".m_iconSprite").Get<Sprite>()->Image(),
+                TQUtil::GetRewardIcon(RewardType::Car, shown[i].first));
+      EXPECT_EQ(game->Text(cell), shown[i].second);
+    }
+    EXPECT_FALSE(game->IsVisible(Format("PurchaseResultPopup.m_carCells#{0}", shown.size())));
+    game->Back();
+    game->WaitUntil([&] { return game->Popups().empty(); });
+  }
+  EXPECT_EQ(Bought(kTeamPack), 2);
 }
 
 TEST_F(Shop, OnlyPaidPurchasesCountAgainstADailyLimit) {
@@ -225,6 +250,27 @@ TEST_F(Shop, BadgeBoxesAreBoughtByTheNumberAndCountedOncePaid) {
   EXPECT_EQ(AllBadges(), 2 * Holds(kBox, RewardType::TeamBadge));
   EXPECT_THAT(game->Popups(), ElementsAre("ShopPopup"));
   EXPECT_FALSE(IsOnSale(Other(kBox, "m_button")));
+}
+
+TEST_F(Shop, AmountsAreWrittenInGroupsOfThousands) {
+  Wallet().AddGem(12'345);
+  Wallet().AddDiamond(99 * Row(Config::CONST_TEAM_BADGE_CASH)->Price);
+  OpenAt(ShopTabMenu::Other);
+  EXPECT_EQ(game->Text("WealthUI#1.m_gemValueLabel"), "12,345");
+  EXPECT_EQ(game->Text(Other(kGoldBox, "m_button")), "100,000");
+
+  game->Tap(Other(Config::CONST_TEAM_BADGE_CASH));
+  game->WaitForPopup(PopupType::PurchasePopup);
+  game->Tap("CountingButtonUI.onPressMinus");
+  EXPECT_EQ(game->Text("PurchasePopup.m_button"), "2,970") << "99 boxes";
+  game->Tap("PurchasePopup.onClick");
+  game->WaitForPopup(PopupType::PurchaseResultPopup);
+  game->Back();
+
+  DoubleTap(Other(kFreeGold));
+  game->WatchAdvert();
+  game->WaitForPopup(PopupType::RewardPopup);
+  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"), "1,000");
 }
 
 TEST_F(Shop, FreeGoldNeedsTheWholeVideoAndThenCoolsDown) {

@@ -22,7 +22,7 @@ void FinishEffectObject::Show(WealthType kind, int id, int v, int additional, Ve
   status = CommonStatus::Play;
   SetActive(true);
   m_iconSprite->SetImage(TQUtil::GetWealthIcon(kind, id));
-  m_valueLabel->SetText(additional > 0 ? Format("{0}+{1}", v, additional) : Format("{0}", v));
+  m_valueLabel->SetText(additional > 0 ? Format("{0:#,##0}+{1:#,##0}", v, additional) : Format("{0:#,##0}", v));
   m_alignTools->SetAllign();
 
   const Vec2 position = Object().WorldToParent(point);

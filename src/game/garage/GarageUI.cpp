@@ -21,7 +21,6 @@
 #include "player/progress/AchievementManager.h"
 #include "player/progress/QuestManager.h"
 #include "player/progress/RecordManager.h"
-#include "ui/AlertManager.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"
 
@@ -180,14 +179,15 @@ std::shared_ptr<Car> GarageUI::MergeCar(CarSlot& base, CarSlot& material, bool i
   return result;
 }
 
-void GarageUI::AutoMergeCar() {
+bool GarageUI::AutoMergeCar() {
   Log::Debug("AutoMergeCar {}", DateTime::Now().ToString());
   const int id = CarManager::Instance().GetValidFusionCarID();
-  if (id <= 0) return AlertManager::Show(AlertType::Warning, LangPack::Get("AlertWarningFusionCar"));
+  if (id <= 0) return false;
 
   CarSlot* first = GetCarSlot(GarageType::Normal, id, -1, CarStatus::Wait);
   CarSlot* second = first ? GetCarSlot(GarageType::Normal, id, first->SlotIndex, CarStatus::Wait) : nullptr;
   if (second) MergeCar(*first, *second, true);
+  return true;
 }
 
 void GarageUI::OnChangeAutoMergeBuff() {

@@ -45,8 +45,9 @@ class GarageUI : public UI_Singleton<GarageUI> {
 
   /// Merges the car of `material` into that of `base`. None when the merge is refused, which leaves both in place.
   std::shared_ptr<Car> MergeCar(CarSlot& base, CarSlot& material, bool isAuto);
-  /// Merges the lowest pair of waiting normal cars, or warns that there is none.
-  void AutoMergeCar();
+  /// Merges the lowest pair of waiting normal cars. False when there is none; only the quick-merge button says so, as
+  /// the upgrade's loop waits in silence for the next pair.
+  bool AutoMergeCar();
   void OnChangeAutoMergeBuff();
 
  private:

@@ -7,6 +7,7 @@
 #include "data/tables/ShopTable.h"
 #include "engine/animation/Particles.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
@@ -96,7 +97,7 @@ PlayerThumbnailUI& GameUI::PlayerThumbnail() const {
 }
 
 void GameUI::SetTrackGoldPerSec(float v) {
-  m_trackGoldPerSecLabel->SetText(Format("{0:0.#}G PER SEC", v));
+  m_trackGoldPerSecLabel->SetText(Format("{0:#,##0.#}G PER SEC", v));
 }
 
 void GameUI::onClickGarage() {
@@ -124,7 +125,7 @@ void GameUI::onClickBuyCar() {
 }
 
 void GameUI::updatePurchaseCar() {
-  m_purchaseCarButton->SetValue(Format("{0}", RecordManager::Instance().CarPurchasePrice()));
+  m_purchaseCarButton->SetValue(Format("{0:#,##0}", RecordManager::Instance().CarPurchasePrice()));
 }
 
 const ShopData* GameUI::RareBoxShopData() {
@@ -133,7 +134,7 @@ const ShopData* GameUI::RareBoxShopData() {
 }
 
 void GameUI::UpdateRareBox() {
-  if (const ShopData* row = RareBoxShopData()) m_rareBoxButton->SetValue(Format("{0}", row->Price));
+  if (const ShopData* row = RareBoxShopData()) m_rareBoxButton->SetValue(Format("{0:#,##0}", row->Price));
 }
 
 void GameUI::onClickBuyRareBox() {

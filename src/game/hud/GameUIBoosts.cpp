@@ -5,12 +5,14 @@
 #include "framework/Config.h"
 #include "framework/PrefsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/LangPack.h"
 #include "game/effects/StatusEffectManger.h"
 #include "game/garage/GarageUI.h"
 #include "game/hud/GameUI.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
 #include "player/wiring/MainScreen.h"
+#include "ui/AlertManager.h"
 #include "ui/popup/PopupUI.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/text/TimerUI.h"
@@ -79,7 +81,8 @@ void GameUI::UpdageQuickMerge() {
 void GameUI::onClickQuickMerge() {
   PlayClick();
   if (TQUser::Instance().isQuickMerge()) {
-    GarageUI::Find()->AutoMergeCar();
+    if (!GarageUI::Find()->AutoMergeCar())
+      AlertManager::Show(AlertType::Warning, LangPack::Get("AlertWarningFusionCar"));
     RecordManager::Instance().Add(RecordType::UseQuickMerge, 1);
   } else if (const auto offer = PopupUI::ShowPopup(PopupType::QuickMergePopup)) {
     offer->onDestoryCallback = [] {

@@ -82,11 +82,11 @@ void QuestUI::Refresh() {
 }
 
 void QuestUI::ShowTask(const QuestData& quest, int progress) {
+  const std::string done = Format("{0:#,##0}", progress), goal = Format("{0:#,##0}", quest.Goal);
   if (quest.TargetID <= 0) {
-    m_descLabel->SetText(LangPack::Format(Format("{0}_AllDesc", quest.QuestType), progress, quest.Goal));
+    m_descLabel->SetText(LangPack::Format(Format("{0}_AllDesc", quest.QuestType), done, goal));
   } else if (const auto target = TargetOf(quest); target && !target->name().empty()) {
-    m_descLabel->SetText(
-        LangPack::Format(Format("{0}_EachDesc", quest.QuestType), target->name(), progress, quest.Goal));
+    m_descLabel->SetText(LangPack::Format(Format("{0}_EachDesc", quest.QuestType), target->name(), done, goal));
   }
 }
 

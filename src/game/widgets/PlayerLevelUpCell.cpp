@@ -62,7 +62,7 @@ void PlayerLevelUpCell::Show(RewardType type, int id, int value, float delay) {
   SetActive(true);
   const Look look = LookOf(type, id);
   m_nameLabel->SetText(look.name);
-  m_countLabel->SetText(Format("{0}", value));
+  m_countLabel->SetText(Format("{0:#,##0}", value));
   m_iconSprite->SetImage(look.icon);
   m_iconSprite->ResetSize();
   m_iconSprite->Object().SetScale(look.scale);

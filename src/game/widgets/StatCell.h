@@ -24,7 +24,7 @@ class StatCell : public Component {
 
   /// `Int` rounds down and uses `formatInt`; the others use `formatFloat`.
   Mode mode = Mode::None;
-  std::string formatInt = "{0:0}", formatFloat = "{0:0.#}";
+  std::string formatInt = "{0:#,##0}", formatFloat = "{0:#,##0.#}";
   /// The bar starts at MinValue and spans MaxValue.
   float MinValue = 0, MaxValue = 100;
   /// Scales the numbers, and not the bar.

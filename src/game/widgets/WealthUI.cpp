@@ -16,7 +16,7 @@ namespace {
 constexpr double kCountRate = 0.75;
 constexpr int kGemHelpId = 25;
 /// From these amounts on, the digits no longer fit the counter.
-constexpr double kLongGold = 1e12, kLongDiamonds = 1e7, kLongGems = 1e7;
+constexpr double kLongGold = 1e12, kLongDiamonds = 1e7, kLongGems = 1e6;
 
 void OpenShop(ShopTabMenu tab) {
   PlayClick();
@@ -80,7 +80,7 @@ void WealthUI::Instance_ChangeGem() {
   if (!m_gemValueLabel) return;
   const std::int64_t gems = Wealth::Instance().Gem();
   const auto amount = static_cast<double>(gems);
-  m_gemValueLabel->SetText(amount < kLongGems ? Format("{0}", gems) : ShortNumber(amount));
+  m_gemValueLabel->SetText(amount < kLongGems ? Format("{0:#,##0}", gems) : ShortNumber(amount));
 }
 
 void WealthUI::TintGold(bool isRising) {

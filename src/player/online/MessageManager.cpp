@@ -1,6 +1,7 @@
 #include "player/online/MessageManager.h"
 
 #include "data/tables/CarTable.h"
+#include "engine/core/Format.h"
 #include "framework/Config.h"
 #include "net/TQWWW.h"
 #include "player/util/Icons.h"
@@ -17,7 +18,7 @@ void ShowReward(const Message& message) {
       reward.RewardType == RewardType::Car
           ? std::make_shared<RewardPopupData>(message.text(), CarTable::GetData(reward.ID))
           : std::make_shared<RewardPopupData>(message.text(), TQUtil::GetRewardIcon(reward.RewardType, reward.ID),
-                                              std::to_string(reward.Value), false);
+                                              Format("{0:#,##0}", reward.Value), false);
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }
 

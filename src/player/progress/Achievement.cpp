@@ -6,6 +6,7 @@
 #include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "data/tables/AchievementTable.h"
+#include "engine/core/Format.h"
 #include "player/wiring/BadgeManager.h"
 #include "player/wiring/MainScreen.h"
 #include "player/wiring/PopupArguments.h"
@@ -76,7 +77,7 @@ void Achievement::PayReward(std::int64_t diamonds) {
   BadgeManager::RefreshBadges();
   PopupUI::ShowPopup(PopupType::RewardPopup,
                      std::make_shared<RewardPopupData>(LangPack::Get("RewardPopupAchievementDesc"), "quest_cash",
-                                                       std::to_string(diamonds), false));
+                                                       Format("{0:#,##0}", diamonds), false));
 }
 
 }  // namespace torqlet

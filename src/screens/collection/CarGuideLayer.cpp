@@ -61,7 +61,7 @@ void CarGuideLayer::Refresh() {
   if (m_selectCarData) {
     const auto record = records.GetCollectCar(m_selectCarData->id);
     m_rewardCompleteCoverObject->SetActive(record && record->IsGainReward);
-    m_rewardButton->SetValue(Format("{0}", m_selectCarData->CollectRewardDia));
+    m_rewardButton->SetValue(Format("{0:#,##0}", m_selectCarData->CollectRewardDia));
     m_rewardButton->SetEnabled(record && record->Value > 0 && !record->IsGainReward);
   }
   MenuBadgeObject->SetActive(records.ValidRewardCollectCar(type));

@@ -1,5 +1,6 @@
 #include "screens/mail/CouponPopup.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/TextInput.h"
@@ -27,7 +28,7 @@ void Grant(const std::vector<JSONObject>& items) {
   const RewardResult first(items.front());
   auto data = std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"),
                                                 TQUtil::GetRewardIcon(first.RewardType, first.ID),
-                                                std::to_string(first.Value), false);
+                                                Format("{0:#,##0}", first.Value), false);
   data->title = "Reward";
   data->isViewParticle = false;
   PopupUI::ShowPopup(PopupType::RewardPopup, data);

@@ -52,7 +52,7 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 
   const TimeSpan left = m_message->expireTime;
   m_nameLabel->SetText(m_message->text());
-  m_descLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(reward.RewardType, reward.ID), reward.Value));
+  m_descLabel->SetText(Format("{0} {1:#,##0}", TQUtil::GetRewardName(reward.RewardType, reward.ID), reward.Value));
   m_timeLabel->SetText(Format("{0}D {1}H {2}M", left.Days(), left.Hours(), left.Minutes()));
 }
 

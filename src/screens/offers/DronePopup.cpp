@@ -27,7 +27,7 @@ void DronePopup::SetPopupInfo(const PopupInfo& info) {
   const ConfigData& config = ConfigTable::Get();
   if (const int drawn = WeightedPick(config.DroneGoldBuffTimes, config.DroneGoldBuffTimeRates)) m_timeSec = drawn;
   m_secLabel->SetText(Format("{0} SEC", m_timeSec));
-  m_cashButton->SetValue(Format("{0}", kDiamondPrice));
+  m_cashButton->SetValue(Format("{0:#,##0}", kDiamondPrice));
   Base::SetPopupInfo(info);
 }
 

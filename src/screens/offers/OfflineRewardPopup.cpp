@@ -41,7 +41,7 @@ void OfflineRewardPopup::HandleStart() {
   m_rewardLabel->SetText(Format("{0:#,##0}", m_rewardGold));
   if (const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)) {
     const TimeSpan paid = std::min(away, TimeSpan::FromHours(Config::CONST_MAX_OFFLINE_REWARD_HOUR));
-    m_offlineRewardFormulaLabel->SetText(Format("{0} x {1:0.####}G x {2}%", TimeText(paid),
+    m_offlineRewardFormulaLabel->SetText(Format("{0} x {1:#,##0.####}G x {2}%", TimeText(paid),
                                                 std::max(1.f, user.HighGoldPerSec()),
                                                 buff->Value * static_cast<float>(buff->Data->ViewRate)));
   }

@@ -29,7 +29,7 @@ TQ_BIND(QuickMergePopup, m_timerUI, m_button, m_cashButton, onClickAD, onClickPa
 
 void QuickMergePopup::SetPopupInfo(const PopupInfo& info) {
   m_timerUI->setFinishedCallback([this] { Refresh(); });
-  m_cashButton->SetValue(Format("{0}", kDiamondPrice));
+  m_cashButton->SetValue(Format("{0:#,##0}", kDiamondPrice));
   Refresh();
   Base::SetPopupInfo(info);
 }

@@ -47,7 +47,7 @@ void SpeedUpPopup::SetPopupInfo(const PopupInfo& info) {
   m_timerUI->setTextType(TimerUI::TextType::MMSS);
   m_timerUI->setFinishedCallback([this] { Refresh(); });
   m_decoCharge->Reset();
-  m_cashButton->SetValue(Format("{0}", Config::SPEED_UP_CASH_PRICE));
+  m_cashButton->SetValue(Format("{0:#,##0}", Config::SPEED_UP_CASH_PRICE));
   Refresh();
   Base::SetPopupInfo(info);
   Invoke(kEngineSoundDelay, [] { PlayEffect("speed"); });

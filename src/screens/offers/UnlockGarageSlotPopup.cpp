@@ -35,7 +35,7 @@ void UnlockGarageSlotPopup::SetPopupInfo(const PopupInfo& info) {
     const ConfigData& config = ConfigTable::Get();
     m_price =
         m_popupData->GarageType == GarageType::Normal ? config.NormalGarageSlotDiaPrice : config.RareGarageSlotDiaPrice;
-    m_buyButton->SetValue(Format("{0}", m_price));
+    m_buyButton->SetValue(Format("{0:#,##0}", m_price));
     m_buyButton->SetIconSpriteName("icon_bill");
   }
   Base::SetPopupInfo(info);

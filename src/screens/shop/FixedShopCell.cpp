@@ -1,6 +1,7 @@
 #include "screens/shop/FixedShopCell.h"
 
 #include "data/records/Wealth.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "framework/Config.h"
 #include "player/garage/CarManager.h"
@@ -14,7 +15,7 @@ TQ_BIND(FixedShopCell, ShopID, m_button, onClick);
 
 void FixedShopCell::HandleStart() {
   m_shopData = ShopTable::GetData(ShopID);
-  if (m_shopData) m_button->SetValue(std::to_string(m_shopData->Price));
+  if (m_shopData) m_button->SetValue(Format("{0:#,##0}", m_shopData->Price));
 }
 
 void FixedShopCell::onClick() {

@@ -5,6 +5,7 @@
 #include "app/adverts/AdvertisementManager.h"
 #include "data/Numbers.h"
 #include "data/records/Wealth.h"
+#include "engine/core/Format.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
@@ -52,7 +53,7 @@ void GrantFreeGold() {
   const std::int64_t gold = FreeGold();
   Wealth::Instance().AddGold(gold);
   auto data = std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), "quest_gold",
-                                                std::to_string(gold), false);
+                                                Format("{0:#,##0}", gold), false);
   data->title = kPurchaseCompleteTitle;
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }
@@ -118,7 +119,7 @@ void OtherShopCell::Refresh() {
   m_button->SetNormalSpriteName(isVideo ? "btn_yellow" : "btn_green");
   m_button->SetEnabled(!isCoolingDown && ShopStorageManager::Instance().Valid(m_data));
   m_button->SetIconSpriteName(TQUtil::GetPriceIcon(m_data->priceType));
-  m_button->SetValue(isVideo ? "FREE" : std::to_string(m_data->Price));
+  m_button->SetValue(isVideo ? "FREE" : Format("{0:#,##0}", m_data->Price));
 }
 
 void OtherShopCell::onClick() {

@@ -1,6 +1,7 @@
 #include "screens/shop/PurchasePopup.h"
 
 #include "data/records/Wealth.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -52,7 +53,7 @@ std::int64_t PurchasePopup::TotalPrice() const {
 }
 
 void PurchasePopup::ShowTotalPrice() {
-  if (m_shopData) m_button->SetValue(std::to_string(TotalPrice()));
+  if (m_shopData) m_button->SetValue(Format("{0:#,##0}", TotalPrice()));
 }
 
 void PurchasePopup::SetLoopSound(bool playing) {

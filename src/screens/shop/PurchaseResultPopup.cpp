@@ -1,5 +1,8 @@
 #include "screens/shop/PurchaseResultPopup.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Grid.h"
@@ -16,6 +19,7 @@ constexpr float kRowHeight = 138;
 constexpr float kOneRowFrame = 368;
 constexpr float kTwoRowFrame = kOneRowFrame + kRowHeight;
 constexpr float kThreeRowFrame = kTwoRowFrame + kRowHeight;
+constexpr float kGoodsPerRow = 2;
 
 std::string Amount(std::int64_t value) {
   return Format("{0:#,##0}", value);
@@ -23,7 +27,7 @@ std::string Amount(std::int64_t value) {
 
 }  // namespace
 
-TQ_BIND(PurchaseResultPopup, m_titleLabel, m_bgSprite, m_goldCell, m_cashCell, CarCell, m_teambadgeCells,
+TQ_BIND(PurchaseResultPopup, m_titleLabel, m_bgSprite, m_goldCell, m_cashCell, m_carCells, m_teambadgeCells,
         m_teamBadgeObject, m_contentObject, m_grid, m_goodsRow, m_header, m_footer);
 
 void PurchaseResultPopup::SetPopupInfo(const PopupInfo& info) {
@@ -38,7 +42,8 @@ void PurchaseResultPopup::SetPopupInfo(const PopupInfo& info) {
 
 void PurchaseResultPopup::ShowResults(const std::vector<RewardResult>& results) {
   std::size_t badgeCells = 0;
-  std::int64_t cars = 0;
+  // Each kind of car in the order it was met, with its count: each car a pool grants is a result of its own.
+  std::vector<std::pair<int, std::int64_t>> cars;
   for (const RewardResult& result : results) {
     (result.RewardType == RewardType::TeamBadge ? m_teamBadgeObject : m_contentObject)->SetActive(true);
     if (result.RewardType == RewardType::TeamBadge && badgeCells < m_teambadgeCells.size()) {
@@ -49,9 +54,19 @@ void PurchaseResultPopup::ShowResults(const std::vector<RewardResult>& results) 
     } else if (result.RewardType == RewardType::Diamond) {
       m_cashCell->Show(Amount(result.Value));
     } else if (result.RewardType == RewardType::Car) {
-      // Cars of different kinds are separate results, and the last stands for them all.
-      cars += result.Value;
-      CarCell->Show(TQUtil::GetRewardIcon(RewardType::Car, result.ID), Amount(cars));
+      const auto kind = std::ranges::find(cars, result.ID, &std::pair<int, std::int64_t>::first);
+      if (kind == cars.end()) {
+        cars.emplace_back(result.ID, result.Value);
+      } else {
+        kind->second += result.Value;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < m_carCells.size(); ++i) {
+    if (i < cars.size()) {
+      m_carCells[i]->Show(TQUtil::GetRewardIcon(RewardType::Car, cars[i].first), Amount(cars[i].second));
+    } else {
+      m_carCells[i]->Hide();
     }
   }
   for (std::size_t i = badgeCells; i < m_teambadgeCells.size(); ++i) m_teambadgeCells[i]->Hide();
@@ -69,7 +84,12 @@ void PurchaseResultPopup::LayOut() {
   m_header->position.y = height / 2;
   m_footer->position.y = -height / 2;
 
-  m_goodsRow->SetActive(m_cashCell->IsActive() || CarCell->IsActive());
+  const auto goods = std::ranges::count_if(m_carCells, [](const auto& cell) { return cell->IsActive(); }) +
+                     (m_cashCell->IsActive() ? 1 : 0);
+  m_goodsRow->SetActive(goods > 0);
+  // Two goods fill the row; more share it at a smaller size.
+  m_goodsRow->scale = Vec2(1, 1) * std::min(1.f, kGoodsPerRow / static_cast<float>(std::max<std::ptrdiff_t>(goods, 1)));
+  m_goodsRow->Get<Grid>()->Reposition();
   std::vector<SceneObject*> rows{m_goodsRow.Get(), &m_goldCell->Object(), m_teamBadgeObject.Get()};
   std::erase_if(rows, [](const SceneObject* row) { return !row->IsActive(); });
   float y = kRowHeight * static_cast<float>(std::ssize(rows) - 1) / 2;

@@ -21,8 +21,8 @@ struct PurchaseResultPopupData : PopupData {
   std::vector<RewardResult> result;
 };
 
-/// Lists what a package or a badge box held, in up to three rows: gold, diamonds and cars, and badges. Its frame grows
-/// with them.
+/// Lists what a package or a badge box held, in up to three rows: diamonds and each kind of car, gold, and badges. Its
+/// frame grows with them.
 class PurchaseResultPopup : public PopupUI {
   TQ_COMPONENT(PurchaseResultPopup, PopupUI);
 
@@ -37,7 +37,9 @@ class PurchaseResultPopup : public PopupUI {
   Ref<Label> m_titleLabel;
   Ref<Sprite> m_bgSprite;
   /// The cells start hidden.
-  Ref<PurchaseResultCell> m_goldCell, m_cashCell, CarCell;
+  Ref<PurchaseResultCell> m_goldCell, m_cashCell;
+  /// One for each kind of car.
+  std::vector<Ref<PurchaseResultCell>> m_carCells;
   std::vector<Ref<PurchaseResultCell>> m_teambadgeCells;
   Ref<SceneObject> m_teamBadgeObject, m_contentObject;
   Ref<Grid> m_grid;

@@ -111,7 +111,7 @@ void TrackPopup::ShowSlots() {
   m_trackSlotLabel->SetText(
       Format("([0ffffc]{0}[-]/{1})", m_selectTrack->PayTrackSlotCount, Config::MAX_TRACK_PAY_SLOT));
   m_trackSlotButton->SetEnabled(m_selectTrack->ValidBuyTrackSlot(false));
-  m_trackSlotButton->SetValue(Format("{0}", ConfigTable::Get().TrackSlotPrice));
+  m_trackSlotButton->SetValue(Format("{0:#,##0}", ConfigTable::Get().TrackSlotPrice));
 }
 
 void TrackPopup::ShowUpgrades(bool reset) {

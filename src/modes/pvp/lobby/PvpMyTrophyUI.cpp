@@ -1,5 +1,6 @@
 #include "modes/pvp/lobby/PvpMyTrophyUI.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "modes/pvp/PvpManager.h"
@@ -15,7 +16,7 @@ void PvpMyTrophyUI::HandleStart() {
 }
 
 void PvpMyTrophyUI::Redraw() {
-  if (m_isListening) m_label->SetText(std::to_string(PvpManager::PVP_SCORE()));
+  if (m_isListening) m_label->SetText(Format("{0:#,##0}", PvpManager::PVP_SCORE()));
 }
 
 }  // namespace torqlet

@@ -24,7 +24,7 @@ void PvpPlayInfoUI::Set(const CarDeck& deck, std::string_view nickname, int trop
     if (racer) m_racerSprites[leg]->SetImage(Format("skill_cha_{0}", racer->id));
   }
   m_nicknameLabel->SetText(std::string(nickname));
-  m_trophyValueLabel->SetText(std::to_string(trophy));
+  m_trophyValueLabel->SetText(Format("{0:#,##0}", trophy));
 }
 
 const CarData& PvpPlayInfoUI::CarOfLeg(int leg) const {

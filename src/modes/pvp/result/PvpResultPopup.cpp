@@ -1,6 +1,7 @@
 #include "modes/pvp/result/PvpResultPopup.h"
 
 #include "app/SceneTransitionManager.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -15,7 +16,7 @@ TQ_BIND(PvpResultPopup, m_pvpTrophyUI, m_nightmareLabel, m_myCarSprite, m_enemyC
 
 void PvpResultPopup::ShowResult(const PvpResultPopupData& data, bool win) {
   m_pvpTrophyUI->Show(data.preScore, data.currentScore);
-  m_nightmareLabel->SetText(std::to_string(PvpMatchBadges(win)));
+  m_nightmareLabel->SetText(Format("{0:#,##0}", PvpMatchBadges(win)));
   if (data.myCar) DrawCarIcon(m_myCarSprite, *data.myCar);
   if (data.enemyCar) DrawCarIcon(m_enemyCarSprite, *data.enemyCar);
 }

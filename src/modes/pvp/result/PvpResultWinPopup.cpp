@@ -1,5 +1,6 @@
 #include "modes/pvp/result/PvpResultWinPopup.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -36,7 +37,7 @@ void PvpResultWinPopup::ShowStreak(int winningStreak) {
   m_footObject->position.y = -m_bgSprite->Size().y;
   m_winningStreakObject->SetActive(isStreak);
   m_winningStreakTextLabel->SetText(LangPack::Format("PvpWinningStreakDesc", winningStreak));
-  m_winningStreakValueLabel->SetText(std::to_string(PvpStreakBadges(winningStreak)));
+  m_winningStreakValueLabel->SetText(Format("{0:#,##0}", PvpStreakBadges(winningStreak)));
 }
 
 void PvpResultWinPopup::onClickRanking() {

@@ -1,5 +1,6 @@
 #include "modes/pvp/result/PvpTrophyUI.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -15,9 +16,9 @@ void PvpTrophyUI::Show(int preScore, int currentScore) {
   m_currentScoreLabel->color = Util::hexToColor(isGain ? "0ffffc" : "ec4943");
   for (const auto& arrow : m_arrowSprites)
     Util::SetUISpriteFileName(arrow.Get(), isGain ? "arrow_level" : "arrow_pvp", true);
-  m_varScoreLabel->SetText(std::to_string(change));
-  m_preScoreLabel->SetText(std::to_string(preScore));
-  m_currentScoreLabel->SetText(std::to_string(currentScore));
+  m_varScoreLabel->SetText(Format("{0:#,##0}", change));
+  m_preScoreLabel->SetText(Format("{0:#,##0}", preScore));
+  m_currentScoreLabel->SetText(Format("{0:#,##0}", currentScore));
 }
 
 }  // namespace torqlet

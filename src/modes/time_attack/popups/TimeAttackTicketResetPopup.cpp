@@ -2,6 +2,7 @@
 
 #include "data/records/Wealth.h"
 #include "data/tables/ConfigTable.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/analytics/AnalyticsManager.h"
@@ -27,7 +28,7 @@ void TimeAttackTicketResetPopup::Refresh() {
   const int limit = ConfigTable::Get().TimeAttackTicketResetDayLimit;
   m_descLabel->SetText(
       LangPack::Format("TimeAttackTicketResetPopupDesc_2", limit, Wealth::Instance().TicketResetCount(), limit));
-  m_button->SetValue(Format("{0}", ConfigTable::Get().TimeAttackTicketResetPrice));
+  m_button->SetValue(Format("{0:#,##0}", ConfigTable::Get().TimeAttackTicketResetPrice));
   m_button->SetEnabled(IsOnSale());
 }
 
