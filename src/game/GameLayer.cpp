@@ -141,10 +141,13 @@ bool GameLayer::PlayCar(const std::shared_ptr<Car>& car, bool isSave) {
       .Play(*m_selectTrackObject, car, GetCarSprite(car->Data->IngameSpriteName), true, 0);
   ++m_playCarCount;
   updateTrackSlotCount();
-  QuestManager::Instance().AddQuestValue(QuestType::TrackStart, 1, car->Data->id);
-  AchievementManager::Instance().AddAchievementValue(AchievementType::TrackStart, 1, car->Data->id);
+  // A saved car put back on the track was counted as sent when the player sent it.
+  if (isSave) {
+    QuestManager::Instance().AddQuestValue(QuestType::TrackStart, 1, car->Data->id);
+    AchievementManager::Instance().AddAchievementValue(AchievementType::TrackStart, 1, car->Data->id);
+    StorageManager::Instance().AddPlayCar(car->UniqueKey);
+  }
   TQUtil::ShowTrackEffect(TrackEffectType::CarStart, m_selectTrackObject->StartPosition());
-  if (isSave) StorageManager::Instance().AddPlayCar(car->UniqueKey);
   AnalyticsManager::LogOnce(Config::FIREBASE_RACE_START, "race_start");
   if (IsRare(*car)) ++PlayRareCarCount;
   CheckTeamBuff(isSave);

@@ -27,8 +27,8 @@ class GameLayer : public UI_Singleton<GameLayer> {
   int PlayRareCarCount = 0;
 
   /// False, with nothing changed, when the track is full or there is none. The caller sets the car's status and redraws
-  /// its slot, as it does after OutCar. Without `isSave` the car comes back from the saved racing set, whose team buffs
-  /// were announced when it was formed, so none is announced again.
+  /// its slot, as it does after OutCar. Without `isSave` the car comes back from the saved racing set: it was counted
+  /// as sent, and its team buffs were announced, when the player sent it, so neither happens again.
   bool PlayCar(const std::shared_ptr<Car>& car, bool isSave);
   /// Null when the car is not on the track.
   CarObject* OutCar(const std::shared_ptr<Car>& car);

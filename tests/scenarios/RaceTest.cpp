@@ -185,6 +185,22 @@ TEST_F(RaceTest, ATeamBuffNeedsTwoDifferentRacers) {
   EXPECT_FALSE(juno->isActiveTeamBuff());
 }
 
+TEST_F(RaceTest, SavedCarsComeBackWithoutCountingAsSentAgain) {
+  static constexpr int kSendTwoCarsQuest = 7;
+  Preferences::Instance().SetString(
+      Config::SAVE_QUEST_KEY, JSONObject{{"QuestCurrentID", kSendTwoCarsQuest}, {"QuestCurrentValue", 0}}.ToString());
+  QuestManager::Instance().LoadQuests();
+  TrackManager::Instance().SelectTrack(2);
+  Race(NewCar(11));
+  ASSERT_EQ(QuestManager::Instance().CurrentValue(), 1);
+
+  SwitchToTheFirstTrack();
+  EXPECT_EQ(QuestManager::Instance().CurrentValue(), 1) << "switching tracks";
+  EnterTheSceneAgain();
+  EXPECT_EQ(QuestManager::Instance().CurrentValue(), 1) << "entering the scene";
+  EXPECT_FALSE(QuestManager::Instance().isComplete());
+}
+
 TEST_F(RaceTest, SavedCarsComeBackWithoutReplayingTheirTeamsBannerOrQuest) {
   static constexpr int kTeammatesQuest = 44;
   const auto onTheTeammatesQuest = [] {
@@ -205,17 +221,11 @@ TEST_F(RaceTest, SavedCarsComeBackWithoutReplayingTheirTeamsBannerOrQuest) {
   game->Wait(3);
   onTheTeammatesQuest();
 
-  game->Tap("GameUI.onClickTrack");
-  game->WaitForPopup(PopupType::TrackPopup);
-  game->Tap("TrackPopup.m_menuCells#0");
-  game->Tap("TrackPopup.onClickEnter");
-  ASSERT_EQ(Layer().SelectTrackObject(), Layer().GetTrackObject(1));
+  SwitchToTheFirstTrack();
   ASSERT_FALSE(TeamBuffManager::Instance().GetActiveTeamBuffs().empty());
   expectNoReplay("switching tracks");
 
-  const GameLayer* before = &Layer();
-  SceneTransitionManager::TransitionGameScene();
-  game->WaitUntil([&] { return GameLayer::Find() && &Layer() != before; });
+  EnterTheSceneAgain();
   ASSERT_FALSE(TeamBuffManager::Instance().GetActiveTeamBuffs().empty());
   expectNoReplay("entering the scene");
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/SceneTransitionManager.h"
 #include "data/records/Car.h"
 #include "data/records/Wealth.h"
 #include "game/GameLayer.h"
@@ -59,6 +60,22 @@ class Racing : public Scenario {
     const std::size_t count = payments.size();
     game->WaitUntil([&] { return payments.size() > count; }, kSlowLapSeconds);
     return payments.back();
+  }
+
+  /// The two ways in which the saved racing cars are put back on a track: through the track popup, and by entering the
+  /// main scene again.
+  void SwitchToTheFirstTrack() {
+    game->Tap("GameUI.onClickTrack");
+    game->WaitForPopup(PopupType::TrackPopup);
+    game->Tap("TrackPopup.m_menuCells#0");
+    game->Tap("TrackPopup.onClickEnter");
+    ASSERT_EQ(Layer().SelectTrackObject(), Layer().GetTrackObject(1));
+  }
+
+  void EnterTheSceneAgain() {
+    const GameLayer* before = &Layer();
+    SceneTransitionManager::TransitionGameScene();
+    game->WaitUntil([&] { return GameLayer::Find() && &Layer() != before; });
   }
 
   static int Showing(TrackEffectType type) {
