@@ -92,6 +92,7 @@ Database::Database(const std::filesystem::path& file)
     throw SQLite::Exception("the database was made by another version of the server");
   }
   m_connection.exec("COMMIT");
+  m_pageSize = m_connection.execAndGet("PRAGMA page_size").getInt64();
 }
 
 }  // namespace torqlet::server
