@@ -161,17 +161,18 @@ class HttpServer::Listener : private httplib::Server {
     socklen_t size = sizeof peer;
     const int socket = accept4(svr_sock_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) return false;
-    std::string host = HostOf(peer);
-    if (m_connectionsOf[host] >= kMostConnectionsOfAHost) {
+    const std::string host = HostOf(peer);
+    int& open = m_connectionsOf[host];
+    if (open >= kMostConnectionsOfAHost) {
       close(socket);
       return true;
     }
     try {
-      auto done = std::async(std::launch::async, [this, socket, host] { Converse(socket, host); });
-      m_connections.push_back({std::move(done), host});
-      ++m_connectionsOf[host];
+      m_connections.push_back({std::async(std::launch::async, [this, socket, host] { Converse(socket, host); }), host});
+      ++open;
     } catch (const std::system_error& error) {
       Log::Warning("A connection was turned away: {}", error.what());
+      if (open == 0) m_connectionsOf.erase(host);
       close(socket);
     }
     return true;

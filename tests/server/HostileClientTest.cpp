@@ -132,16 +132,22 @@ TEST_F(HostileClientTest, AHeadThatDripsInIsCutOffWithinSeconds) {
 TEST_F(HostileClientTest, BodiesLeftUnfinishedStayWithinTheServersBudget) {
   Start();
   const std::size_t before = server->ResidentBytes();
-  const std::string head =
-      fmt::format("POST /user/dataBackup HTTP/1.1\r\nHost: r\r\nContent-Length: {}\r\n\r\n", kMegabyte);
-  const std::string almostAll(kMegabyte - 1, 'b');
   std::list<TlsConnection> unfinished;
   for (int i = 0; i < 400; ++i) {
     // From sixteen hosts, each within what one host may open.
     unfinished.emplace_back(tls.get(), fmt::format("127.0.1.{}", 1 + i % 16).c_str(), server->port);
-    unfinished.back().Send(head) && unfinished.back().Send(almostAll);
+    unfinished.back().Send(
+        fmt::format("POST /user/dataBackup HTTP/1.1\r\nHost: r\r\nContent-Length: {}\r\n\r\n", kMegabyte));
   }
-  EXPECT_LT(server->ResidentBytes() - before, 250 * kMegabyte);
+  // What the connections themselves take, which a sanitizer makes much larger, is not the bodies'.
+  std::this_thread::sleep_for(100ms);
+  const std::size_t withHeads = server->ResidentBytes();
+  const std::string almostAll(kMegabyte - 1, 'b');
+  for (TlsConnection& connection : unfinished) connection.Send(almostAll);
+
+  const std::size_t withBodies = server->ResidentBytes();
+  EXPECT_LT(withBodies - withHeads, 160 * kMegabyte);
+  EXPECT_LT(withBodies - before, 400 * kMegabyte);
   EXPECT_LT(BystanderWait(), 1s);
 }
 
