@@ -109,10 +109,14 @@ void Measure(int players, int connections, int seconds, bool tls) {
   const DataFolder folder;
   const std::string file = folder / "server.db", certificate = folder / "cert.pem", key = folder / "key.pem";
   Populate(file, players);
-  std::vector<std::string> options;
+  // All the crowds come from one address, as players behind one router do, and each of their players is new to it.
+  const std::string settings = folder / "settings.json";
+  WriteFileAtomically(
+      settings, fmt::format(R"({{"server_new_players_per_hour": {}}})", (connections + 1) * kPlayersPerConnection));
+  std::vector<std::string> options{"--settings", settings};
   if (tls) {
     MakeTestCertificate(certificate, key);
-    options = {"--cert", certificate, "--key", key};
+    options.insert(options.end(), {"--cert", certificate, "--key", key});
   }
   const ServerProcess server(file, options);
 

@@ -66,7 +66,9 @@ const GameServer::Route* GameServer::FindRoute(std::string_view path) {
 GameServer::GameServer(const std::filesystem::path& database, const Settings& settings, Options options)
     : m_options(std::move(options)),
       m_cipher(settings.cipherPassphrase, settings.cipherSalt),
-      m_store(std::make_unique<Store>(database, m_options.clock)) {}
+      m_store(std::make_unique<Store>(database, m_options.clock)),
+      m_newPlayers(settings.serverNewPlayersPerHour),
+      m_largestDatabase(std::int64_t{settings.serverDatabaseMegabytes} * 1024 * 1024) {}
 
 GameServer::~GameServer() = default;
 
@@ -88,7 +90,7 @@ void GameServer::ShareBetweenThreads() {
   m_store->ShareBetweenThreads();
 }
 
-Response GameServer::Handle(std::string_view path, std::string_view body) {
+Response GameServer::Handle(std::string_view path, std::string_view body, std::string_view host) {
   const Route* route = FindRoute(path);
   if (!route) return Reject(404, "there is no such path");
   if (body.size() > kLargestBody) return Reject(413, "the body is too large");
@@ -96,7 +98,7 @@ Response GameServer::Handle(std::string_view path, std::string_view body) {
   if (!request) return Reject(400, "the body is not a signed envelope");
 
   try {
-    return Seal(200, Serve(*route, *request));
+    return Seal(200, Serve(*route, *request, host));
   } catch (const Refusal& refusal) {
     return Seal(200, Refused(refusal.code, refusal.what()));
   } catch (const std::exception& error) {
@@ -109,7 +111,7 @@ Response GameServer::Reject(int status, const std::string& reason) const {
   return Seal(status, Refused(Code::BadRequest, reason));
 }
 
-std::string GameServer::Serve(const Route& route, const std::string& request) {
+std::string GameServer::Serve(const Route& route, const std::string& request, std::string_view host) {
   const Json members = Json::parse(request, nullptr, false);
   const Fields fields(members);
   if (fields.Text("game") != kGameName) throw Refusal(Code::BadRequest, "this is another game's server");
@@ -120,9 +122,13 @@ std::string GameServer::Serve(const Route& route, const std::string& request) {
   CloseWeekIfOver();
   Json reply{{"success", true}};
   m_store->Transact([&](Transaction& transaction) {
-    Call call{transaction, fields, m_options.dice};
+    const std::int64_t sizeBefore = transaction.database.Bytes();
+    Call call{transaction, fields, m_options.dice, m_newPlayers, host};
     if (route.access != Access::Anyone) call.player = Accounts::Authenticate(call);
     reply["result"] = route.handler(call);
+    // A database past its size may still change what it holds, but not grow.
+    const std::int64_t size = transaction.database.Bytes();
+    if (size > sizeBefore && size > m_largestDatabase) throw Refusal(Code::ServerFull, "the server has no more room");
   });
   return reply.dump();
 }

@@ -10,6 +10,7 @@
 #include "framework/formats/Aes.h"
 #include "server/Administration.h"
 #include "server/Types.h"
+#include "server/services/NewPlayerQuota.h"
 
 namespace torqlet {
 struct Settings;
@@ -41,8 +42,9 @@ class GameServer {
   /// From now on any thread may call Handle. The clock must bear that; the dice are thrown by one thread only.
   void ShareBetweenThreads();
 
-  /// Does not throw, whatever the body holds.
-  Response Handle(std::string_view path, std::string_view body);
+  /// Does not throw, whatever the body holds. `host` names the machine that sent it, and is empty for the game's own
+  /// process, which makes as many players as it likes.
+  Response Handle(std::string_view path, std::string_view body, std::string_view host = {});
 
   /// The reply to a request that is turned away before it reaches a path's handler.
   Response Reject(int status, const std::string& reason) const;
@@ -53,13 +55,16 @@ class GameServer {
   struct Route;
 
   static const Route* FindRoute(std::string_view path);
-  std::string Serve(const Route& route, const std::string& request);
+  std::string Serve(const Route& route, const std::string& request, std::string_view host);
   void CloseWeekIfOver();
   Response Seal(int status, const std::string& reply) const;
 
   Options m_options;
   Aes m_cipher;
   std::unique_ptr<Store> m_store;
+  /// Only the transactions of the store touch it.
+  NewPlayerQuota m_newPlayers;
+  std::int64_t m_largestDatabase;
   std::atomic<Timestamp> m_weekEndsAt = 0;
 };
 

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -62,6 +63,17 @@ std::pair<std::string, int> ParseAddress(const std::string& text) {
   return {host.empty() ? kLoopback : host, *port};
 }
 
+/// True for an address that only this machine can reach.
+bool IsLoopback(const std::string& host) {
+  in_addr ipv4{};
+  in6_addr ipv6{};
+  if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) return ntohl(ipv4.s_addr) >> 24 == 127;
+  if (inet_pton(AF_INET6, host.c_str(), &ipv6) == 1) {
+    return IN6_IS_ADDR_LOOPBACK(&ipv6) || (IN6_IS_ADDR_V4MAPPED(&ipv6) && ipv6.s6_addr[12] == 127);
+  }
+  return host == "localhost";
+}
+
 void Serve(GameServer& game, const Arguments& arguments) {
   // Blocked before any thread is made, so that every thread leaves these signals to sigwait.
   sigset_t stopSignals;
@@ -71,6 +83,14 @@ void Serve(GameServer& game, const Arguments& arguments) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   const auto [host, port] = ParseAddress(arguments.listen);
+  const Settings settings = Settings::Load(arguments.settings), defaults;
+  if (!IsLoopback(host) && settings.cipherPassphrase == defaults.cipherPassphrase &&
+      settings.cipherSalt == defaults.cipherSalt) {
+    fmt::print(stderr,
+               "torqlet-server: warning: other machines may reach {}, and the cipher_passphrase and cipher_salt are "
+               "the public defaults, so anyone can play here and forge requests. Choose your own in --settings.\n",
+               host);
+  }
   std::optional<TlsFiles> tls;
   if (!arguments.certificate.empty()) tls = {arguments.certificate, arguments.key};
   game.LoadBuiltInNpcs();

@@ -17,6 +17,8 @@ enum class Code {
   BadNickname = 8,
   NicknameTaken = 9,
   NoMatchStarted = 10,
+  ServerFull = 11,
+  TooManyNewPlayers = 12,
 };
 
 /// Thrown to turn a request down. It undoes whatever the request has changed so far.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "server/protocol/Fields.h"
+#include "server/services/NewPlayerQuota.h"
 #include "server/storage/Store.h"
 
 namespace torqlet::server {
@@ -12,6 +15,9 @@ namespace torqlet::server {
 struct Call : Transaction {
   Fields fields;
   const Dice& dice;
+  NewPlayerQuota& newPlayers;
+  /// The machine that sent the request; empty for the game's own process.
+  std::string_view host;
   /// Who is asking; 0 on the paths that need no login.
   PlayerId player = 0;
 };

@@ -12,6 +12,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kIdleTime = 15s;
+constexpr auto kHeadTime = 5s;
 constexpr auto kTransferTime = 30s;
 constexpr auto kLingerTime = 2s;
 /// What is left to a transfer that is under way when the server stops.
@@ -20,8 +21,8 @@ constexpr std::size_t kRoomForHeaders = 64 * 1024;
 
 }  // namespace
 
-Connection::Connection(int socket, SSL_CTX* tls, int stopEvent)
-    : m_socket(socket), m_stopEvent(stopEvent), m_tls(tls ? SSL_new(tls) : nullptr, SSL_free) {
+Connection::Connection(int socket, SSL_CTX* tls, int stopEvent, std::string host)
+    : host(std::move(host)), m_socket(socket), m_stopEvent(stopEvent), m_tls(tls ? SSL_new(tls) : nullptr, SSL_free) {
   if (m_tls) {
     SSL_set_fd(m_tls.get(), socket);
     SSL_set_accept_state(m_tls.get());  // The first read does the handshake.
@@ -36,7 +37,9 @@ Connection::~Connection() {
 bool Connection::AwaitRequest() {
   m_deadline = SteadyClock::now() + kIdleTime;
   if (m_unread.empty() && !Fill(true)) return false;
-  m_deadline = SteadyClock::now() + kTransferTime;
+  const auto start = SteadyClock::now();
+  m_deadline = start + kHeadTime;
+  m_bodyDeadline = start + kTransferTime;
   m_bytesAllowed = GameServer::kLargestBody + kRoomForHeaders;
   return true;
 }
@@ -109,6 +112,7 @@ bool Connection::AwaitRetry(int result, short plainEvent, bool idle) {
     if (watched[1].revents) {
       if (idle) return false;
       m_deadline = std::min(m_deadline, SteadyClock::now() + kStoppingTime);
+      m_bodyDeadline = std::min(m_bodyDeadline, m_deadline);
       watched[1].fd = -1;
     }
     if (watched[0].revents) return true;

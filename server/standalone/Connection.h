@@ -12,17 +12,21 @@ namespace torqlet::server {
 /// One client's socket, with or without TLS, as the stream that httplib reads requests from.
 ///
 /// httplib's own streams limit the time between two bytes and nothing else, so a client could keep a thread for ever or
-/// fill the memory with one endless header. Here each request has a deadline and a number of bytes that it may take.
+/// fill the memory with one endless header. Here each request has a deadline and a number of bytes that it may take,
+/// and a shorter deadline for its head, which a game sends in one piece.
 class Connection final : public httplib::Stream {
  public:
   /// Owns the non-blocking `socket`. `tls` is null for plain HTTP. `stopEvent` turns readable when the server stops.
-  Connection(int socket, SSL_CTX* tls, int stopEvent);
+  /// `host` names the client's machine.
+  Connection(int socket, SSL_CTX* tls, int stopEvent, std::string host);
   ~Connection() override;
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
   /// Waits for the first byte of the next request. False when the client has left or stays idle, or the server stops.
   bool AwaitRequest();
+  /// The head of the request has been read: its body may take the rest of the request's time.
+  void ReadBody() { m_deadline = m_bodyDeadline; }
   /// Sends what has been written, in one piece.
   bool Flush();
   /// Discards what the client is still sending, for a short while: closing on unread bytes would destroy the reply.
@@ -36,6 +40,8 @@ class Connection final : public httplib::Stream {
   void get_local_ip_and_port(std::string&, int&) const override {}
   socket_t socket() const override { return m_socket; }
 
+  const std::string host;
+
  private:
   using SteadyClock = std::chrono::steady_clock;
 
@@ -47,6 +53,7 @@ class Connection final : public httplib::Stream {
   int m_stopEvent;
   std::unique_ptr<SSL, decltype(&SSL_free)> m_tls;
   SteadyClock::time_point m_deadline;
+  SteadyClock::time_point m_bodyDeadline;
   std::size_t m_bytesAllowed = 0;
   std::array<char, 16 * 1024> m_buffer;
   std::string_view m_unread;

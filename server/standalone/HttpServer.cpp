@@ -1,5 +1,6 @@
 #include "server/standalone/HttpServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -8,6 +9,7 @@
 #include <future>
 #include <list>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
@@ -21,7 +23,13 @@ using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
 
 /// Below the 1024 open files that a process is usually allowed.
 constexpr std::size_t kMostConnections = 1000;
+/// Enough for the players behind one home router; a host that opens more cannot crowd out the others.
+constexpr int kMostConnectionsOfAHost = 32;
 constexpr auto kPauseWhenFull = 20ms;
+/// A body up to this size needs no share of the budget: the number of connections bounds what such bodies take.
+constexpr std::size_t kSmallBody = 64 * 1024;
+/// What the larger bodies that are being received and served may take together.
+constexpr std::size_t kBodyBudget = 128 * 1024 * 1024;
 
 TlsContext LoadTls(const std::optional<TlsFiles>& files) {
   TlsContext context(files ? SSL_CTX_new(TLS_server_method()) : nullptr, SSL_CTX_free);
@@ -44,6 +52,56 @@ void Answer(httplib::Response& response, Response answer) {
   response.set_header("Content-Type", "application/octet-stream");
 }
 
+/// The machine at the other end, by which its connections are counted. A host on IPv6 has a whole /64 network.
+std::string HostOf(const sockaddr_storage& peer) {
+  std::array<char, INET6_ADDRSTRLEN> text{};
+  if (peer.ss_family == AF_INET) {
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text.data(), text.size());
+    return text.data();
+  }
+  in6_addr address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
+  if (IN6_IS_ADDR_V4MAPPED(&address)) {
+    inet_ntop(AF_INET, &address.s6_addr[12], text.data(), text.size());
+    return text.data();
+  }
+  std::fill(std::begin(address.s6_addr) + 8, std::end(address.s6_addr), 0);
+  inet_ntop(AF_INET6, &address, text.data(), text.size());
+  return fmt::format("{}/64", text.data());
+}
+
+/// Bytes that all connections share, taken for as long as a share lives.
+class Budget {
+ public:
+  explicit Budget(std::size_t bytes) : m_left(bytes) {}
+
+  class Share {
+   public:
+    /// Refused when too little is left.
+    Share(Budget& budget, std::size_t bytes) : m_budget(budget), m_granted(budget.Take(bytes)), m_bytes(bytes) {}
+    ~Share() {
+      if (m_granted) m_budget.m_left += m_bytes;
+    }
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+
+    bool Granted() const { return m_granted; }
+
+   private:
+    Budget& m_budget;
+    bool m_granted;
+    std::size_t m_bytes;
+  };
+
+ private:
+  bool Take(std::size_t bytes) {
+    std::size_t left = m_left;
+    while (left >= bytes && !m_left.compare_exchange_weak(left, left - bytes)) continue;
+    return left >= bytes;
+  }
+
+  std::atomic<std::size_t> m_left;
+};
+
 }  // namespace
 
 /// httplib binds the port and speaks HTTP; accepting and serving connections is done here.
@@ -59,7 +117,7 @@ class HttpServer::Listener : private httplib::Server {
     set_keep_alive_max_count(std::numeric_limits<int>::max());
     set_pre_routing_handler([this](const auto& request, auto& response) { return Screen(request, response); });
     Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                      const httplib::ContentReader& reader) { Answer(response, Serve(request.path, reader)); });
+                      const httplib::ContentReader& reader) { Answer(response, Serve(request, reader)); });
   }
 
   ~Listener() override {
@@ -89,25 +147,40 @@ class HttpServer::Listener : private httplib::Server {
   void Accept() {
     std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stopEvent, POLLIN}}};
     while (poll(watched.data(), watched.size(), -1), !m_stopping) {
-      m_connections.remove_if([](const auto& done) { return done.wait_for(0s) == std::future_status::ready; });
+      m_connections.remove_if([this](const Conversation& conversation) {
+        if (conversation.done.wait_for(0s) != std::future_status::ready) return false;
+        if (--m_connectionsOf[conversation.host] == 0) m_connectionsOf.erase(conversation.host);
+        return true;
+      });
       if (m_connections.size() >= kMostConnections || !AcceptOne()) std::this_thread::sleep_for(kPauseWhenFull);
     }
   }
 
   bool AcceptOne() {
-    const int socket = accept4(svr_sock_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    const int socket = accept4(svr_sock_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) return false;
+    const std::string host = HostOf(peer);
+    int& open = m_connectionsOf[host];
+    if (open >= kMostConnectionsOfAHost) {
+      close(socket);
+      return true;
+    }
     try {
-      m_connections.push_back(std::async(std::launch::async, [this, socket] { Converse(socket); }));
+      m_connections.push_back({std::async(std::launch::async, [this, socket, host] { Converse(socket, host); }), host});
+      ++open;
     } catch (const std::system_error& error) {
       Log::Warning("A connection was turned away: {}", error.what());
+      if (open == 0) m_connectionsOf.erase(host);
       close(socket);
     }
     return true;
   }
 
-  void Converse(int socket) {
-    Connection connection(socket, m_tls.get(), m_stopEvent);
+  void Converse(int socket, std::string host) {
+    Connection connection(socket, m_tls.get(), m_stopEvent, std::move(host));
+    t_connection = &connection;
     while (connection.AwaitRequest()) {
       const bool last = m_stopping;
       bool clientCloses = false;
@@ -126,6 +199,9 @@ class HttpServer::Listener : private httplib::Server {
     } else if (request.is_multipart_form_data() || request.has_header("Content-Encoding") ||
                request.has_header("Range")) {
       Answer(response, m_game.Reject(415, "the body must be a plain envelope"));
+    } else if (request.has_header("Transfer-Encoding") && request.has_header("Content-Length")) {
+      // Whoever else reads the request might take the other of the two for its end.
+      Answer(response, m_game.Reject(400, "the body has both a length and chunks"));
     } else if (request.get_header_value<std::uint64_t>("Content-Length") > GameServer::kLargestBody) {
       Answer(response, m_game.Reject(413, "the body is too large"));
     } else if (!request.has_header("Content-Length")) {
@@ -136,24 +212,39 @@ class HttpServer::Listener : private httplib::Server {
     return HandlerResponse::Handled;
   }
 
-  Response Serve(const std::string& path, const httplib::ContentReader& reader) {
+  /// Screen has seen the length; the body is held, in memory that it has a share of, until the reply is made.
+  Response Serve(const httplib::Request& request, const httplib::ContentReader& reader) {
+    const auto length = request.get_header_value<std::size_t>("Content-Length");
+    const Budget::Share share(m_bodies, length > kSmallBody ? length : 0);
+    if (!share.Granted()) return m_game.Reject(503, "the server is busy");
+    t_connection->ReadBody();
     std::string body;
+    body.reserve(length);
     t_bodyWasRead = reader([&](const char* bytes, std::size_t size) {
       body.append(bytes, size);
       return true;
     });
-    return t_bodyWasRead ? m_game.Handle(path, body) : m_game.Reject(400, "the body was cut short");
+    return t_bodyWasRead ? m_game.Handle(request.path, body, t_connection->host)
+                         : m_game.Reject(400, "the body was cut short");
   }
 
   /// httplib gives a handler no way to reach its connection, but runs it on that connection's thread.
+  static inline thread_local Connection* t_connection = nullptr;
   static inline thread_local bool t_bodyWasRead = false;
+
+  struct Conversation {
+    std::future<void> done;
+    std::string host;
+  };
 
   GameServer& m_game;
   TlsContext m_tls;
   int m_stopEvent = eventfd(0, EFD_CLOEXEC);
   std::atomic<bool> m_stopping = false;
   std::thread m_acceptor;
-  std::list<std::future<void>> m_connections;
+  std::list<Conversation> m_connections;
+  std::unordered_map<std::string, int> m_connectionsOf;
+  Budget m_bodies{kBodyBudget};
 };
 
 HttpServer::HttpServer(GameServer& game, const std::string& host, int port, const std::optional<TlsFiles>& tls)

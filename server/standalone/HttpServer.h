@@ -15,7 +15,9 @@ struct TlsFiles {
   std::filesystem::path key;
 };
 
-/// Puts a GameServer on the network. Every connection has a thread of its own, so a slow one holds up no other.
+/// Puts a GameServer on the network. Every connection has a thread of its own, so a slow one holds up no other. One host
+/// may keep only a few connections open, and the large bodies being received share a budget, so that no client can
+/// crowd out the others or fill the memory.
 class HttpServer {
  public:
   /// Listens on `host` and `port`, or on a free port for 0. Throws std::runtime_error when that or a file is unusable.

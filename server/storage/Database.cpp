@@ -108,6 +108,7 @@ Database::Database(const std::filesystem::path& file)
   if (version < 2) AddNicknameKeys(m_connection);
   if (version != kSchemaVersion) m_connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   m_connection.exec("COMMIT");
+  m_pageSize = m_connection.execAndGet("PRAGMA page_size").getInt64();
 }
 
 }  // namespace torqlet::server

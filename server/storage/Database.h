@@ -64,6 +64,9 @@ class Database {
 
   std::int64_t LastInsertedId() const { return m_connection.getLastInsertRowid(); }
 
+  /// The size of the file once the open transaction is committed, but for the journal.
+  std::int64_t Bytes() { return *QueryInteger("PRAGMA page_count") * m_pageSize; }
+
   /// Undoes the open transaction, if SQLite has not done so by itself.
   void RollBack() noexcept { m_connection.tryExec("ROLLBACK"); }
 
@@ -87,6 +90,7 @@ class Database {
   }
 
   SQLite::Database m_connection;
+  std::int64_t m_pageSize = 0;
   std::unordered_map<const char*, SQLite::Statement> m_statements;
 };
 

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Assets.h"
 #include "framework/formats/UserLabel.h"
 #include "tests/server/ServerTest.h"
 #include "tests/server/client/HttpTransport.h"
@@ -18,10 +19,16 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-/// A connection that sends exactly what the test says, when it says so.
+/// A connection that sends exactly what the test says, when it says so. It waits a few seconds at most for a reply.
 class RawConnection {
  public:
-  explicit RawConnection(int port) {
+  /// `from` is a local address; any of 127.0.0.0/8 stands for another host.
+  explicit RawConnection(int port, const char* from = "127.0.0.1") {
+    const timeval patience{5, 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    sockaddr_in local{AF_INET, 0, {}};
+    inet_pton(AF_INET, from, &local.sin_addr);
+    EXPECT_EQ(bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     EXPECT_EQ(connect(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   }
@@ -89,6 +96,23 @@ TEST_F(StandaloneTest, AMistakenCommandFailsAndSaysWhy) {
   }
 }
 
+TEST_F(StandaloneTest, ServingOtherMachinesWithThePublicSecretsIsWarnedOf) {
+  WriteFileAtomically(folder / "own.json", R"({"cipher_passphrase": "our own", "cipher_salt": "and our salt"})");
+  const std::string defaults = ProgramFolder() / "assets/settings.json", own = folder / "own.json";
+  const std::tuple<const char*, std::string, bool> cases[] = {
+      {"0.0.0.0", defaults, true},
+      {"0.0.0.0", own, false},
+      {"127.0.0.1", defaults, false},
+  };
+  for (const auto& [host, settings, warned] : cases) {
+    // The running server holds the port, so each stops after the warning, if any.
+    const std::string address = fmt::format("{}:{}", host, server->port);
+    const CommandResult result = Run({"serve", "--listen", address, "--settings", settings});
+    EXPECT_THAT(result.output, HasSubstr("in use")) << address;
+    EXPECT_EQ(result.output.find("public defaults") != result.output.npos, warned) << address << " " << settings;
+  }
+}
+
 TEST_F(StandaloneTest, ComputerOpponentsAreUploadedOnlyWhereThatWasAllowed) {
   const Json upload =
       Json::parse(R"({"npcs": [{"uid": "PvpNpc__99", "nickName": "Ninety9", "score": 5, "pvpInfo": "d"}]})");
@@ -101,7 +125,7 @@ TEST_F(StandaloneTest, ComputerOpponentsAreUploadedOnlyWhereThatWasAllowed) {
 TEST_F(StandaloneTest, IdleSlowAndOversizedRequestsHoldUpNobody) {
   std::list<RawConnection> loiterers;
   for (int i = 0; i < 60; ++i) {
-    loiterers.emplace_back(server->port);
+    loiterers.emplace_back(server->port, i < 30 ? "127.0.0.3" : "127.0.0.4");
     if (i % 2) loiterers.back().Send("POST /game/status HTTP/1.1\r\nContent-Length: 500\r\n\r\nslow");
   }
   BareClient ann = Join("ann");
@@ -109,6 +133,8 @@ TEST_F(StandaloneTest, IdleSlowAndOversizedRequestsHoldUpNobody) {
 
   for (const std::string& request : {"POST /game/status HTTP/1.1\r\nEndless: " + std::string(2'000'000, 'x'),
                                      std::string("POST /game/status HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"),
+                                     std::string("POST /game/status HTTP/1.1\r\nTransfer-Encoding: chunked\r\n"
+                                                 "Content-Length: 40\r\n\r\n"),
                                      std::string("GET / HTTP/1.1\r\n\r\n")}) {
     const RawConnection connection(server->port);
     connection.Send(request);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -36,11 +37,29 @@ constexpr TextSetting kTextSettings[] = {
     {"scrambler_key", &Settings::scramblerKey, false},
 };
 
+/// A whole number from 1 up.
+struct CountSetting {
+  std::string_view key;
+  int Settings::*member;
+};
+
+constexpr CountSetting kCountSettings[] = {
+    {"server_new_players_per_hour", &Settings::serverNewPlayersPerHour},
+    {"server_database_megabytes", &Settings::serverDatabaseMegabytes},
+};
+
 /// Returns what is wrong with the entry, or an empty text once it is taken over.
 std::string_view Assign(Settings& settings, std::string_view key, const nlohmann::json& value) {
   if (key == "development") {
     if (!value.is_boolean()) return "must be true or false";
     settings.development = value.get<bool>();
+    return {};
+  }
+  if (const CountSetting* count = std::ranges::find(kCountSettings, key, &CountSetting::key);
+      count != std::end(kCountSettings)) {
+    const auto number = value.is_number_integer() ? value.get<std::int64_t>() : 0;
+    if (number < 1 || number > std::numeric_limits<int>::max()) return "must be a whole number from 1 up";
+    settings.*count->member = static_cast<int>(number);
     return {};
   }
   const TextSetting* setting = std::ranges::find(kTextSettings, key, &TextSetting::key);
@@ -93,7 +112,7 @@ void Settings::Override(std::string_view json, std::string_view origin) {
     // The library's own message quotes the file, which holds secrets.
     throw mistake(error.byte - 1, "expected JSON of the form {\"key\": value, \"key\": value}");
   } catch (const nlohmann::json::out_of_range&) {
-    throw mistake(0, "expected texts and true or false, but found a huge number");
+    throw mistake(0, "expected texts, whole numbers and true or false, but found a huge number");
   }
   if (!document.is_object()) throw mistake(0, "expected one JSON object");
 

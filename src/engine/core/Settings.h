@@ -42,6 +42,11 @@ struct Settings {
   std::string adAppId;
   std::string adUnitId;
   std::string scramblerKey;
+
+  /// What a standalone server lets one network address do: new players in an hour.
+  int serverNewPlayersPerHour = 0;
+  /// Past this size the server's database takes nothing more; what it holds stays readable and changeable.
+  int serverDatabaseMegabytes = 0;
 };
 
 }  // namespace torqlet

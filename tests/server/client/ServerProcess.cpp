@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -56,9 +58,10 @@ std::string ServerProgram() {
 }
 
 ServerProcess::ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options) {
-  std::vector<std::string> command{
-      ServerProgram(), "serve",       "--db",       database,
-      "--listen",      "127.0.0.1:0", "--settings", ProgramFolder() / "assets/settings.json"};
+  std::vector<std::string> command{ServerProgram(), "serve", "--db", database, "--listen", "127.0.0.1:0"};
+  if (std::ranges::find(options, "--settings") == options.end()) {
+    command.insert(command.end(), {"--settings", ProgramFolder() / "assets/settings.json"});
+  }
   command.insert(command.end(), options.begin(), options.end());
   std::string line;
   m_pid = Spawn(command, true, line);
@@ -77,6 +80,15 @@ ServerProcess::~ServerProcess() {
 
 void ServerProcess::Signal(int signal) const {
   if (m_pid != 0) kill(m_pid, signal);
+}
+
+std::size_t ServerProcess::ResidentBytes() const {
+  std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+  for (std::string word; status >> word;) {
+    std::size_t kilobytes = 0;
+    if (word == "VmRSS:" && status >> kilobytes) return kilobytes * 1024;
+  }
+  throw std::runtime_error("The server's memory cannot be read");
 }
 
 int ServerProcess::Wait() {

@@ -18,7 +18,8 @@ CommandResult RunCommand(const std::vector<std::string>& command);
 
 std::string ServerProgram();
 
-/// The real `torqlet-server serve` on a free loopback port, with the default settings. Killed with this object.
+/// The real `torqlet-server serve` on a free loopback port, with the default settings unless the options name a file of
+/// settings. Killed with this object.
 class ServerProcess {
  public:
   /// Returns once it listens; throws when it does not.
@@ -30,6 +31,8 @@ class ServerProcess {
   void Signal(int signal) const;
   /// The exit status, or -1 after death by a signal.
   int Wait();
+  /// The memory that it occupies now.
+  std::size_t ResidentBytes() const;
 
   std::string url;
   int port = 0;
