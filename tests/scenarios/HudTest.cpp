@@ -172,7 +172,7 @@ TEST_F(HudTest, QuickMergeMergesAPairATapUntilItsTimeIsUp) {
   GameUI::Find()->UpdageQuickMerge();
   game->Tap("GameUI.onClickQuickMerge");
   EXPECT_THAT(Board(2), ElementsAre(2, 0));
-  EXPECT_EQ(game->Text("GameUI.m_quickMergeTimerUI"), "00:01");
+  EXPECT_EQ(game->Text("GameUI.m_quickMergeTimerUI"), "00:02");
 
   game->Wait(3.1);
   EXPECT_EQ(game->Text("GameUI.m_quickMergeTimerUI"), "Quick");
@@ -201,13 +201,54 @@ TEST_F(HudTest, TheEndOfABoostRestoresTheRateTheButtonAndTheMusic) {
   EXPECT_FALSE(game->IsVisible("GoldBuffThumbnailCell"));
 }
 
+TEST_F(HudTest, ABoostEndsInTheStepThatItsCountdownReachesZero) {
+  Drag(Slot(0), "StartingPointUI");
+  const std::string plainRate = game->Text(kRate);
+  TQUser& user = TQUser::Instance();
+  const struct {
+    std::function<void()> start;
+    std::function<bool()> isRunning;
+    std::string_view countdown;
+    std::function<bool()> showsIdle;
+  } boosts[] = {
+      {[&] { user.AddSpeedUpTime(3); }, [&] { return user.isSpeedUp(); }, "GameUI.m_speedTimeUI",
+       [&] { return game->Text("GameUI.m_speedTimeUI") == "SPEEDX2"; }},
+      {[&] { user.AddDoubleGoldBuffTime(3); }, [&] { return user.isDoubleGoldBuff(); },
+       "GoldBuffThumbnailCell.m_timerUI", [&] { return !game->IsVisible("GoldBuffThumbnailCell"); }},
+  };
+  for (const auto& boost : boosts) {
+    boost.start();
+    std::vector<std::string> shown;
+    int disagreements = 0;
+    for (int step = 0; step < 4 * 60; ++step) {
+      game->Step();
+      const bool running = boost.isRunning();
+      const std::string text = running ? game->Text(boost.countdown) : "";
+      if (running && (shown.empty() || shown.back() != text)) shown.push_back(text);
+      const bool agrees =
+          (game->Text(kRate) != plainRate) == running && (running ? text != "00:00" : boost.showsIdle());
+      disagreements += agrees ? 0 : 1;
+    }
+    EXPECT_EQ(disagreements, 0) << boost.countdown;
+    EXPECT_THAT(shown, ElementsAre("00:03", "00:02", "00:01")) << boost.countdown;
+  }
+}
+
+TEST_F(HudTest, ACountdownOfAnHourOrMoreShowsTheHours) {
+  TQUser::Instance().AddDoubleGoldBuffTime(3606);
+  game->Step();
+  EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "1:00:06");
+  game->Wait(10);
+  EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "59:56");
+}
+
 TEST_F(HudTest, TheSponsorTakesNoTapsUntilItsIntervalHasPassed) {
   game->Tap("GameUI.onClickSponsor");
   game->WaitForPopup(PopupType::SponsorPopup);
   TQUser::Instance().SaveSponsorTime();
   game->Back();
   game->Wait(0.5);
-  EXPECT_EQ(game->Text("GameUI.m_sponsorTimerUI"), "06:59");
+  EXPECT_EQ(game->Text("GameUI.m_sponsorTimerUI"), "07:00");
   game->Tap("GameUI.onClickSponsor");
   EXPECT_THAT(game->Popups(), IsEmpty());
 

@@ -15,6 +15,7 @@
 #include "player/util/Popups.h"
 #include "tests/scenarios/GarageScenario.h"
 #include "ui/UiEvents.h"
+#include "ui/widgets/buttons/CountingButtonUI.h"
 #include "ui/widgets/buttons/znUIButton.h"
 
 namespace torqlet {
@@ -271,6 +272,20 @@ TEST_F(Shop, AmountsAreWrittenInGroupsOfThousands) {
   game->WatchAdvert();
   game->WaitForPopup(PopupType::RewardPopup);
   EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"), "1,000");
+}
+
+TEST_F(Shop, AHeldStepperStopsAtEitherEndWhereATapWrapsRound) {
+  OpenAt(ShopTabMenu::Other);
+  game->Tap(Other(Config::CONST_TEAM_BADGE_CASH));
+  game->WaitForPopup(PopupType::PurchasePopup);
+  const auto count = [] { return Visible<CountingButtonUI>().Count(); };
+  game->Hold("CountingButtonUI.onPressPlus", 5);
+  EXPECT_EQ(count(), 99);
+  game->Tap("CountingButtonUI.onPressPlus");
+  EXPECT_EQ(count(), 1);
+  // The press wraps to the top, and holding on runs down to the bottom.
+  game->Hold("CountingButtonUI.onPressMinus", 5);
+  EXPECT_EQ(count(), 1);
 }
 
 TEST_F(Shop, FreeGoldNeedsTheWholeVideoAndThenCoolsDown) {

@@ -4,6 +4,7 @@
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
 #include "data/tables/ConfigTable.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/ScrollView.h"
@@ -96,6 +97,20 @@ class Upgrades : public Scenario {
 
   std::shared_ptr<Car> m_car;
 };
+
+TEST_F(Upgrades, TheMusicStaysLowUntilTheLastScreenThatLoweredItCloses) {
+  const AudioSource& music = *Select("SoundManager.bgmSource").Get<AudioSource>();
+  OpenPage("Racer");
+  EXPECT_EQ(music.Volume(), 0.5f);
+  game->Tap("RacerUprageCell.onClickInfo");
+  game->WaitForPopup(PopupType::CharacterInfoPopup);
+  game->Back();
+  game->WaitUntil([&] { return game->Popups().size() == 1; });
+  EXPECT_EQ(music.Volume(), 0.5f);
+  game->Back();
+  game->WaitUntil([&] { return game->Popups().empty(); });
+  EXPECT_EQ(music.Volume(), 1.f);
+}
 
 TEST_F(Upgrades, ARacerCostsGoldAndBadgesEarnsMoreAtOnceAndIsSaved) {
   const auto racer = SeasonedRacer();

@@ -64,11 +64,29 @@ TEST_F(Shell, AClosingPopupTakesNoSecondTap) {
   EXPECT_THAT(log, ElementsAre("ok", "destroyed"));
 }
 
-TEST_F(Shell, ANewPopupIsLayeredAboveTheHighestOpenOne) {
+TEST_F(Shell, ANewPopupIsLayeredAboveTheOpenOnesWhichFirstMoveDownIntoGaps) {
   const auto first = Show(kDialog), second = Show(kDialog);
   EXPECT_EQ(second->LowDepth, 210);
   first->HideUI();
-  EXPECT_EQ(Show(kDialog)->LowDepth, 220);
+  EXPECT_EQ(Show(kDialog)->LowDepth, 210);
+  EXPECT_EQ(second->LowDepth, 200);
+  EXPECT_EQ(second->Object().sortingOrder, 200);
+}
+
+TEST_F(Shell, PopupsOpenedAndClosedUnderOthersStayBelowTheBusyIndicatorAndTheAlerts) {
+  Ref<PopupUI> lower = Show(kDialog), upper = Show(kDialog);
+  for (int i = 0; i < 100; ++i) {
+    lower->HideUI();
+    lower = std::exchange(upper, Show(kDialog));
+    ASSERT_GT(upper->LowDepth, lower->LowDepth);
+  }
+  EXPECT_LT(upper->LowDepth + 9, AlertManager::Find()->Object().sortingOrder.value_or(0));
+  Wait(0.5);
+  CommonIndicatorManager::Show();
+  EXPECT_THROW(Tap("WarningPopup#1.OnClickOK"), DriveError);
+  CommonIndicatorManager::Hide();
+  Tap("WarningPopup#1.OnClickOK");
+  EXPECT_FALSE(upper);
 }
 
 TEST_F(Shell, ASceneChangeRunsOnlyOnDestroyActionsAndQuittingRunsNone) {

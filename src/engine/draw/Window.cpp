@@ -72,15 +72,6 @@ void RequireDisplay() {
   }
 }
 
-/// The design size times the largest multiple of a quarter that suits the desktop.
-Vec2 FirstWindowSize() {
-  SDL_Rect desktop;
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kScreenSize;
-  const Vec2 room = Vec2{desktop.w, desktop.h} / kScreenSize;
-  const float fitting = std::min(room.x, room.y);
-  return kScreenSize * std::max(std::min(1.f, fitting), std::floor(fitting * kDesktopShare * 4) / 4);
-}
-
 Rect Letterbox(Vec2 output) {
   const Vec2 size = kScreenSize * std::min(output.x / kScreenSize.x, output.y / kScreenSize.y);
   const Vec2 corner{std::round((output.x - size.x) / 2), std::round((output.y - size.y) / 2)};
@@ -106,13 +97,14 @@ struct Window::State {
 
   void Open(const std::string& title, Vec2 size, Uint32 flags, bool stills);
   void SetIcon(std::string_view name) const;
+  void SetFullscreen(bool on);
   void Paint(const Painter& paint);
   SDL_Point OutputSize() const;
   /// From design pixels to the window's own coordinates, which on a HiDPI display are not pixels.
   Affine ToWindow() const;
 
   std::optional<InputEvent> Translate(const SDL_Event& event);
-  std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) const;
+  std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event);
   std::optional<InputEvent> SetMinimised(bool now);
   InputEvent PointerEvent(Kind kind, int x, int y) const;
 
@@ -121,6 +113,8 @@ struct Window::State {
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
   std::optional<SdlCanvas> canvas;
   std::optional<Rect> typingArea;
+  /// Where the window was before it went full screen.
+  SDL_Rect windowed{};
   bool minimised = false;
 };
 
@@ -144,6 +138,28 @@ void Window::State::SetIcon(std::string_view name) const {
   const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
       icon.pixels.data(), icon.width, icon.height, 32, icon.Pitch(), SDL_PIXELFORMAT_ARGB8888));
   SDL_SetWindowIcon(window.get(), surface.get());
+}
+
+// SDL takes a window that goes full screen to be as large as the display at once, but without a window manager nothing
+// makes it so: the window is given the display's place and size itself, and its own are put back on the way out.
+void Window::State::SetFullscreen(bool on) {
+  SDL_Window* own = window.get();
+  if (!on) {
+    SDL_SetWindowFullscreen(own, 0);
+    // Unknown when the window manager made it full screen.
+    if (windowed.w <= 0) return;
+    SDL_SetWindowSize(own, windowed.w, windowed.h);
+    SDL_SetWindowPosition(own, windowed.x, windowed.y);
+    return;
+  }
+  SDL_GetWindowPosition(own, &windowed.x, &windowed.y);
+  SDL_GetWindowSize(own, &windowed.w, &windowed.h);
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(own)), &display) == 0) {
+    SDL_SetWindowPosition(own, display.x, display.y);
+    SDL_SetWindowSize(own, display.w, display.h);
+  }
+  SDL_SetWindowFullscreen(own, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 SDL_Point Window::State::OutputSize() const {
@@ -175,14 +191,13 @@ std::optional<InputEvent> Window::State::SetMinimised(bool now) {
   return InputEvent{now ? Kind::Background : Kind::Foreground};
 }
 
-std::optional<InputEvent> Window::State::TranslateKey(const SDL_KeyboardEvent& event) const {
+std::optional<InputEvent> Window::State::TranslateKey(const SDL_KeyboardEvent& event) {
   const auto [scancode, code, modifiers, unused] = event.keysym;
   const Key key = KeyOf(code);
   if (event.repeat && (key == Key::Back || key == Key::Enter)) return std::nullopt;
 
   if (key == Key::Enter && (modifiers & KMOD_ALT)) {
-    const bool fullscreen = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SetFullscreen(!(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN));
     return std::nullopt;
   }
   // By position too, for keyboard layouts without Latin letters.
@@ -223,12 +238,32 @@ std::optional<InputEvent> Window::State::Translate(const SDL_Event& event) {
   }
 }
 
+Vec2 Window::FirstSize(Vec2 display, Vec2 usable, bool fullscreen) {
+  if (fullscreen) return display;
+  const Vec2 room = usable / kScreenSize;
+  const float fitting = std::min(room.x, room.y);
+  return kScreenSize * std::max(std::min(1.f, fitting), std::floor(fitting * kDesktopShare * 4) / 4);
+}
+
 Window::Window(const OnDesktop& options) : m_state(std::make_unique<State>(false)) {
   RequireDisplay();
+  SDL_Rect display, usable;
+  if (SDL_GetDisplayBounds(0, &display) != 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+    display = usable = {0, 0, static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y)};
+  }
+  const auto sizeOf = [](const SDL_Rect& rect) { return Vec2{rect.w, rect.h}; };
   const Uint32 fullscreen = options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  m_state->Open(options.title, FirstWindowSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen, false);
+  m_state->Open(options.title, FirstSize(sizeOf(display), sizeOf(usable), options.fullscreen),
+                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen, false);
   SDL_SetWindowMinimumSize(m_state->window.get(), static_cast<int>(kScreenSize.x / 2),
                            static_cast<int>(kScreenSize.y / 2));
+  if (options.fullscreen) {
+    // What Alt+Enter returns to.
+    const Vec2 size = FirstSize(sizeOf(display), sizeOf(usable), false);
+    const SDL_Point pixels{static_cast<int>(size.x), static_cast<int>(size.y)};
+    m_state->windowed = {usable.x + (usable.w - pixels.x) / 2, usable.y + (usable.h - pixels.y) / 2, pixels.x,
+                         pixels.y};
+  }
   if (!options.icon.empty()) m_state->SetIcon(options.icon);
 }
 

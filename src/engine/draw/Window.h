@@ -53,6 +53,11 @@ class Window {
   Bitmap Capture(const Painter& paint);
   void SavePng(const std::filesystem::path& file, const Painter& paint) { Capture(paint).SavePng(file); }
 
+  /// What a new window on the desktop asks for, on a display of that whole and usable size: the design size times the
+  /// largest multiple of a quarter that suits the desktop. One that is to fill the screen asks for the whole display,
+  /// since SDL then takes it to be that large at once, while without a window manager nothing else would enlarge it.
+  static Vec2 FirstSize(Vec2 display, Vec2 usable, bool fullscreen);
+
   /// Of the last frame.
   int DrawCalls() const;
   size_t TextureBytes() const;

@@ -15,6 +15,8 @@ class UpgradeLayer : public KWBehaviour {
  public:
   /// `depth` is the sorting order for the rows' effects.
   virtual void Init(int depth);
+  /// For the rows shown from now on.
+  void SetDepth(int depth) { m_depth = depth; }
   void SetVisible(bool visible) { SetActive(visible); }
 
  protected:

@@ -27,6 +27,10 @@ void UpgradePopup::SetPopupInfo(const PopupInfo& info) {
   Base::SetPopupInfo(info);
 }
 
+void UpgradePopup::HandleOrdersMoved() {
+  for (const auto& page : m_layers) page->SetDepth(LowDepth + kEffectOrder);
+}
+
 void UpgradePopup::ShowPage(int index) {
   PlayClick();
   for (int i = 0; const auto& page : m_layers) page->SetVisible(i++ == index);

@@ -17,6 +17,7 @@ class UpgradePopup : public PopupUI {
 
  protected:
   void SetPopupInfo(const PopupInfo& info) override;
+  void HandleOrdersMoved() override;
 
  private:
   void ShowPage(int index);

@@ -19,6 +19,8 @@ namespace torqlet {
 namespace {
 
 constexpr int kOrdersPerPopup = 10;
+/// The busy indicator and the alert line are drawn from this order up, above every popup.
+constexpr int kOverlaysOrder = 800;
 constexpr float kAnimationSeconds = 0.3f;
 constexpr float kDeafShareOfShow = 0.8f;
 constexpr float kPlayedShareOfHide = 0.6f;
@@ -30,7 +32,14 @@ struct OpenPopups {
   std::vector<Ref<PopupUI>> s_popupStack;
   std::deque<PopupQueueData> m_popupQueue;
   Action FinishQueuePopup;
+  /// Open popups that play the music at half volume.
+  int musicLowerers = 0;
 };
+
+void ShiftOrders(SceneObject& object, int by) {
+  if (object.sortingOrder) *object.sortingOrder += by;
+  for (SceneObject* child : object.Children()) ShiftOrders(*child, by);
+}
 
 OpenPopups& Popups() {
   return Runtime::Get<OpenPopups>();
@@ -75,12 +84,27 @@ Ref<PopupUI> PopupUI::CreateUI(PopupType popupType, SceneObject& parent, Vec2 lo
 
 void PopupUI::Layer() {
   const auto& stack = popupStack();
+  PackDown(stack);
   LowDepth = defaultDrawOrder + kOrdersPerPopup * static_cast<int>(stack.size());
   for (const auto& open : stack) LowDepth = std::max(LowDepth, open->LowDepth + kOrdersPerPopup);
+  // Only dozens of popups open at once could reach the overlays; they would then share their orders.
+  LowDepth = std::min(LowDepth, kOverlaysOrder - kOrdersPerPopup);
 
   Object().sortingOrder = LowDepth;
   for (int order = LowDepth; const auto& panel : popupPanel) panel->sortingOrder = order++;
   for (int order = LowDepth; const auto& object : SequenceDepthObjects) object->sortingOrder = ++order;
+}
+
+void PopupUI::PackDown(const std::vector<Ref<PopupUI>>& stack) {
+  for (std::size_t i = 0; i < stack.size(); ++i) {
+    PopupUI& open = *stack[i];
+    int packed = open.defaultDrawOrder + kOrdersPerPopup * static_cast<int>(i);
+    if (i > 0) packed = std::max(packed, stack[i - 1]->LowDepth + kOrdersPerPopup);
+    if (packed >= open.LowDepth) continue;
+    ShiftOrders(open.Object(), packed - open.LowDepth);
+    open.LowDepth = packed;
+    open.HandleOrdersMoved();
+  }
 }
 
 void PopupUI::HidePopup() {
@@ -126,7 +150,10 @@ void PopupUI::SetPopupInfo(const PopupInfo& info) {
   m_okAction = info.okAction;
   m_cancelAction = info.cancelAction;
   m_callBack = autoHide && !movePosition ? m_okAction : nullptr;
-  if (lowersMusic) SoundManager::instance().SetBgmVolume(kLoweredMusicVolume);
+  if (lowersMusic) {
+    if (!std::exchange(m_lowersMusicNow, true)) ++Popups().musicLowerers;
+    SoundManager::instance().SetBgmVolume(kLoweredMusicVolume);
+  }
 
   m_animationTimer = 0;
   m_animation = movePosition ? Animation::None : Animation::Show;
@@ -226,7 +253,9 @@ void PopupUI::LeaveStack() {
 void PopupUI::HandleDestroyed() {
   m_closing = true;
   if (Stage::Instance().IsQuitting()) return;
-  if (lowersMusic) SoundManager::instance().SetBgmVolume(1);
+  if (std::exchange(m_lowersMusicNow, false) && --Popups().musicLowerers == 0) {
+    SoundManager::instance().SetBgmVolume(1);
+  }
   ShowQueuePopup();
   if (popupStack().empty() && Popups().m_popupQueue.empty()) RunOnce(FinishQueuePopup());
   RunOnce(onDestoryCallback);

@@ -13,7 +13,9 @@ class Widget;
 
 /// The base of every popup, and the stack of those that are open. A popup is built from the template of its kind,
 /// layered above the open ones and animated in. When it closes it runs the OK or cancel action that the player chose,
-/// if any, and then its on-destroy action. Once it has begun to close it takes no more input.
+/// if any, and then its on-destroy action. Once it has begun to close it takes no more input. Popups are drawn between
+/// order 200 and the overlays at 800: when a popup opens, those left open move down over the orders that closed ones
+/// freed. The music stays at half volume while any popup that lowers it is open.
 class PopupUI : public Component {
   TQ_COMPONENT(PopupUI, Component);
 
@@ -40,13 +42,16 @@ class PopupUI : public Component {
   Action onDestoryCallback;
   Action EndShowAnimate;
   bool isAndroidBackButtonClose = true;
-  /// The lowest of the ten sorting orders that this popup owns.
+  /// The lowest of the ten sorting orders that this popup owns. It may move down while the popup is open, taking every
+  /// order below the popup along: read it when it is needed, rather than keeping it.
   int LowDepth = 0;
 
   PopupType popupType() const { return mPopupType; }
   bool IsClosing() const { return m_closing; }
 
   virtual void Refresh() {}
+  /// After this popup's orders have moved down: a screen that keeps an order for rows it shows later takes the new one.
+  virtual void HandleOrdersMoved() {}
   virtual void SetData(const std::shared_ptr<PopupData>& /*data*/) {}
   virtual void HideUI();
   virtual void OnClickOK();
@@ -76,6 +81,8 @@ class PopupUI : public Component {
   enum class Animation { None, Show, Hide };
 
   static void ShowQueuePopup();
+  /// Moves each open popup down to the lowest orders above the one below it.
+  static void PackDown(const std::vector<Ref<PopupUI>>& stack);
   void Layer();
   void Choose(const Action& action);
   void BeginClosing();
@@ -93,6 +100,8 @@ class PopupUI : public Component {
   bool autoHide = false;
   /// Plays the music at half volume while open.
   bool lowersMusic = false;
+  /// Counted among the popups that keep the music low.
+  bool m_lowersMusicNow = false;
 
   Animation m_animation = Animation::None;
   float m_animationTimer = 0;

@@ -106,6 +106,20 @@ TEST_F(CanvasTest, ALargerWindowIsLetterboxedAndSharp) {
               ElementsAre(kNothing, kLit, kRed, kGreen));
 }
 
+TEST(WindowTest, ANewWindowSuitsTheDesktopAndOneThatFillsTheScreenAsksForAllOfIt) {
+  const struct {
+    Vec2 display, usable;
+    bool fullscreen;
+    Vec2 size;
+  } cases[] = {{{2560, 1440}, {2560, 1410}, false, {1988, 1120}},
+               {{2560, 1440}, {2560, 1410}, true, {2560, 1440}},
+               {{1280, 720}, {1280, 690}, false, {1136, 640}},
+               {{1280, 720}, {1280, 690}, true, {1280, 720}}};
+  for (const auto& [display, usable, fullscreen, size] : cases) {
+    EXPECT_EQ(Window::FirstSize(display, usable, fullscreen), size) << display.x << (fullscreen ? " full" : "");
+  }
+}
+
 TEST_F(CanvasTest, EverChangingTextsShareOneCallAndLeaveMemoryBounded) {
   int counter = 0;
   const auto paint = [&](Canvas& canvas) {

@@ -59,7 +59,9 @@ void CountingButtonUI::update() {
 void CountingButtonUI::Step(float seconds) {
   if (m_repeating && (timer += seconds) > kRepeatSeconds) {
     timer = 0;
-    (this->*m_repeating)();
+    // A held button stops at the end; only a press of its own wraps round.
+    const bool atEnd = m_repeating == &CountingButtonUI::plus ? Count() >= Max : Count() <= Min;
+    if (!atEnd) (this->*m_repeating)();
   }
   if (Input::Instance().WasReleased()) onRelease();
 }

@@ -9,8 +9,8 @@ namespace torqlet {
 
 class Label;
 
-/// A quantity with plus and minus buttons that repeat while held, and wrap round at either end. The part `stepper` is
-/// one.
+/// A quantity with plus and minus buttons that repeat while held. A press at either end wraps round; a held button
+/// stops there. The part `stepper` is one.
 class CountingButtonUI : public Component {
   TQ_COMPONENT(CountingButtonUI, Component);
 

@@ -77,12 +77,13 @@ void TimerUI::Step(float seconds) {
   Advance(seconds);
   ShowTime();
   ChangeTimerCallback.Emit(m_time);
-  if (m_time < 0) Finish();
+  if (m_time <= 0) Finish();
 }
 
 void TimerUI::Advance(float seconds) {
   if (type == Type::EndDateTime) {
-    m_time = static_cast<float>(std::trunc((m_endDateTime - DateTime::Now()).TotalSeconds()));
+    // Whole seconds, rounded up: the end comes as the countdown reaches zero, not a second later.
+    m_time = static_cast<float>(std::ceil((m_endDateTime - DateTime::Now()).TotalSeconds()));
     return;
   }
   if (m_mode == Mode::Real) {
@@ -94,7 +95,7 @@ void TimerUI::Advance(float seconds) {
 
 void TimerUI::ShowTime() {
   if (m_time < 0 || m_timeRate <= 0) return;
-  const TimeSpan left = TimeSpan::FromSeconds(std::floor(m_time / m_timeRate));
+  const TimeSpan left = TimeSpan::FromSeconds(std::ceil(m_time / m_timeRate));
   const auto hours = static_cast<std::int64_t>(left.TotalHours());
   const auto format = [this](std::string_view usual) { return m_format.empty() ? usual : m_format; };
   switch (m_textType) {
@@ -103,6 +104,10 @@ void TimerUI::ShowTime() {
     case TextType::HHMM:
       return Write(Format(format("{0:D2}:{1:D2}"), hours, left.Minutes()));
     case TextType::MMSS:
+      // An hour or more would otherwise read as the minutes within the hour.
+      if (hours > 0 && m_format.empty()) {
+        return Write(Format("{0}:{1:D2}:{2:D2}", hours, left.Minutes(), left.Seconds()));
+      }
       return Write(Format(format("{0:D2}:{1:D2}"), left.Minutes(), left.Seconds()));
     case TextType::SS:
       return Write(Format(format("{0}"), left.Seconds()));

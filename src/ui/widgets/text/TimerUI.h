@@ -12,8 +12,9 @@
 
 namespace torqlet {
 
-/// A label that counts down and reports the end once, when the time left falls below zero. An ended or stopped timer
-/// counts again only after Reset. `<label component="TimerUI" m_textType="MMSS"/>`
+/// A label that counts down and reports the end once, as the time left reaches zero. It shows the seconds left rounded
+/// up, so the end comes in the step that would show zero. An ended or stopped timer counts again only after Reset.
+/// `<label component="TimerUI" m_textType="MMSS"/>`
 class TimerUI : public LabelDriver {
   TQ_COMPONENT(TimerUI, LabelDriver);
 
@@ -21,7 +22,8 @@ class TimerUI : public LabelDriver {
   TQ_NESTED_ENUM(Type, EndDateTime, None);
   /// What a plain value counts by: the device clock, which goes on in the background, or the game's steps.
   TQ_NESTED_ENUM(Mode, Real, Game);
-  /// Each part wraps as on a clock: MMSS shows 3700 seconds as 01:40.
+  /// Each part wraps as on a clock: HHMM shows 90100 seconds as 25:01. MMSS shows the hours in front once there is
+  /// one, as 1:01:40.
   TQ_NESTED_ENUM(TextType, HHMMSS, HHMM, MMSS, SS);
   /// Takes the seconds of this step and gives the seconds left.
   using TimeDelegate = std::function<std::int64_t(float)>;
