@@ -68,6 +68,16 @@ constexpr const char* kSchema = R"(
     PRIMARY KEY (player, coupon)) WITHOUT ROWID;
 )";
 
+/// Added after the first version, so that older files gain it as they are opened.
+constexpr const char* kReceipts = R"(
+  CREATE TABLE IF NOT EXISTS receipts (
+    player INTEGER NOT NULL,
+    token TEXT NOT NULL,
+    result TEXT NOT NULL,  -- as the reply gave it
+    kept_until INTEGER NOT NULL,
+    PRIMARY KEY (player, token)) WITHOUT ROWID;
+)";
+
 /// SQLite would make the file readable by all; its journal takes the permissions of the file it finds.
 std::string CreatePrivately(const std::filesystem::path& file) {
   if (file != ":memory:") mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
@@ -91,6 +101,7 @@ Database::Database(const std::filesystem::path& file)
   } else if (version != kSchemaVersion) {
     throw SQLite::Exception("the database was made by another version of the server");
   }
+  m_connection.exec(kReceipts);
   m_connection.exec("COMMIT");
 }
 

@@ -18,6 +18,7 @@
 #include "server/GameServer.h"
 #include "server/standalone/HttpServer.h"
 #include "tests/scenarios/PvpScenario.h"
+#include "tools/drive/game/ServerFaults.h"
 
 namespace torqlet {
 namespace {
@@ -98,6 +99,41 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
   EnterPvp(*game);
   EXPECT_EQ(game->Text("PvpRankUI.m_trophyLabel"), "1,100");
   const int rank = std::stoi(game->Text("PvpRankUI.m_valueLabel"));
+  EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
+}
+
+TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  game->Tap("PvpResultWinPopup.onClickExit");
+  game->WaitForScene("Game");
+  SetClock(kReset.AddHours(1));
+
+  const auto gems = Wealth::Instance().Gem();
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Mute;
+    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
+    EnterPvp(*game);
+    EXPECT_TRUE(game->IsVisible("PvpRankingRewardPopup.m_unclaimedObject"));
+    game->Tap("PvpRankingRewardPopup.OnClickOK");
+    game->Tap("PvpStartPopup.onClickBack");
+    game->WaitForScene("Game");
+  }
+  EnterPvp(*game);
+  const int rank = std::stoi(game->Text("PvpRankUI.m_valueLabel"));
+  EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
+  game->Tap("PvpRankingRewardPopup.OnClickOK");
+  game->Tap("PvpStartPopup.onClickBack");
+  game->WaitForScene("Game");
+
+  Restart();
+  game->SkipToGarage();
+  EnterPvp(*game);
+  EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup"));
   EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
 }
 

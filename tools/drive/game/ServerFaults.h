@@ -24,6 +24,8 @@ class ServerFaults {
   static constexpr const char* kDownAlert = "서버와 연결 상태를 확인해주세요.";
 
   Mode mode = Mode::Working;
+  /// The requests that the mode applies to; all without it.
+  std::function<bool(const HttpRequest&)> affects;
   /// Runs while a request is under way.
   std::function<void()> meanwhile;
   /// Changes the body of each reply.
@@ -34,6 +36,7 @@ class ServerFaults {
   HttpResponse Answer(const HttpRequest& request) {
     ++requests;
     if (meanwhile) meanwhile();
+    if (affects && !affects(request)) return m_server(request);
     if (mode == Mode::Down) return {.status = 0, .error = "Connection refused"};
     if (mode == Mode::Refusing) return {.body = R"({"success":false,"code":77})"};
     HttpResponse response = m_server(request);
