@@ -81,7 +81,9 @@ TEST_F(RaceEffectsTest, SkillBannersComeOneAtATimeAndThinOutWithRareCars) {
 }
 
 TEST_F(RaceEffectsTest, TheCommentatorSpeaksAtTheHundredAndFirstCrossingUntilTapped) {
-  SceneObject& car = Race(NewCar(1)).Object();
+  CarObject& object = Race(NewCar(1));
+  game->WaitUntil([&] { return object.HasDrivenLap; }, 2 * kSlowLapSeconds);
+  SceneObject& car = object.Object();
   car.Get<BezierFollow>()->Stop();
   const auto cross = [&] {
     for (const Vec2 place : {Visible<WinningPost>().Object().WorldPosition(), Vec2{0, 0}}) {

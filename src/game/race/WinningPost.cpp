@@ -9,6 +9,7 @@
 #include "game/effects/FinishEffectManager.h"
 #include "game/race/CarObject.h"
 #include "game/race/LapPayout.h"
+#include "game/race/LineSkills.h"
 #include "player/garage/TrackManager.h"
 #include "player/progress/AchievementManager.h"
 #include "player/progress/QuestManager.h"
@@ -28,6 +29,11 @@ TQ_BIND(WinningPost, m_effectSkeletons);
 void WinningPost::HandleTriggerEnter(SceneObject& other) {
   auto* object = other.Get<CarObject>();
   if (!object || !object->Car()) return;
+  if (!object->HasDrivenLap) {
+    // Not yet a lap: the skills are counted down as on any crossing, and nothing is paid or counted.
+    CrossFinishLine(*object, Object().WorldPosition());
+    return;
+  }
 
   const int carID = object->Car()->Data->id;
   PlayEffect("line_finish");
