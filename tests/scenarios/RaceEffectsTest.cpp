@@ -56,10 +56,11 @@ TEST_F(RaceEffectsTest, WithEffectsOffLapsPayAndOnlyTheOwnCarMarkShows) {
   EXPECT_FALSE(game->IsVisible("CasterManager.m_content"));
   EXPECT_FALSE(game->IsVisible("StatusEffectManger.m_speedUpSkeleton"));
 
-  EXPECT_EQ(NextPayment(), car->GetTrackFinishGold());
-  EXPECT_TRUE(car->isBooster);
+  // The first crossing of the finish line starts the skill; its lap is the first that pays.
+  game->WaitUntil([&] { return car->isBooster; }, kSlowLapSeconds);
   EXPECT_EQ(VisibleComponents(TrackEffectObject::StaticType()).size(), 1u);
   EXPECT_EQ(Showing(TrackEffectType::TimeAttackMyCar), 1);
+  EXPECT_EQ(NextPayment(), car->GetTrackFinishGold());
 }
 
 TEST_F(RaceEffectsTest, SkillBannersComeOneAtATimeAndThinOutWithRareCars) {

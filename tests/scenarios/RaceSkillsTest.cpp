@@ -37,6 +37,14 @@ TEST_F(RaceSkillsTest, GoldSkillsRaiseTheLapThatTheyEndOn) {
   }
 }
 
+TEST_F(RaceSkillsTest, ExtraGoldIsPromisedOnlyAtACrossingThatPays) {
+  const auto car = NewCar(kCar, SkillType::IncreaseGold);
+  Race(car);
+  // Before its first whole lap, a car crosses the finish line for nothing.
+  game->WaitUntil([&] { return Showing(TrackEffectType::CoinEffect) > 0; }, 2 * kSlowLapSeconds);
+  EXPECT_THAT(payments, ElementsAre(2 * car->GetTrackFinishGold()));
+}
+
 TEST_F(RaceSkillsTest, SectionSkillsStartOnTheirKindOfSectionAndLastTheirCount) {
   // The first track begins: straight, corner, straight, straight, corner.
   const auto boosts = [this](SkillType skill, int count) {

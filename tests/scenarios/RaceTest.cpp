@@ -109,12 +109,12 @@ TEST_F(RaceTest, NoLapGoesUnpaidForTheFastestCarWithEveryBoost) {
       CarObject& object = Race(car);
       BezierFollow& follow = object.BezierFollow();
       TeamBuffManager::Instance().ProcessingData(car->Data->TeamID, 12);
-      // Counted from the first whole lap, which is the first that pays.
-      game->WaitUntil([&] { return object.HasDrivenLap; }, 30);
       payments.clear();
+      // From the first whole lap, which is the first that pays. A warp at the start line that completes it lands in
+      // the finish line's section within the same step.
       std::size_t approaches = 0;
-      follow.OnChangeRoute = [&](int) { approaches += follow.isFinishRoute(0); };
-      game->WaitUntil([&] { return approaches > kLaps; }, 30);
+      follow.OnChangeRoute = [&](int) { approaches += object.HasDrivenLap && follow.isFinishRoute(0); };
+      game->WaitUntil([&] { return approaches > kLaps; }, 40);
       EXPECT_EQ(payments.size(), kLaps);
       Layer().OutCar(car);
     }

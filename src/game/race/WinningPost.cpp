@@ -30,8 +30,9 @@ void WinningPost::HandleTriggerEnter(SceneObject& other) {
   auto* object = other.Get<CarObject>();
   if (!object || !object->Car()) return;
   if (!object->HasDrivenLap) {
-    // Not yet a lap: the skills are counted down as on any crossing, and nothing is paid or counted.
-    CrossFinishLine(*object, Object().WorldPosition());
+    // Not yet a lap: the skills that last for laps start and are counted down as on any crossing, so every later lap is
+    // raised as before; nothing is paid or counted.
+    CrossFinishLine(*object, Object().WorldPosition(), false);
     return;
   }
 
