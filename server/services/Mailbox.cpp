@@ -43,7 +43,6 @@ void SendWelcomeGift(Transaction& transaction, PlayerId player) {
 
 void DiscardExpired(Transaction& transaction) {
   transaction.database.Run("DELETE FROM messages WHERE expires_at <= ?", transaction.now);
-  Receipts::DiscardExpired(transaction);
 }
 
 Json GetMessages(Call& call) {

@@ -74,7 +74,7 @@ constexpr const char* kReceipts = R"(
     player INTEGER NOT NULL,
     token TEXT NOT NULL,
     result TEXT NOT NULL,  -- as the reply gave it
-    kept_until INTEGER NOT NULL,
+    given_at INTEGER NOT NULL,
     PRIMARY KEY (player, token)) WITHOUT ROWID;
 )";
 

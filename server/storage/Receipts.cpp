@@ -17,11 +17,7 @@ std::optional<nlohmann::json> Find(Transaction& transaction, PlayerId player, co
 
 void Keep(Transaction& transaction, PlayerId player, const std::string& token, const nlohmann::json& result) {
   transaction.database.Run("INSERT OR REPLACE INTO receipts VALUES (?, ?, ?, ?)", player, token, result.dump(),
-                           transaction.now + Milliseconds(kReceiptLifetime));
-}
-
-void DiscardExpired(Transaction& transaction) {
-  transaction.database.Run("DELETE FROM receipts WHERE kept_until <= ?", transaction.now);
+                           transaction.now);
 }
 
 }  // namespace torqlet::server::Receipts

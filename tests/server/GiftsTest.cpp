@@ -78,10 +78,13 @@ TEST_F(GiftsTest, AClaimAskedAgainWithItsTokenIsAnsweredAsBefore) {
               Is(Code::NotFound));
   EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "VROOM"}, {"claim", ""}}), Is(Code::BadRequest));
 
-  clock.Advance(TimeSpan::FromDays(91));
+  // A game that was closed after the lost reply and started again long after still hears it.
+  clock.Advance(TimeSpan::FromDays(400));
   server->Admin().SendMailToAll({"Week", {ItemType::Gold, 0, 5}});
   Join("Cyd").Ask("/pvp/ranking");
-  EXPECT_THAT(Contents(), testing::Not(testing::HasSubstr("m1"))) << "receipts are kept for a while only";
+  Restart();
+  EXPECT_EQ(ann.Ask("/user/coupon", coupon), items);
+  EXPECT_EQ(ann.Ask("/message/receive", mail), Json::object());
 }
 
 }  // namespace
