@@ -26,6 +26,11 @@ constexpr float kBadgeDelaySeconds = 0.1f;
 
 TQ_BIND(WinningPost, m_effectSkeletons);
 
+Signal<const CarObject&>& WinningPost::LapPaid() {
+  static Signal<const CarObject&> paid;
+  return paid;
+}
+
 void WinningPost::HandleTriggerEnter(SceneObject& other) {
   auto* object = other.Get<CarObject>();
   if (!object || !object->Car()) return;
@@ -40,7 +45,10 @@ void WinningPost::HandleTriggerEnter(SceneObject& other) {
   PlayEffect("line_finish");
   QuestManager::Instance().AddQuestValue(QuestType::TrackFinishCar, 1, carID);
   AchievementManager::Instance().AddAchievementValue(AchievementType::TrackFinish, 1, carID);
-  if (const auto& track = TrackManager::Instance().selectTrack()) Pay(*object, *track);
+  if (const auto& track = TrackManager::Instance().selectTrack()) {
+    Pay(*object, *track);
+    LapPaid().Emit(*object);
+  }
   if (TQUser::Instance().EffectEnabled()) ShowBurst();
 
   if (++m_count > Config::CONST_CAST_TRACK_FINISH_COUNT) {

@@ -108,6 +108,13 @@ bool GiftClaims::IsPending(int messageId) const {
   });
 }
 
+std::vector<JSONObject> GiftClaims::Pending() {
+  Load();
+  std::vector<JSONObject> records;
+  for (const Claim& claim : m_claims) records.push_back(claim.record);
+  return records;
+}
+
 bool GiftClaims::Note(Claim claim, Answer answer) {
   m_claims.push_back(claim);
   Save();
@@ -139,7 +146,10 @@ void GiftClaims::Hear(const std::string& token, bool ok, const JSONObject& reply
     const JSONObject record = claim->record;
     m_claims.erase(claim);
     Save();
-    if (isGranted) Grant(record, reply);
+    if (isGranted) {
+      Grant(record, reply);
+      Granted.Emit(record);
+    }
   }
   if (answer) answer(!ok ? Outcome::Unanswered : isGranted ? Outcome::Granted : Outcome::Refused, reply);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "framework/base/ZN_Singleton.h"
 #include "framework/formats/JSONObject.h"
 
@@ -32,6 +33,11 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
 
   bool IsPending(int messageId) const;
   bool IsEmpty() const { return m_claims.empty(); }
+  /// The claims that wait for an answer, in their saved form.
+  std::vector<JSONObject> Pending();
+
+  /// Each claim as it is granted, in its saved form.
+  Signal<const JSONObject&> Granted;
 
  private:
   void Load();
