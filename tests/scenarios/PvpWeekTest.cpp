@@ -40,6 +40,18 @@ class PvpWeekTest : public PvpScenario {
     game->WaitForPopup(type);
   }
 
+  /// Wins a match, then moves the clock past the end of the week, so that its prize waits.
+  void WinAMatchAndCloseTheWeek() {
+    StartInGarage(kFastDeck);
+    SetOpponent(DeckText(kSlowDeck));
+    EnterPvp(*game);
+    RequestMatch(*game, kFastDeck);
+    game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+    game->Tap("PvpResultWinPopup.onClickExit");
+    game->WaitForScene("Game");
+    SetClock(kReset.AddHours(1));
+  }
+
   static int GemsForRank(int rank, int players) {
     const auto prizes =
         EntriesOf(*RewardPoolTable::GetData(PvpRankingRewardTable::GetData(rank, players)->RewardPoolID));
@@ -76,14 +88,7 @@ TEST_F(PvpWeekTest, TheCountdownRunsToTheClosing) {
 }
 
 TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
-  StartInGarage(kFastDeck);
-  SetOpponent(DeckText(kSlowDeck));
-  EnterPvp(*game);
-  RequestMatch(*game, kFastDeck);
-  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
-  game->Tap("PvpResultWinPopup.onClickExit");
-  game->WaitForScene("Game");
-  SetClock(kReset.AddHours(1));
+  WinAMatchAndCloseTheWeek();
 
   const auto gems = Wealth::Instance().Gem();
   stopAt = Config::URL_MESSAGE_RECEIVE;
@@ -103,14 +108,7 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
 }
 
 TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
-  StartInGarage(kFastDeck);
-  SetOpponent(DeckText(kSlowDeck));
-  EnterPvp(*game);
-  RequestMatch(*game, kFastDeck);
-  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
-  game->Tap("PvpResultWinPopup.onClickExit");
-  game->WaitForScene("Game");
-  SetClock(kReset.AddHours(1));
+  WinAMatchAndCloseTheWeek();
 
   const auto gems = Wealth::Instance().Gem();
   {
