@@ -86,6 +86,16 @@ void AddNicknameKeys(SQLite::Database& connection) {
   }
 }
 
+/// Added after the first version, so that older files gain it as they are opened.
+constexpr const char* kReceipts = R"(
+  CREATE TABLE IF NOT EXISTS receipts (
+    player INTEGER NOT NULL,
+    token TEXT NOT NULL,
+    result TEXT NOT NULL,  -- as the reply gave it
+    given_at INTEGER NOT NULL,
+    PRIMARY KEY (player, token)) WITHOUT ROWID;
+)";
+
 /// SQLite would make the file readable by all; its journal takes the permissions of the file it finds.
 std::string CreatePrivately(const std::filesystem::path& file) {
   if (file != ":memory:") mknod(file.c_str(), S_IFREG | S_IRUSR | S_IWUSR, 0);
@@ -107,6 +117,7 @@ Database::Database(const std::filesystem::path& file)
   if (version == 0) m_connection.exec(kSchema);
   if (version < 2) AddNicknameKeys(m_connection);
   if (version != kSchemaVersion) m_connection.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+  m_connection.exec(kReceipts);
   m_connection.exec("COMMIT");
   m_pageSize = m_connection.execAndGet("PRAGMA page_size").getInt64();
 }

@@ -20,6 +20,7 @@
 #include "player/garage/StorageManager.h"
 #include "player/garage/TeamBuffManager.h"
 #include "player/garage/TrackManager.h"
+#include "player/online/GiftClaims.h"
 #include "player/progress/AchievementManager.h"
 #include "player/progress/QuestManager.h"
 #include "player/user/TQUser.h"
@@ -49,6 +50,8 @@ void GameLayer::HandleStart() {
   MainScreen::Attach(m_screen, *this);
   TQUser::LoadStaticDatas();
   TQUser::Instance().LoadDatas();
+  // What was claimed without hearing the answer, as in a run that was killed.
+  GiftClaims::Instance().ResendAll();
 
   InitTracks();
   if (const auto& track = TrackManager::Instance().selectTrack()) {

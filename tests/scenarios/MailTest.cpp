@@ -1,4 +1,5 @@
 #include "data/records/Wealth.h"
+#include "engine/core/Preferences.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/WebRequest.h"
 #include "framework/Config.h"
@@ -183,6 +184,70 @@ TEST_F(Mail, TheCouponPopupOutlastsEveryFailure) {
   game->WaitForPopup(PopupType::RewardPopup);
   EXPECT_EQ(faults.requests, 1);
   EXPECT_EQ(Wallet().Gem(), 7);
+}
+
+// The server commits each claim, and its reply is lost; the game is then tried again, or started again.
+TEST_F(Mail, AGiftWhoseReplyIsLostIsPaidOnceAnswered) {
+  Admin().AddCoupon("PITSTOP", {{ItemType::Gem, 0, 7}});
+  OpenMailbox();
+  const int gift = Messages().front()->RewardResult.Value;
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Mute;
+    Claim();
+    EnterCoupon("PITSTOP");
+    Redeem();
+    EXPECT_EQ(Wallet().Diamond(), 0);
+    EXPECT_EQ(Wallet().Gem(), 0);
+    PopupUI::HideAllPopup();
+    OpenMailbox();
+    EXPECT_EQ(Wallet().Diamond(), 0) << "asked again into silence";
+  }
+  game->Step();
+  Restart();
+  game->SkipToGarage();
+  game->Wait(0.1);
+  EXPECT_EQ(Wallet().Diamond(), gift);
+  EXPECT_EQ(Wallet().Gem(), 7);
+
+  OpenMailbox();
+  EXPECT_FALSE(game->IsVisible("MessageCell"));
+  EnterCoupon("PITSTOP");
+  Redeem();
+  ExpectAlert("CouponError_2");
+  Restart();
+  game->SkipToGarage();
+  game->Wait(0.1);
+  EXPECT_EQ(Wallet().Diamond(), gift);
+  EXPECT_EQ(Wallet().Gem(), 7);
+}
+
+TEST_F(Mail, AClaimIsSavedBeforeTheServerHearsOfIt) {
+  OpenMailbox();
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  std::optional<std::string> saved;
+  faults.meanwhile = [&] {
+    Preferences stored;
+    stored.Open(*options.dataDir);
+    saved = stored.GetString(Config::SAVE_GIFT_CLAIMS_KEY);
+  };
+  Claim();
+  EXPECT_THAT(saved, testing::Optional(testing::HasSubstr("/message/receive"))) << "a kill now would lose the gift";
+}
+
+TEST_F(Mail, ARefusalThatMayChangeLeavesTheClaimToBeSentAgain) {
+  OpenMailbox();
+  const int gift = Messages().front()->RewardResult.Value;
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  Claim();
+  for (const auto mode : {ServerFaults::Mode::Refusing, ServerFaults::Mode::Working, ServerFaults::Mode::Working}) {
+    faults.mode = mode;
+    PopupUI::HideAllPopup();
+    OpenMailbox();
+  }
+  EXPECT_EQ(Wallet().Diamond(), gift);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "modes/pvp/PvpManager.h"
 #include "modes/pvp/race/PvpGameLayer.h"
 #include "tests/scenarios/PvpScenario.h"
+#include "tools/drive/game/ServerFaults.h"
 
 namespace torqlet {
 namespace {
@@ -238,6 +239,42 @@ TEST_F(PvpMatchTest, WithoutATicketAWholeVideoPays) {
   askForVideo();
   game->WatchAdvert();
   WaitForGreen();
+}
+
+TEST_F(PvpMatchTest, AStartThatFailsSpendsNothingAndSaysWhy) {
+  StartInGarage(kSlowDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  const auto tickets = Wealth::Instance().PvpTicket();
+  ServerFaults faults;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
+  PickCars(*game, kSlowDeck);
+  for (const auto& [mode, alert] : {std::pair{ServerFaults::Mode::Refusing, LangPack::Get("PvpStartFailDesc")},
+                                    {ServerFaults::Mode::Down, std::string(ServerFaults::kDownAlert)}}) {
+    faults.mode = mode;
+    for (int tap = 0; tap < 2; ++tap) {
+      game->Tap("PvpStartPopup.onClickStart");
+      game->WaitUntil([&] { return !game->IsBusy(); });
+      game->Wait(0.1);
+      EXPECT_EQ(game->Alert(), alert);
+    }
+    EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets);
+  }
+
+  // A video is watched before the start is asked, so a failed start gives a ticket for it.
+  while (Wealth::Instance().UsePvpTicket(1)) continue;
+  faults.mode = ServerFaults::Mode::Refusing;
+  game->Tap("PvpStartPopup.onClickStart");
+  game->WaitUntil([&] { return game->IsVisible("AdvertCard"); });
+  game->WatchAdvert();
+  game->WaitUntil([&] { return !game->IsBusy(); });
+  game->Wait(0.1);
+  EXPECT_EQ(game->Text("PvpTicketUI.m_valueLabel"), "1/6");
+
+  faults.mode = ServerFaults::Mode::Working;
+  game->Tap("PvpStartPopup.onClickStart");
+  WaitForGreen();
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), 0);
 }
 
 class PvpServerStopTest : public PvpMatchTest, public testing::WithParamInterface<std::string_view> {};

@@ -18,6 +18,7 @@
 #include "server/GameServer.h"
 #include "server/standalone/HttpServer.h"
 #include "tests/scenarios/PvpScenario.h"
+#include "tools/drive/game/ServerFaults.h"
 
 namespace torqlet {
 namespace {
@@ -39,8 +40,8 @@ class PvpWeekTest : public PvpScenario {
     game->WaitForPopup(type);
   }
 
-  /// Back in the garage after a win, once the week has ended.
-  void WinAndSeeTheWeekEnd() {
+  /// Wins a match, then moves the clock past the end of the week, so that its prize waits.
+  void WinAMatchAndCloseTheWeek() {
     StartInGarage(kFastDeck);
     SetOpponent(DeckText(kSlowDeck));
     EnterPvp(*game);
@@ -87,7 +88,7 @@ TEST_F(PvpWeekTest, TheCountdownRunsToTheClosing) {
 }
 
 TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
-  WinAndSeeTheWeekEnd();
+  WinAMatchAndCloseTheWeek();
 
   const auto gems = Wealth::Instance().Gem();
   stopAt = Config::URL_MESSAGE_RECEIVE;
@@ -107,7 +108,7 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
 }
 
 TEST_F(PvpWeekTest, TheNewWeekStartsFromTheScoreThatTheServerHolds) {
-  WinAndSeeTheWeekEnd();
+  WinAMatchAndCloseTheWeek();
 
   EnterPvp(*game);
   EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup", "PvpRankingRewardPopup"));
@@ -116,6 +117,34 @@ TEST_F(PvpWeekTest, TheNewWeekStartsFromTheScoreThatTheServerHolds) {
   game->Wait(0.2);
   EXPECT_EQ(PvpManager::PVP_SCORE(), 870);
   EXPECT_EQ(game->Text("PvpMyTrophyUI"), "870");
+}
+
+TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
+  WinAMatchAndCloseTheWeek();
+
+  const auto gems = Wealth::Instance().Gem();
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Mute;
+    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
+    EnterPvp(*game);
+    EXPECT_TRUE(game->IsVisible("PvpRankingRewardPopup.m_unclaimedObject"));
+    game->Tap("PvpRankingRewardPopup.OnClickOK");
+    game->Tap("PvpStartPopup.onClickBack");
+    game->WaitForScene("Game");
+  }
+  EnterPvp(*game);
+  const int rank = std::stoi(game->Text("PvpRankUI.m_valueLabel"));
+  EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
+  game->Tap("PvpRankingRewardPopup.OnClickOK");
+  game->Tap("PvpStartPopup.onClickBack");
+  game->WaitForScene("Game");
+
+  Restart();
+  game->SkipToGarage();
+  EnterPvp(*game);
+  EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup"));
+  EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
 }
 
 TEST_F(PvpWeekTest, TheRankingIsReusedForThreeMinutesAndOutlastsTheServer) {

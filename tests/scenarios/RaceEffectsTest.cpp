@@ -56,10 +56,11 @@ TEST_F(RaceEffectsTest, WithEffectsOffLapsPayAndOnlyTheOwnCarMarkShows) {
   EXPECT_FALSE(game->IsVisible("CasterManager.m_content"));
   EXPECT_FALSE(game->IsVisible("StatusEffectManger.m_speedUpSkeleton"));
 
-  EXPECT_EQ(NextPayment(), car->GetTrackFinishGold());
-  EXPECT_TRUE(car->isBooster);
+  // The first crossing of the finish line starts the skill; its lap is the first that pays.
+  game->WaitUntil([&] { return car->isBooster; }, kSlowLapSeconds);
   EXPECT_EQ(VisibleComponents(TrackEffectObject::StaticType()).size(), 1u);
   EXPECT_EQ(Showing(TrackEffectType::TimeAttackMyCar), 1);
+  EXPECT_EQ(NextPayment(), car->GetTrackFinishGold());
 }
 
 TEST_F(RaceEffectsTest, SkillBannersComeOneAtATimeAndThinOutWithRareCars) {
@@ -81,7 +82,9 @@ TEST_F(RaceEffectsTest, SkillBannersComeOneAtATimeAndThinOutWithRareCars) {
 }
 
 TEST_F(RaceEffectsTest, TheCommentatorSpeaksAtTheHundredAndFirstCrossingUntilTapped) {
-  SceneObject& car = Race(NewCar(1)).Object();
+  CarObject& object = Race(NewCar(1));
+  game->WaitUntil([&] { return object.HasDrivenLap; }, 2 * kSlowLapSeconds);
+  SceneObject& car = object.Object();
   car.Get<BezierFollow>()->Stop();
   const auto cross = [&] {
     for (const Vec2 place : {Visible<WinningPost>().Object().WorldPosition(), Vec2{0, 0}}) {

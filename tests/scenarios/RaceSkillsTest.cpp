@@ -19,19 +19,30 @@ TEST_F(RaceSkillsTest, GoldSkillsRaiseTheLapThatTheyEndOn) {
     int firstLap, secondLap;
   };
   for (const auto [skill, increase, firstLap, secondLap] : {Case{SkillType::IncreaseGold, 1, 2, 2},
-                                                            {SkillType::CloneTechnique, 2, 1, 3},
-                                                            {SkillType::TransformationBall, 1, 1, 4},
+                                                            {SkillType::CloneTechnique, 2, 3, 1},
+                                                            {SkillType::TransformationBall, 1, 4, 1},
                                                             {SkillType::TransformationBall, 0, 1, 1}}) {
     SCOPED_TRACE(EnumName(skill));
     const auto car = NewCar(kCar, skill, increase);
-    const Sprite& picture = *Race(car).Object().Find("Picture")->Get<Sprite>();
-    EXPECT_EQ(NextPayment(), firstLap * car->GetTrackFinishGold());
+    CarObject& object = Race(car);
+    const Sprite& picture = *object.Object().Find("Picture")->Get<Sprite>();
+    // The skill starts as the lap that is paid first begins.
+    game->WaitUntil([&] { return object.HasDrivenLap; }, 2 * kSlowLapSeconds);
     EXPECT_EQ(picture.Image() == "car_ball", skill == SkillType::TransformationBall);
-    EXPECT_EQ(NextPayment(), secondLap * car->GetTrackFinishGold());
+    EXPECT_EQ(NextPayment(), firstLap * car->GetTrackFinishGold());
     EXPECT_EQ(picture.Image(), car->Data->IngameSpriteName);
+    EXPECT_EQ(NextPayment(), secondLap * car->GetTrackFinishGold());
     Layer().OutCar(car);
     CarManager::Instance().RemoveCar(car);
   }
+}
+
+TEST_F(RaceSkillsTest, ExtraGoldIsPromisedOnlyAtACrossingThatPays) {
+  const auto car = NewCar(kCar, SkillType::IncreaseGold);
+  Race(car);
+  // Before its first whole lap, a car crosses the finish line for nothing.
+  game->WaitUntil([&] { return Showing(TrackEffectType::CoinEffect) > 0; }, 2 * kSlowLapSeconds);
+  EXPECT_THAT(payments, ElementsAre(2 * car->GetTrackFinishGold()));
 }
 
 TEST_F(RaceSkillsTest, SectionSkillsStartOnTheirKindOfSectionAndLastTheirCount) {

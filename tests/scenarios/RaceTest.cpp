@@ -55,6 +55,31 @@ TEST_F(RaceTest, TheFirstCarLapsInAboutTwelveSecondsAndEarnsWhatTheLabelPromises
   EXPECT_NEAR(std::reduce(payments.begin(), payments.end(), 0.0), promised, 0.05 * promised);
 }
 
+TEST_F(RaceTest, APlacedCarIsPaidOnlyOnceItHasDrivenAWholeLap) {
+  const auto car = NewCar(2);
+  const auto secondsToPayment = [this] {
+    const std::size_t count = payments.size();
+    int steps = 0;
+    for (; payments.size() == count && steps < 30 * kStepsPerSecond; ++steps) game->Step();
+    return static_cast<double>(steps) / kStepsPerSecond;
+  };
+  for (const int track : {1, 2, 3, 4, 5}) {
+    TrackManager::Instance().SelectTrack(track);
+    for (int placing = 0; placing < 3; ++placing) {
+      Race(car);
+      game->Wait(2);
+      Layer().OutCar(car);
+    }
+    EXPECT_THAT(payments, IsEmpty()) << "placed and called back on track " << track;
+
+    Race(car);
+    const double first = secondsToPayment(), lap = secondsToPayment();
+    EXPECT_GE(first, lap) << "on track " << track;
+    Layer().OutCar(car);
+    payments.clear();
+  }
+}
+
 TEST_F(RaceTest, ACarNeitherStallsNorLeapsBetweenSections) {
   const SceneObject& car = Race(NewCar(10)).Object();
   game->Step();
@@ -87,12 +112,15 @@ TEST_F(RaceTest, NoLapGoesUnpaidForTheFastestCarWithEveryBoost) {
     for (const SkillType skill : {SkillType::SBooster, SkillType::Dash, SkillType::Warp}) {
       SCOPED_TRACE(fmt::format("{} on track {}", EnumName(skill), track->Data->id));
       car->Skill = std::make_shared<Skill>(skill, 0.7f, 1, 1);
-      BezierFollow& follow = Race(car).BezierFollow();
+      CarObject& object = Race(car);
+      BezierFollow& follow = object.BezierFollow();
       TeamBuffManager::Instance().ProcessingData(car->Data->TeamID, 12);
       payments.clear();
+      // From the first whole lap, which is the first that pays. A warp at the start line that completes it lands in
+      // the finish line's section within the same step.
       std::size_t approaches = 0;
-      follow.OnChangeRoute = [&](int) { approaches += follow.isFinishRoute(0); };
-      game->WaitUntil([&] { return approaches > kLaps; }, 30);
+      follow.OnChangeRoute = [&](int) { approaches += object.HasDrivenLap && follow.isFinishRoute(0); };
+      game->WaitUntil([&] { return approaches > kLaps; }, 40);
       EXPECT_EQ(payments.size(), kLaps);
       Layer().OutCar(car);
     }

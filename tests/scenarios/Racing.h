@@ -55,10 +55,10 @@ class Racing : public Scenario {
     throw DriveError("the car is not on the track");
   }
 
-  /// Steps up to the next payment, and gives it.
+  /// Steps up to the next payment, and gives it. A car just placed is paid after a lap and the way to the finish line.
   std::int64_t NextPayment() {
     const std::size_t count = payments.size();
-    game->WaitUntil([&] { return payments.size() > count; }, kSlowLapSeconds);
+    game->WaitUntil([&] { return payments.size() > count; }, 2 * kSlowLapSeconds);
     return payments.back();
   }
 

@@ -57,5 +57,35 @@ TEST_F(GiftsTest, ACouponPaysEachPlayerOnceUntilItExpires) {
   EXPECT_THAT(Join("Cyd").RefusalOf("/user/coupon", {{"code", "VROOM"}}), Is(Code::ExpiredCoupon));
 }
 
+TEST_F(GiftsTest, AClaimAskedAgainWithItsTokenIsAnsweredAsBefore) {
+  server->Admin().AddCoupon("VROOM", {{ItemType::Diamond, 0, 30}});
+  const int id = ann.Ask("/message/getMessage").at(0)["id"];
+  const Json mail{{"messageId", {id}}, {"isDel", true}, {"claim", "m1"}};
+  const Json coupon{{"code", "VROOM"}, {"claim", "c1"}};
+
+  const Json items = ann.Ask("/user/coupon", coupon);
+  EXPECT_EQ(ann.Ask("/message/receive", mail), Json::object());
+  Restart();
+  EXPECT_EQ(ann.Ask("/user/coupon", coupon), items) << "the first reply may have been lost";
+  EXPECT_EQ(ann.Ask("/message/receive", mail), Json::object());
+  EXPECT_TRUE(ann.Ask("/message/getMessage").empty());
+
+  // Only the same claim of the same player is answered again.
+  EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "VROOM"}, {"claim", "c2"}}), Is(Code::UsedCoupon));
+  EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "VROOM"}}), Is(Code::UsedCoupon));
+  EXPECT_THAT(Receive(ann, {id}), Is(Code::NotFound));
+  EXPECT_THAT(bob.RefusalOf("/message/receive", {{"messageId", {id}}, {"isDel", true}, {"claim", "m1"}}),
+              Is(Code::NotFound));
+  EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "VROOM"}, {"claim", ""}}), Is(Code::BadRequest));
+
+  // A game that was closed after the lost reply and started again long after still hears it.
+  clock.Advance(TimeSpan::FromDays(400));
+  server->Admin().SendMailToAll({"Week", {ItemType::Gold, 0, 5}});
+  Join("Cyd").Ask("/pvp/ranking");
+  Restart();
+  EXPECT_EQ(ann.Ask("/user/coupon", coupon), items);
+  EXPECT_EQ(ann.Ask("/message/receive", mail), Json::object());
+}
+
 }  // namespace
 }  // namespace torqlet::server

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "tools/endure/Invariants.h"
+#include "tools/endure/Ledger.h"
 #include "tools/endure/RandomPlayer.h"
 
 namespace torqlet {
@@ -30,11 +31,14 @@ Preferences::Values PlayAtRandom(std::uint64_t seed, int actions, Coverage& cove
   if (seed % 3 != 0) installation.Game().SkipToMidGame();
   Dice dice(seed);
   RandomPlayer player(installation, dice);
+  Ledger ledger(installation);
   for (int action = 1; action <= actions; ++action) {
     try {
+      ledger.Open();
       action < actions ? player.Act() : player.ReturnToGarage();
       CheckPossessions(installation.Game());
       CheckNoProblems(installation.Game());
+      ledger.Check();
     } catch (const std::exception& fault) {
       const GameDriver& game = installation.Game();
       throw Violation(fmt::format("action {}, in {} [{}]: {}", action, game.SceneName(), fmt::join(game.Popups(), " "),

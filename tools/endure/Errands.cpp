@@ -1,12 +1,16 @@
 #include "tools/endure/Errands.h"
 
+#include <fmt/format.h>
+
 #include "data/tables/CarBoxTable.h"
 #include "data/tables/CarTable.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "framework/Config.h"
 #include "game/hud/GameUI.h"
 #include "modes/deck/Deck.h"
 #include "modes/deck/SelectMinicarInventoryCell.h"
+#include "player/online/MessageManager.h"
 #include "server/EmbeddedServer.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"
 #include "ui/widgets/buttons/znUIButton.h"
@@ -15,6 +19,13 @@ namespace torqlet {
 namespace {
 
 constexpr double kSettleSeconds = 0.4;
+
+/// Mostly a server that commits what it is asked and loses the reply.
+void Unsettle(ServerFaults& server, Dice& dice) {
+  using enum ServerFaults::Mode;
+  constexpr ServerFaults::Mode kModes[] = {Working, Working, Mute, Mute, Mute, Refusing, Down};
+  server.mode = dice.Pick(kModes);
+}
 
 void TapInTurn(GameDriver& game, std::initializer_list<std::string_view> buttons) {
   for (const std::string_view button : buttons) {
@@ -47,7 +58,7 @@ void MaybeSeeRaceOut(GameDriver& game, Dice& dice) {
     game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
 }
 
-void TimeAttack(GameDriver& game, Dice& dice) {
+void TimeAttack(GameDriver& game, ServerFaults&, Dice& dice) {
   FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickEnter"});
   game.WaitForPopup(PopupType::TimeAttackStartPopup, 2);
   FillDeck(game, dice);
@@ -55,25 +66,31 @@ void TimeAttack(GameDriver& game, Dice& dice) {
   MaybeSeeRaceOut(game, dice);
 }
 
-void Pvp(GameDriver& game, Dice& dice) {
+void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
   FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickPvp", "PvpEnterPopup.onClickEnter"});
   game.WaitForPopup(PopupType::PvpStartPopup, 2);
   FillDeck(game, dice);
+  // The opponent is found, and then the start may fail.
+  server.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
+  Unsettle(server, dice);
   TapInTurn(game, {"PvpStartPopup.onClickStart"});
+  server.affects = nullptr;
+  server.mode = ServerFaults::Mode::Working;
   game.Wait(kSettleSeconds);
   MaybeSeeRaceOut(game, dice);
 }
 
-void PvpRanking(GameDriver& game, Dice&) {
+void PvpRanking(GameDriver& game, ServerFaults&, Dice&) {
   FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickPvp", "PvpEnterPopup.onClickRanking",
                   "PvpRankingCell#1"});
 }
 
-void Leaderboards(GameDriver& game, Dice&) {
+void Leaderboards(GameDriver& game, ServerFaults&, Dice&) {
   FromMenu(game, {"GameUI.onClickLeaderboard", "LeaderboardCell"});
 }
 
-void Mail(GameDriver& game, Dice& dice) {
+/// Something to give away, of any kind.
+server::Item AnyGift(Dice& dice) {
   using enum server::ItemType;
   const server::Item gifts[] = {{Gold, 0, 50000},
                                 {Diamond, 0, 500},
@@ -84,43 +101,73 @@ void Mail(GameDriver& game, Dice& dice) {
                                 {TimeAttackTicket, 0, 3},
                                 {Car, dice.Pick(CarTable::Datas())->id, 2},
                                 {CarBox, dice.Pick(CarBoxTable::Datas())->id, 3}};
-  Runtime::Get<server::EmbeddedServer>().Admin().SendMailToAll({"A gift", dice.Pick(gifts)});
+  return dice.Pick(gifts);
+}
+
+void OpenMailbox(GameDriver& game) {
+  // Or the mailbox shows what it fetched a moment ago.
+  game.DeviceClock().AdvanceSeconds(MessageManager::RELOAD_INTERVAL_SEC + 1);
   TapInTurn(game, {"GameUI.onClickMessage"});
 }
 
-void BackUp(GameDriver& game, Dice&) {
+/// Claims the first message, with a server that may commit the claim and lose its reply.
+void Mail(GameDriver& game, ServerFaults& server, Dice& dice) {
+  Runtime::Get<server::EmbeddedServer>().Admin().SendMailToAll({"A gift", AnyGift(dice)});
+  OpenMailbox(game);
+  Unsettle(server, dice);
+  TapInTurn(game, {"MessageCell.onClick"});
+}
+
+void Coupon(GameDriver& game, ServerFaults& server, Dice& dice) {
+  const std::string code = fmt::format("PIT{}", dice.Range(0, 1 << 30));
+  Runtime::Get<server::EmbeddedServer>().Admin().AddCoupon(code, {AnyGift(dice)});
+  OpenMailbox(game);
+  TapInTurn(game, {"MessagePopup.onClickCoupon"});
+  game.Type(code);
+  Unsettle(server, dice);
+  TapInTurn(game, {"CouponPopup.onClick"});
+}
+
+void BackUp(GameDriver& game, ServerFaults&, Dice&) {
   FromMenu(game, {"GameUI.onClickSetting", "SettingPopup.onClickSaveData", "CommonYesNoPopup.OnClickOK"});
 }
 
-void Restore(GameDriver& game, Dice&) {
+void Restore(GameDriver& game, ServerFaults&, Dice&) {
   FromMenu(game, {"GameUI.onClickSetting", "SettingPopup.onClickLoadData", "CommonYesNoPopup.OnClickOK"});
 }
 
-void Visit(GameDriver& game, Dice& dice) {
+void Visit(GameDriver& game, ServerFaults&, Dice& dice) {
   constexpr std::string_view kDoors[] = {"GameUI.onClickTimeAttack", "GameUI.onClickSetting", "GameUI.onClickCarGuide",
                                          "GameUI.onClickUpgrade"};
   FromMenu(game, {dice.Pick(kDoors)});
 }
 
-void DeveloperPanel(GameDriver& game, Dice&) {
+void DeveloperPanel(GameDriver& game, ServerFaults&, Dice&) {
   FromMenu(game, {"GameUI.onClickCheat"});
 }
 
 struct Errand {
   std::string_view name;
-  void (*run)(GameDriver&, Dice&);
+  void (*run)(GameDriver&, ServerFaults&, Dice&);
 };
 
-constexpr Errand kErrands[] = {{"time attack", TimeAttack},    {"PvP", Pvp},     {"PvP ranking", PvpRanking},
-                               {"leaderboards", Leaderboards}, {"mail", Mail},   {"backup", BackUp},
-                               {"restore", Restore},           {"visit", Visit}, {"developer panel", DeveloperPanel}};
+constexpr Errand kErrands[] = {{"time attack", TimeAttack},
+                               {"PvP", Pvp},
+                               {"PvP ranking", PvpRanking},
+                               {"leaderboards", Leaderboards},
+                               {"mail", Mail},
+                               {"coupon", Coupon},
+                               {"backup", BackUp},
+                               {"restore", Restore},
+                               {"visit", Visit},
+                               {"developer panel", DeveloperPanel}};
 
 }  // namespace
 
-std::string_view RunErrand(GameDriver& game, Dice& dice) {
+std::string_view RunErrand(GameDriver& game, ServerFaults& server, Dice& dice) {
   const Errand errand = dice.Pick(kErrands);
   try {
-    errand.run(game, dice);
+    errand.run(game, server, dice);
   } catch (const DriveError& refusal) {
     Log::Debug("The errand '{}' ends early: {}", errand.name, refusal.what());
   }

@@ -8,8 +8,12 @@ Installation::Installation(DriveOptions options) : m_options(std::move(options))
 }
 
 void Installation::Start() {
+  // The first step may already ask the server.
+  m_options.launched = [this] {
+    m_server.emplace();
+    if (started) started();
+  };
   m_game.emplace(m_options);
-  m_server.emplace();
 }
 
 void Installation::Restart(TimeSpan away) {

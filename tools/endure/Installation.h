@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/DataFolder.h"
@@ -20,6 +21,9 @@ class Installation {
 
   /// Quits, lets that much time pass (or go back), and starts again.
   void Restart(TimeSpan away = {});
+
+  /// Runs at each start after this has been set, before the game's first step, with the server in place.
+  std::function<void()> started;
 
  private:
   void Start();

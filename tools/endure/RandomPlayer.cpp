@@ -61,6 +61,7 @@ void RandomPlayer::Act() {
 
 void RandomPlayer::ReturnToGarage() {
   m_installation.Server().mode = ServerFaults::Mode::Working;
+  m_installation.Server().affects = nullptr;
   Device::Instance().forcedReachability.reset();
   FindWayBack(Game(), m_dice);
   if (!Stage::Instance().IsQuitting()) return;
@@ -70,7 +71,7 @@ void RandomPlayer::ReturnToGarage() {
 
 void RandomPlayer::RunErrand() {
   ReturnToGarage();
-  Log::Debug("The errand was: {}", torqlet::RunErrand(Game(), m_dice));
+  Log::Debug("The errand was: {}", torqlet::RunErrand(Game(), m_installation.Server(), m_dice));
 }
 
 Vec2 RandomPlayer::AnyPoint() {
@@ -192,6 +193,7 @@ void RandomPlayer::ChangeNetwork() {
   using enum ServerFaults::Mode;
   constexpr ServerFaults::Mode kModes[] = {Working, Working, Working, Working, Refusing, Down, Mute};
   m_installation.Server().mode = m_dice.Pick(kModes);
+  m_installation.Server().affects = nullptr;
   Device::Instance().forcedReachability = !m_dice.OneIn(10);
 }
 

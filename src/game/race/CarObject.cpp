@@ -67,6 +67,7 @@ void CarObject::Play(TrackObject& track, std::shared_ptr<torqlet::Car> car, cons
   m_car = std::move(car);
   m_trackObject = track;
   IsStart = true;
+  HasDrivenLap = false;
   SetActive(true);
 
   if (sprite) m_sprite->SetImage(sprite->name);

@@ -31,6 +31,9 @@ class CarObject : public KWBehaviour {
   CommonStatus Status = CommonStatus::Cache;
   /// It has not crossed the start line since it was placed.
   bool IsStart = false;
+  /// It has crossed the start line again since it was placed, and so driven a whole lap: only then does the finish line
+  /// pay it, which on some tracks lies a few sections after the start line.
+  bool HasDrivenLap = false;
   /// Its relay leg starts no more skills at the start line.
   bool FinishLap = false;
   /// Gets the laps done in the current relay leg.

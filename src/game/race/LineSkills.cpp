@@ -72,12 +72,12 @@ void CrossStartLine(CarObject& object, Vec2 line) {
   object.DidStart();
 }
 
-LapBonus CrossFinishLine(CarObject& object, Vec2 line) {
+LapBonus CrossFinishLine(CarObject& object, Vec2 line, bool paysLap) {
   const Car& car = *object.Car();
   if (!car.Skill) return {};
   if (car.isActiveSkill || car.Skill->SkillType != SkillType::IncreaseGold) return CountDownOrStart(object, line, true);
 
-  if (!car.Skill->CheckRate()) return {};
+  if (!paysLap || !car.Skill->CheckRate()) return {};
   AnnounceSkill(car);
   TQUtil::ShowTrackEffect(TrackEffectType::CoinEffect, line);
   TQUtil::ShowTrackEffect(TrackEffectType::TemptationEffect, object);

@@ -18,7 +18,8 @@ struct LapBonus {
 
 /// A crossing of the start line other than the first, by the rules of the current scene: dust, skill and trail.
 void CrossStartLine(CarObject& object, Vec2 line);
-LapBonus CrossFinishLine(CarObject& object, Vec2 line);
+/// `paysLap` is false for the crossing before a car's first whole lap, which pays nothing and so draws no extra gold.
+LapBonus CrossFinishLine(CarObject& object, Vec2 line, bool paysLap = true);
 
 /// Shows the banner of the car's skill, unless the car is a rival's.
 void AnnounceSkill(const Car& car);

@@ -45,6 +45,7 @@ void StartingPointUI::HandleTriggerEnter(SceneObject& other) {
   if (car->IsStart) {
     car->DidStart();
   } else {
+    car->HasDrivenLap = true;
     CrossStartLine(*car, Object().WorldPosition());
   }
 }

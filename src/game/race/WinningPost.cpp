@@ -9,6 +9,7 @@
 #include "game/effects/FinishEffectManager.h"
 #include "game/race/CarObject.h"
 #include "game/race/LapPayout.h"
+#include "game/race/LineSkills.h"
 #include "player/garage/TrackManager.h"
 #include "player/progress/AchievementManager.h"
 #include "player/progress/QuestManager.h"
@@ -25,15 +26,29 @@ constexpr float kBadgeDelaySeconds = 0.1f;
 
 TQ_BIND(WinningPost, m_effectSkeletons);
 
+Signal<const CarObject&>& WinningPost::LapPaid() {
+  static Signal<const CarObject&> paid;
+  return paid;
+}
+
 void WinningPost::HandleTriggerEnter(SceneObject& other) {
   auto* object = other.Get<CarObject>();
   if (!object || !object->Car()) return;
+  if (!object->HasDrivenLap) {
+    // Not yet a lap: the skills that last for laps start and are counted down as on any crossing, so every later lap is
+    // raised as before; nothing is paid or counted.
+    CrossFinishLine(*object, Object().WorldPosition(), false);
+    return;
+  }
 
   const int carID = object->Car()->Data->id;
   PlayEffect("line_finish");
   QuestManager::Instance().AddQuestValue(QuestType::TrackFinishCar, 1, carID);
   AchievementManager::Instance().AddAchievementValue(AchievementType::TrackFinish, 1, carID);
-  if (const auto& track = TrackManager::Instance().selectTrack()) Pay(*object, *track);
+  if (const auto& track = TrackManager::Instance().selectTrack()) {
+    Pay(*object, *track);
+    LapPaid().Emit(*object);
+  }
   if (TQUser::Instance().EffectEnabled()) ShowBurst();
 
   if (++m_count > Config::CONST_CAST_TRACK_FINISH_COUNT) {

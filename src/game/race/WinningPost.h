@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "framework/KWBehaviour.h"
 
 namespace torqlet {
@@ -13,6 +14,10 @@ class Track;
 /// The finish line of a track of the main scene. It pays every car that crosses it for a lap of the selected track.
 class WinningPost : public KWBehaviour {
   TQ_COMPONENT(WinningPost, KWBehaviour);
+
+ public:
+  /// Each car that a finish line pays for a lap, once paid.
+  static Signal<const CarObject&>& LapPaid();
 
  protected:
   void HandleTriggerEnter(SceneObject& other) override;

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "framework/Config.h"
 #include "net/TQWWW.h"
+#include "player/online/GiftClaims.h"
 #include "player/util/Icons.h"
 #include "player/util/Rewards.h"
 #include "player/wiring/PopupArguments.h"
@@ -30,6 +31,8 @@ void MessageManager::GetMessages(Callback callback) {
     if (callback) callback(true);
     return;
   }
+  // First, so that a claim the server has committed is not listed again.
+  GiftClaims::Instance().ResendAll();
   TQWWW::instance().Send(Config::URL_MESSAGE_GET, {}, [this, callback](bool ok, const JSONObject& reply) {
     if (ok && reply.GetBoolean("success")) TakeList(reply);
     if (callback) callback(ok);
@@ -52,22 +55,32 @@ void MessageManager::TakeList(const JSONObject& reply) {
 void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, Callback callback,
                                     bool isShowRewardPopup) {
   if (!message) return;
-  const JSONObject request{{"messageId", std::vector{message->id}}, {"isDel", true}};
-  TQWWW::instance().Send(Config::URL_MESSAGE_RECEIVE, request, [=, this](bool ok, const JSONObject& reply) {
-    const bool isReceived = ok && reply.GetBoolean("success");
-    if (isReceived) {
-      TQUtil::ReceiveReward(message->RewardResult);
-      if (isShowRewardPopup) ShowReward(*message);
-      RemoveMessage(message);
-    }
-    if (callback) callback(isReceived);
-  });
+  const RewardResult& reward = message->RewardResult;
+  const JSONObject item{
+      {"itemType", static_cast<int>(reward.RewardType)}, {"itemId", reward.ID}, {"itemValue", reward.Value}};
+  GiftClaims::Instance().ClaimMessage(message->id, item, std::nullopt,
+                                      [=](GiftClaims::Outcome outcome, const JSONObject&) {
+                                        const bool isReceived = outcome == GiftClaims::Outcome::Granted;
+                                        if (isReceived && isShowRewardPopup) ShowReward(*message);
+                                        if (callback) callback(isReceived);
+                                      });
+}
+
+void MessageManager::ClaimWeeklyPrize(const std::shared_ptr<Message>& message, int poolId, Callback callback) {
+  if (!message) return;
+  GiftClaims::Instance().ClaimMessage(message->id, {}, poolId,
+                                      [callback](GiftClaims::Outcome outcome, const JSONObject&) {
+                                        if (callback) callback(outcome == GiftClaims::Outcome::Granted);
+                                      });
 }
 
 void MessageManager::RemoveMessage(const std::shared_ptr<Message>& message) {
-  if (!message) return;
   // By id, as a fetch may have replaced the records since the caller took this one.
-  const auto isIt = [id = message->id](const auto& kept) { return kept && kept->id == id; };
+  if (message) RemoveMessage(message->id);
+}
+
+void MessageManager::RemoveMessage(int id) {
+  const auto isIt = [id](const auto& kept) { return kept && kept->id == id; };
   if (isIt(m_pvpRewardMessage)) {
     m_pvpRewardMessage = nullptr;
   } else {

@@ -23,9 +23,13 @@ class MessageManager : public ZN_Singleton<MessageManager> {
   /// The weekly ranking's reward, which is kept apart from the list.
   const std::shared_ptr<Message>& PvpRewardMessage() const { return m_pvpRewardMessage; }
 
-  /// Grants the reward once the server has given the message up, whether or not the caller is still there.
+  /// Grants the reward once the server has given the message up, whether or not the caller is still there. A claim
+  /// whose reply is lost is granted when it is answered later (GiftClaims); the callback hears only of this attempt.
   void ReceiveMessage(const std::shared_ptr<Message>& message, Callback callback, bool isShowRewardPopup = false);
+  /// The same for the weekly ranking's message, which grants the reward pool `poolId` in place of its own.
+  void ClaimWeeklyPrize(const std::shared_ptr<Message>& message, int poolId, Callback callback);
   void RemoveMessage(const std::shared_ptr<Message>& message);
+  void RemoveMessage(int id);
 
  private:
   void TakeList(const JSONObject& reply);

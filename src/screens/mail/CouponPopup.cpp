@@ -7,8 +7,9 @@
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
+#include "player/online/GiftClaims.h"
 #include "player/util/Icons.h"
-#include "player/util/Rewards.h"
+#include "player/util/RewardResult.h"
 #include "player/wiring/PopupArguments.h"
 #include "ui/AlertManager.h"
 #include "ui/sound/SoundManager.h"
@@ -21,9 +22,8 @@ void WarnRefused(int code) {
   AlertManager::Show(AlertType::Warning, LangPack::Get(LangPack::ContainsKey(key) ? key : "CouponError_0"));
 }
 
-/// Grants them all and shows the first.
-void Grant(const std::vector<JSONObject>& items) {
-  for (const JSONObject& item : items) TQUtil::ReceiveReward(RewardResult(item));
+/// Shows the first of the rewards, which GiftClaims has granted.
+void ShowFirst(const std::vector<JSONObject>& items) {
   if (items.empty()) return;
   const RewardResult first(items.front());
   auto data = std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"),
@@ -35,11 +35,12 @@ void Grant(const std::vector<JSONObject>& items) {
 }
 
 /// True when the coupon was redeemed.
-bool TakeReply(const JSONObject& reply) {
+bool TakeReply(GiftClaims::Outcome outcome, const JSONObject& reply) {
+  if (outcome == GiftClaims::Outcome::Unanswered) return false;
   const auto result = TQWWW::ResultOf(reply);
   if (!result) WarnRefused(reply.GetInt("code"));
   if (!result || !result->Has("item")) return false;
-  Grant(JSONObject(result->GetString("item")).GetJSONList("item").value_or(std::vector<JSONObject>()));
+  ShowFirst(JSONObject(result->GetString("item")).GetJSONList("item").value_or(std::vector<JSONObject>()));
   return true;
 }
 
@@ -57,13 +58,13 @@ void CouponPopup::onClick() {
   if (!validSubmit || code.empty()) return;
   PlayClick();
   validSubmit = false;
-  const auto onReply = [popup = Ref<CouponPopup>(this)](bool ok, const JSONObject& reply) {
-    const bool isRedeemed = ok && TakeReply(reply);
+  const auto onReply = [popup = Ref<CouponPopup>(this)](GiftClaims::Outcome outcome, const JSONObject& reply) {
+    const bool isRedeemed = TakeReply(outcome, reply);
     if (!popup) return;
     popup->validSubmit = true;
     if (isRedeemed) popup->HideUI();
   };
-  if (!TQWWW::instance().Send(Config::URL_COUPON, {{"code", code}}, onReply)) validSubmit = true;
+  if (!GiftClaims::Instance().RedeemCoupon(code, onReply)) validSubmit = true;
 }
 
 }  // namespace torqlet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct DriveOptions {
   std::optional<LangType> language = LangType::ENG;
   std::uint64_t seed = 1;
   DateTime now{2026, 1, 5, 9};
+  /// Runs once the game is there, before its first step.
+  std::function<void()> launched;
 };
 
 /// The whole game, from its first scene, under a Driver. Destroying it quits the game as closing the window does.

@@ -26,21 +26,28 @@ class ServerFaults {
   static std::string DownAlert() { return LangPack::Get("WarningServerConnectDesc"); }
 
   Mode mode = Mode::Working;
+  /// The requests that the mode applies to; all without it.
+  std::function<bool(const HttpRequest&)> affects;
   /// Runs while a request is under way.
   std::function<void()> meanwhile;
   /// Changes the body of each reply.
   std::function<std::string(std::string body)> rewrite;
+  /// Hears each reply that the server gave, and whether it reached the game.
+  std::function<void(const HttpRequest&, const HttpResponse& reply, bool isDelivered)> heard;
   int requests = 0;
 
  private:
   HttpResponse Answer(const HttpRequest& request) {
     ++requests;
     if (meanwhile) meanwhile();
-    if (mode == Mode::Down) return {.status = 0, .error = "Connection refused"};
-    if (mode == Mode::Refusing) return {.body = R"({"success":false,"code":77})"};
+    const bool isAffected = !affects || affects(request);
+    if (isAffected && mode == Mode::Down) return {.status = 0, .error = "Connection refused"};
+    if (isAffected && mode == Mode::Refusing) return {.body = R"({"success":false,"code":77})"};
     HttpResponse response = m_server(request);
-    if (mode == Mode::Mute) return {.status = 0, .error = "Connection reset"};
-    if (rewrite) response.body = rewrite(std::move(response.body));
+    const bool isLost = isAffected && mode == Mode::Mute;
+    if (heard) heard(request, response, !isLost);
+    if (isLost) return {.status = 0, .error = "Connection reset"};
+    if (isAffected && rewrite) response.body = rewrite(std::move(response.body));
     return response;
   }
 

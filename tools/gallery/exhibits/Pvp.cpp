@@ -1,11 +1,13 @@
 #include "data/tables/CarTable.h"
 #include "data/tables/PvpRankingRewardTable.h"
+#include "framework/Config.h"
 #include "modes/pvp/ranking/PvpRankingRewardPopupData.h"
 #include "modes/pvp/result/PvpResultFailPopup.h"
 #include "modes/pvp/result/PvpResultWinPopup.h"
 #include "player/online/LeaderBoardManager.h"
 #include "tools/drive/game/PvpSteps.h"
 #include "tools/drive/game/Rivals.h"
+#include "tools/drive/game/ServerFaults.h"
 #include "tools/drive/game/TimeAttackSteps.h"
 #include "tools/gallery/Exhibit.h"
 
@@ -74,6 +76,16 @@ TQ_EXHIBIT(PvpStart) {
   EnterPvp(game);
   PickCars(game, {12, 31});
   game.Wait(0.3);
+}
+
+TQ_EXHIBIT(PvpStartRefused) {
+  game.SkipToMidGame();
+  EnterPvp(game);
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Refusing;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
+  RequestMatch(game, {12, 71, 31});
+  game.Wait(0.5);
 }
 
 TQ_EXHIBIT(PvpVersus) {

@@ -78,19 +78,32 @@ void PvpStartPopup::UploadDeck() {
 void PvpStartPopup::FindOpponent() {
   const auto onFound = [this](bool isFound, const std::shared_ptr<PvpUser>& opponent) {
     if (!isFound || !FillsEveryLeg(opponent->GetDeck())) return Warn("PvpFindEnemyFailDesc");
-    PayForRace(RaceMode::Pvp, Guard([this, opponent] { StartMatch(opponent); }));
+    // A ticket is spent once the server has started the match; a video can only be watched first.
+    if (Wealth::Instance().ValidPvpTicket()) return StartMatch(opponent, false);
+    PayForRace(RaceMode::Pvp, Guard([this, opponent] { StartMatch(opponent, true); }));
   };
   TQUtil::PvpFindEnemy(PvpManager::PVP_SCORE(), true, Guard(onFound));
 }
 
-void PvpStartPopup::StartMatch(const std::shared_ptr<PvpUser>& opponent) {
-  const auto onReply = [this, opponent](bool, const JSONObject& reply) {
-    const auto result = TQWWW::ResultOf(reply);
-    if (!result || result->GetInt("ok") != 1) return;
+void PvpStartPopup::StartMatch(const std::shared_ptr<PvpUser>& opponent, bool isVideoWatched) {
+  // Without a match the video's worth is given back as a ticket, even when the popup has gone meanwhile.
+  const auto giveBack = [isVideoWatched] {
+    if (isVideoWatched) Wealth::Instance().AddPvpTicket(1);
+  };
+  auto start = Guard([this, opponent, isVideoWatched] {
+    if (IsClosing()) return;
+    if (!isVideoWatched && !Wealth::Instance().UsePvpTicket(1)) return Warn("AlertWarningLackPvpTicket");
     if (OnStart) OnStart(m_selectMinicarUI->GetSelectDecks(), *opponent);
     OnClickOK();
+  });
+  auto onReply = [giveBack, start](bool ok, const JSONObject& reply) mutable {
+    const auto result = TQWWW::ResultOf(reply);
+    if (result && result->GetInt("ok") == 1) return start();
+    giveBack();
+    // A transfer that failed has its own alert.
+    if (ok) Warn("PvpStartFailDesc");
   };
-  TQWWW::instance().Send(Config::URL_PVP_START, {}, Guard(onReply));
+  if (!TQWWW::instance().Send(Config::URL_PVP_START, {}, onReply)) giveBack();
 }
 
 void PvpStartPopup::onClickBack() {

@@ -36,7 +36,8 @@ class PvpStartPopup : public PopupUI {
   void CoverOtherCarsOfRacer(const std::shared_ptr<Car>& car, bool covered);
   void UploadDeck();
   void FindOpponent();
-  void StartMatch(const std::shared_ptr<PvpUser>& opponent);
+  /// Pays with a ticket once the server agrees, or gives the watched video's worth back when it does not.
+  void StartMatch(const std::shared_ptr<PvpUser>& opponent, bool isVideoWatched);
 
   Ref<SelectMinicarUI> m_selectMinicarUI;
   Ref<znUIButton> m_startButton;

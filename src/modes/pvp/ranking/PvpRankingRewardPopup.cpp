@@ -53,8 +53,7 @@ void PvpRankingRewardPopup::Claim(const std::shared_ptr<Message>& message) {
   if (!pool) return;
 
   ShowRank(rank, ParseNumber<int>(message->text()).value_or(0));
-  MessageManager::Instance().ReceiveMessage(message, [popup = Ref(*this), pool](bool isClaimed) {
-    if (isClaimed) TQUtil::ReceiveRewardPool(pool);
+  MessageManager::Instance().ClaimWeeklyPrize(message, pool->id, [popup = Ref(*this), pool](bool isClaimed) {
     if (popup) isClaimed ? popup->ShowPrizes(*pool) : popup->m_unclaimedObject->SetActive(true);
   });
 }

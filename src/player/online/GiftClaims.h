@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "framework/base/ZN_Singleton.h"
+#include "framework/formats/JSONObject.h"
+
+namespace torqlet {
+
+/// The claims of what the server gives away: a message of the mailbox, the weekly prize, a coupon. The server commits a
+/// claim before it replies, and the reply can be lost, or the game killed, after that. So a claim is noted, and the
+/// note made durable, before it is sent with a token of its own; the server answers the same token as it did the first
+/// time. A claim without an answer is sent again on entering the main scene and before the mailbox is fetched, and what
+/// an answer grants is granted in the step that drops the note, so each gift is paid exactly once. A refusal that
+/// asking again would not change ends the claim with nothing granted.
+class GiftClaims : public ZN_Singleton<GiftClaims> {
+ public:
+  enum class Outcome { Granted, Refused, Unanswered };
+  /// Hears the first answer to a claim made through this object, whoever heard of the claim before.
+  using Answer = std::function<void(Outcome, const JSONObject& reply)>;
+
+  /// Grants the message's reward, or instead opens the reward pool `poolId`. False when nothing was sent, as without a
+  /// network (whose alert the client shows); the answer then never comes.
+  bool ClaimMessage(int messageId, const JSONObject& reward, std::optional<int> poolId, Answer answer);
+  bool RedeemCoupon(std::string_view code, Answer answer);
+  /// Without network or requests, nothing is sent.
+  void ResendAll();
+
+  bool IsPending(int messageId) const;
+  bool IsEmpty() const { return m_claims.empty(); }
+  /// The claims that wait for an answer, in their saved form.
+  std::vector<JSONObject> Pending();
+
+  /// Each claim as it is granted, in its saved form.
+  Signal<const JSONObject&> Granted;
+
+ private:
+  void Load();
+
+  struct Claim {
+    /// Also its saved form: "path", "request", "token", and what it grants: a "reward", a "pool" or the reply's items.
+    JSONObject record;
+    std::string Token() const { return record.GetString("token"); }
+  };
+
+  /// Notes the claim durably, then sends it.
+  bool Note(Claim claim, Answer answer);
+  /// False when nothing went out.
+  bool Send(const Claim& claim, Answer answer);
+  void Hear(const std::string& token, bool ok, const JSONObject& reply, const Answer& answer);
+  void Save() const;
+
+  std::vector<Claim> m_claims;
+  bool m_isLoaded = false;
+};
+
+}  // namespace torqlet
