@@ -250,7 +250,7 @@ TEST_F(PvpMatchTest, AStartThatFailsSpendsNothingAndSaysWhy) {
   faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
   PickCars(*game, kSlowDeck);
   for (const auto& [mode, alert] : {std::pair{ServerFaults::Mode::Refusing, LangPack::Get("PvpStartFailDesc")},
-                                    {ServerFaults::Mode::Down, std::string(ServerFaults::kDownAlert)}}) {
+                                    {ServerFaults::Mode::Down, std::string(ServerFaults::DownAlert())}}) {
     faults.mode = mode;
     for (int tap = 0; tap < 2; ++tap) {
       game->Tap("PvpStartPopup.onClickStart");
