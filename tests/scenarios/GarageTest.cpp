@@ -1,6 +1,7 @@
 #include "data/records/Buff.h"
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
+#include "data/tables/ConfigTable.h"
 #include "engine/core/Random.h"
 #include "framework/Config.h"
 #include "game/garage/GarageLayout.h"
@@ -95,6 +96,27 @@ TEST_F(GarageTest, BuyingTakesThePriceShownAndNothingWhenItCannotDeliver) {
   game->Tap(kBuy);
   ExpectAlert("AlertWarningNormalGarageSlot");
   EXPECT_EQ(wallet.Gold(), nextPrice);
+}
+
+TEST_F(GarageTest, ThePriceFallsBackAtMidnightWhileTheGameRuns) {
+  Wealth& wallet = Wealth::Instance();
+  RecordManager& records = RecordManager::Instance();
+  const int fallen = ConfigTable::Get().ResetCarPurchasePrice;
+  game->DeviceClock().Set(DateTime::Today().AddHours(23).AddMinutes(59).AddSeconds(50));
+  game->Tap(kBuy);
+  records.SetCarPurchasePrice(fallen * 5);
+  wallet.AddGold(fallen * 5);
+  game->Tap(kBuy);
+  const int risen = records.CarPurchasePrice();
+  ASSERT_GT(risen, fallen * 5);
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), std::to_string(risen));
+
+  game->Wait(12);
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), std::to_string(fallen));
+  wallet.AddGold(fallen);
+  const std::int64_t gold = wallet.Gold();
+  game->Tap(kBuy);
+  EXPECT_EQ(gold - wallet.Gold(), fallen);
 }
 
 TEST_F(GarageTest, ALuckyPurchaseIsOneTierUpAndSaysSo) {

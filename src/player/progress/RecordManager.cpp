@@ -134,9 +134,13 @@ void RecordManager::PurchaseCar() {
   SaveTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY, m_carPurchaseDateTime);
 }
 
+int RecordManager::CarPurchasePrice() const {
+  if (m_carPurchaseDateTime.Date() >= DateTime::Today()) return m_carPurchasePrice;
+  return std::min(m_carPurchasePrice, ConfigTable::Get().ResetCarPurchasePrice);
+}
+
 void RecordManager::CheckCarPurchaseDate() {
-  if (m_carPurchaseDateTime.Date() >= DateTime::Today()) return;
-  m_carPurchasePrice = std::min(m_carPurchasePrice, ConfigTable::Get().ResetCarPurchasePrice);
+  m_carPurchasePrice = CarPurchasePrice();
 }
 
 }  // namespace torqlet

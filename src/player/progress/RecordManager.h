@@ -53,7 +53,8 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   bool ValidRewardCollectCar(GarageType type) const;
   bool ValidRewardCollectCar() const;
 
-  int CarPurchasePrice() const { return m_carPurchasePrice; }
+  /// Already fallen back when the day has changed since the last purchase, also while the game runs over midnight.
+  int CarPurchasePrice() const;
   void SetCarPurchasePrice(int price) { m_carPurchasePrice = price; }
   /// Raises the price after a purchase that the caller has paid.
   void PurchaseCar();
