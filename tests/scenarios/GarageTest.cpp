@@ -6,6 +6,7 @@
 #include "framework/Config.h"
 #include "game/garage/GarageLayout.h"
 #include "player/garage/BuffManager.h"
+#include "player/garage/CarBoxManager.h"
 #include "player/garage/CarManager.h"
 #include "player/garage/TrackManager.h"
 #include "player/user/TQUser.h"
@@ -117,6 +118,17 @@ TEST_F(GarageTest, ThePriceFallsBackAtMidnightWhileTheGameRuns) {
   const std::int64_t gold = wallet.Gold();
   game->Tap(kBuy);
   EXPECT_EQ(gold - wallet.Gold(), fallen);
+}
+
+TEST_F(GarageTest, BoxesDropOnTimeAfterTheClockIsSetBack) {
+  const auto held = [] { return CarManager::Instance().Cars().size() + CarBoxManager::Instance().CarBoxs().size(); };
+  game->Wait(Config::DROP_CAR_BOX_NORMAL_TIME_SEC + 1);
+  ASSERT_EQ(held(), 2u);
+
+  Restart(-TimeSpan::FromHours(1));
+  game->SkipToGarage();
+  game->Wait(Config::DROP_CAR_BOX_NORMAL_TIME_SEC + 1);
+  EXPECT_EQ(held(), 3u);
 }
 
 TEST_F(GarageTest, ALuckyPurchaseIsOneTierUpAndSaysSo) {

@@ -60,6 +60,7 @@ void CarBoxManager::LoadCarBoxData() {
 
 void CarBoxManager::LoadDropCarBoxTime() {
   m_dropCarBoxTime = LoadSavedTime(Config::SAVE_DROP_CAR_BOX_TIME_KEY, DateTime::Now());
+  PinToNow(m_dropCarBoxTime);
 }
 
 void CarBoxManager::SaveCarBoxData() const {
@@ -105,6 +106,7 @@ void CarBoxManager::Place(const std::shared_ptr<CarBox>& box) {
 }
 
 void CarBoxManager::DropBoxIfDue() {
+  if (PinToNow(m_dropCarBoxTime)) SaveDropCarBoxTime();
   if ((DateTime::Now() - m_dropCarBoxTime).TotalSeconds() < Config::DROP_CAR_BOX_NORMAL_TIME_SEC) return;
   if (CarManager::Instance().GetEmptySlot(GarageType::Normal, 0) < 0) return;
 

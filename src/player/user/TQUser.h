@@ -112,7 +112,8 @@ class TQUser : public ZN_Singleton<TQUser> {
 
   // Sponsor
 
-  DateTime LastSponsorGainRewardTime() const { return m_lastSponsorGainRewardTime; }
+  /// Never later than now.
+  DateTime LastSponsorGainRewardTime() const;
   bool ValidSponsor() const;
   /// Records that the reward is taken now.
   void SaveSponsorTime();
@@ -181,7 +182,8 @@ class TQUser : public ZN_Singleton<TQUser> {
   DateTime m_speedUpEndTime;
   DateTime m_doubleGoldBuffEndTime;
   DateTime m_quickMergeEndTime;
-  DateTime m_lastSponsorGainRewardTime;
+  /// Brought back to now when the clock is set back before it; see PinToNow.
+  mutable DateTime m_lastSponsorGainRewardTime;
   DateTime m_quitTime;
   float m_highGoldPerSec = 0;
   DateTime m_crossBannerTime;
