@@ -26,7 +26,8 @@ void KeepDamagedSlice(std::string_view key, std::string_view reason);
 /// slice is absent, or none of it can be read.
 bool LoadSavedList(std::string_view key, const std::function<void(const JSONObject& entry)>& read);
 /// Fills `records` from a saved list, each record made from its saved form. A record that `isKnown` refuses, as one
-/// without its table row or one that repeats another, counts as damage; `kind` names it in the report.
+/// without its table row or one that repeats another, counts as damage; `kind` names it in the report. So does one
+/// that had to mend a value, though it is kept.
 template <class Record, class Known>
 void LoadSavedRecords(std::string_view key, std::vector<std::shared_ptr<Record>>& records, Known isKnown,
                       std::string_view kind) {
@@ -34,6 +35,9 @@ void LoadSavedRecords(std::string_view key, std::vector<std::shared_ptr<Record>>
   LoadSavedList(key, [&](const JSONObject& entry) {
     auto record = std::make_shared<Record>(entry);
     if (!isKnown(*record)) throw std::invalid_argument("unknown or repeated " + std::string(kind));
+    if constexpr (requires { record->isMended; }) {
+      if (record->isMended) KeepDamagedSlice(key, "a " + std::string(kind) + " with a value out of its range");
+    }
     records.push_back(std::move(record));
   });
 }

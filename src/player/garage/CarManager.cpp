@@ -108,6 +108,7 @@ void CarManager::LoadCarData() {
   const bool isSaved = LoadSavedList(Config::SAVE_CAR_KEY, [&](const JSONObject& entry) {
     auto car = std::make_shared<Car>(entry);
     if (!car->Data) throw std::invalid_argument("no such car");
+    if (car->isMended) KeepDamagedSlice(Config::SAVE_CAR_KEY, "a grade out of range");
     TQUtil::ReserveUniqueKey(car->UniqueKey);
     const std::vector<bool> taken = TakenSlots(car->Data->Type, car->Data->TeamID);
     const bool fits = car->SlotIndex >= 0 && car->SlotIndex < std::ssize(taken) && !taken[car->SlotIndex];

@@ -26,6 +26,7 @@ void StorageManager::LoadStorageDatas() {
   LoadSavedList(Config::SAVE_STORAGE_KEY, [this](const JSONObject& saved) {
     auto entry = std::make_shared<StorageData>(saved);
     if (!HoldsAnything(*entry)) throw std::invalid_argument("the entry holds nothing");
+    if (entry->car && entry->car->isMended) KeepDamagedSlice(Config::SAVE_STORAGE_KEY, "a grade out of range");
     if (entry->car) TQUtil::ReserveUniqueKey(entry->car->UniqueKey);
     m_storageDatas.push_back(std::move(entry));
   });
