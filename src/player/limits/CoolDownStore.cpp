@@ -7,11 +7,17 @@
 
 namespace torqlet {
 
+CoolDownStore::Ends CoolDownStore::ReadSaved(std::string_view key) {
+  Ends ends;
+  LoadSavedObject(key, [&](const JSONObject& saved, const std::string& id) {
+    ends.emplace_back(ParseNumber<int>(id).value(), DateTime::Parse(saved.GetString(id)).value());
+  });
+  return ends;
+}
+
 void CoolDownStore::LoadDatas() {
   m_dict.clear();
-  LoadSavedObject(m_key, [this](const JSONObject& saved, const std::string& id) {
-    Set(ParseNumber<int>(id).value(), DateTime::Parse(saved.GetString(id)).value());
-  });
+  for (const auto& [id, end] : ReadSaved(m_key)) Set(id, end);
   for (auto& coolDown : m_dict) Settle(coolDown);
 }
 

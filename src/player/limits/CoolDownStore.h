@@ -14,6 +14,9 @@ namespace torqlet {
 class CoolDownStore {
  public:
   void LoadDatas();
+  using Ends = std::vector<std::pair<int, DateTime>>;
+  /// The saved slice of `key` as the loader reads it, changing nothing else (see SliceTrial).
+  static Ends ReadSaved(std::string_view key);
   void SaveDatas() const;
 
   /// When the cool-down ends; the earliest date-time for one never started.
@@ -38,7 +41,7 @@ class CoolDownStore {
 
   std::string_view m_key;
   /// In the order first started. Settled whenever it is read.
-  mutable std::vector<std::pair<int, DateTime>> m_dict;
+  mutable Ends m_dict;
 };
 
 }  // namespace torqlet

@@ -35,6 +35,10 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   void LoadDatas();
   void LoadRecordDatas();
   void LoadCollectCarDatas();
+  using Counters = std::vector<std::pair<RecordType, int>>;
+  /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
+  static Counters ReadSavedCounters();
+  static std::vector<std::shared_ptr<Collect>> ReadSavedCollection();
   void LoadCarPurchasePrice();
 
   void Add(RecordType type, int v);
@@ -64,7 +68,7 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   int& Counter(RecordType type);
 
   /// In the order they were first counted, which is the order they are saved in.
-  std::vector<std::pair<RecordType, int>> m_dict;
+  Counters m_dict;
   std::vector<std::shared_ptr<Collect>> m_collectCars;
   int m_carPurchasePrice = 0;
   DateTime m_carPurchaseDateTime;

@@ -79,6 +79,9 @@ class TQUser : public ZN_Singleton<TQUser> {
   /// Broadcasts nothing: the caller redraws the garage.
   void AddGarageSlot(GarageType type, int teamID, bool isFree);
   void LoadGarageSlot();
+  /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
+  static std::map<int, int> ReadSavedRareSlots();
+  static void ReadSavedAnalytics();
   void SaveGarageSlot() const;
 
   // Boosts. Set... ends the boost that many seconds from now; Add... extends a running one.
