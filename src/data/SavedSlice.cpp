@@ -57,6 +57,10 @@ int SavedInt(std::string_view key, int fallback) {
   return value ? *value : fallback;
 }
 
+void KeepMendedSlice(std::string_view key, std::string_view reason) {
+  if (!g_trial) KeepDamagedSlice(key, reason);
+}
+
 void KeepDamagedSlice(std::string_view key, std::string_view reason) {
   if (IsAbsent(key)) return;
   if (g_trial) {

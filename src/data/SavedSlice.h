@@ -47,13 +47,15 @@ int SavedInt(std::string_view key, int fallback = 0);
 
 /// Logs the damage, and copies what is saved under `key` to the key with kDamagedSuffix. Ignores an absent key.
 void KeepDamagedSlice(std::string_view key, std::string_view reason);
+/// The same for a slice that loses nothing, as one value was brought back into its range: a trial does not count it.
+void KeepMendedSlice(std::string_view key, std::string_view reason);
 
 /// Hands each object of a saved list to `read`, which throws to reject it. False when there is nothing to go on: the
 /// slice is absent, or none of it can be read.
 bool LoadSavedList(std::string_view key, const std::function<void(const JSONObject& entry)>& read);
 /// The records of a saved list, each made from its saved form. A record without the table row that `rowOf` gives, or
-/// one whose row repeats an earlier one's, counts as damage; `kind` names it in the report. So does one that had to
-/// mend a value, though it is kept.
+/// one whose row repeats an earlier one's, counts as damage; `kind` names it in the report. One that had to mend a
+/// value is kept, and the slice's text too.
 template <class Record, class RowOf>
 std::vector<std::shared_ptr<Record>> ReadSavedRecords(std::string_view key, RowOf rowOf, std::string_view kind) {
   std::vector<std::shared_ptr<Record>> records;
@@ -65,7 +67,7 @@ std::vector<std::shared_ptr<Record>> ReadSavedRecords(std::string_view key, RowO
                             });
     if (!row || isRepeated) throw std::invalid_argument("unknown or repeated " + std::string(kind));
     if constexpr (requires { record->isMended; }) {
-      if (record->isMended) KeepDamagedSlice(key, "a " + std::string(kind) + " with a value out of its range");
+      if (record->isMended) KeepMendedSlice(key, "a " + std::string(kind) + " with a value out of its range");
     }
     records.push_back(std::move(record));
   });

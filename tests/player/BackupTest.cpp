@@ -2,6 +2,7 @@
 
 #include "player/util/Backup.h"
 
+#include "player/garage/CharacterManager.h"
 #include "player/progress/RecordManager.h"
 #include "tests/player/PlayerTest.h"
 
@@ -120,7 +121,7 @@ TEST_F(Backup, OneSliceThatItsLoaderWouldSetAsideLeavesTheGameAsItWas) {
       {Config::SAVE_CAR_KEY, R"([{"ID":1,"SlotIndex":0,"Uniq)"},
       {Config::SAVE_CAR_KEY, R"({"ID":1})"},
       {Config::SAVE_CAR_KEY, R"([{"ID":404,"SlotIndex":0,"UniqueKey":1}])"},
-      {Config::SAVE_CHARACTER_KEY, R"([{"ID":1,"EnchantLevel":-3}])"},
+      {Config::SAVE_CHARACTER_KEY, R"([{"ID":404,"EnchantLevel":1}])"},
       {Config::SAVE_TRACK_KEY, R"([{"ID":1}])"},
       {Config::SAVE_SELECT_TRACK_KEY, 404},
       {Config::SAVE_GOLD_KEY, "-5"},
@@ -145,7 +146,13 @@ TEST_F(Backup, OneSliceThatItsLoaderWouldSetAsideLeavesTheGameAsItWas) {
     EXPECT_EQ(cars.Cars().size(), 3u);
     clock.AdvanceSeconds(Config::CONST_DATA_LOAD_INTERVAL_SEC + 1);
   }
-  ASSERT_TRUE(TQUtil::RestoreBackup(good));
+  // A value out of its range loses nothing: its loader brings it back into the range.
+  JSONObject mended(good);
+  mended.Set(Config::SAVE_CHARACTER_KEY, R"([{"ID":1,"EnchantLevel":-3}])");
+  ASSERT_TRUE(TQUtil::RestoreBackup(mended.ToString()));
+  user.LoadDatas();
+  EXPECT_EQ(CharacterManager::Instance().GetCharacter(1)->EnchantLevel, 0);
+  EXPECT_EQ(cars.Cars().size(), 3u);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ std::optional<CarManager::CarList> CarManager::ReadSavedCars() {
   const bool isSaved = LoadSavedList(Config::SAVE_CAR_KEY, [&](const JSONObject& entry) {
     auto car = std::make_shared<Car>(entry);
     if (!car->Data) throw std::invalid_argument("no such car");
-    if (car->isMended) KeepDamagedSlice(Config::SAVE_CAR_KEY, "a grade out of range");
+    if (car->isMended) KeepMendedSlice(Config::SAVE_CAR_KEY, "a grade out of range");
     cars.push_back(std::move(car));
   });
   return isSaved ? std::optional(std::move(cars)) : std::nullopt;

@@ -26,7 +26,7 @@ std::vector<std::shared_ptr<StorageData>> StorageManager::ReadSavedStorage() {
   LoadSavedList(Config::SAVE_STORAGE_KEY, [&](const JSONObject& saved) {
     auto entry = std::make_shared<StorageData>(saved);
     if (!HoldsAnything(*entry)) throw std::invalid_argument("the entry holds nothing");
-    if (entry->car && entry->car->isMended) KeepDamagedSlice(Config::SAVE_STORAGE_KEY, "a grade out of range");
+    if (entry->car && entry->car->isMended) KeepMendedSlice(Config::SAVE_STORAGE_KEY, "a grade out of range");
     entries.push_back(std::move(entry));
   });
   return entries;
