@@ -1,5 +1,6 @@
 #include "data/SavedSlice.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,8 +13,10 @@
 namespace torqlet {
 namespace {
 
+SliceTrial* g_trial = nullptr;
+
 bool IsAbsent(std::string_view key) {
-  const Preferences::Value* value = Preferences::Instance().Find(key);
+  const Preferences::Value* value = FindSaved(key);
   return !value || *value == Preferences::Value(std::string());
 }
 
@@ -29,8 +32,41 @@ bool TryRead(std::string_view key, const Action& read) {
 
 }  // namespace
 
+SliceTrial::SliceTrial(Preferences::Values values) : m_values(std::move(values)) {
+  if (g_trial) throw std::logic_error("a trial of the saved game is already under way");
+  g_trial = this;
+}
+
+SliceTrial::~SliceTrial() {
+  g_trial = nullptr;
+}
+
+const Preferences::Value* FindSaved(std::string_view key) {
+  if (!g_trial) return Preferences::Instance().Find(key);
+  const auto found = g_trial->m_values.find(key);
+  return found == g_trial->m_values.end() ? nullptr : &found->second;
+}
+
+std::string SavedText(std::string_view key) {
+  const auto* text = std::get_if<std::string>(FindSaved(key));
+  return text ? *text : std::string();
+}
+
+int SavedInt(std::string_view key, int fallback) {
+  const int* value = std::get_if<int>(FindSaved(key));
+  return value ? *value : fallback;
+}
+
+void KeepMendedSlice(std::string_view key, std::string_view reason) {
+  if (!g_trial) KeepDamagedSlice(key, reason);
+}
+
 void KeepDamagedSlice(std::string_view key, std::string_view reason) {
   if (IsAbsent(key)) return;
+  if (g_trial) {
+    if (std::ranges::find(g_trial->damaged, key) == g_trial->damaged.end()) g_trial->damaged.emplace_back(key);
+    return;
+  }
   const std::string copyKey = Format("{0}{1}", key, kDamagedSuffix);
   Log::Warning("The saved {} is damaged ({}); it is kept as {}", key, reason, copyKey);
   Preferences& store = Preferences::Instance();
@@ -38,7 +74,7 @@ void KeepDamagedSlice(std::string_view key, std::string_view reason) {
 }
 
 bool LoadSavedList(std::string_view key, const std::function<void(const JSONObject&)>& read) {
-  const JsonValue saved = JSONObject::Deserialize(Preferences::Instance().GetString(key));
+  const JsonValue saved = JSONObject::Deserialize(SavedText(key));
   const JsonList* list = saved.As<JsonList>();
   const std::vector<JSONObject> entries = saved.Objects();
   if (!list || list->size() != entries.size()) KeepDamagedSlice(key, "not a list of objects");
@@ -49,13 +85,13 @@ bool LoadSavedList(std::string_view key, const std::function<void(const JSONObje
 }
 
 void LoadSavedObject(std::string_view key, const std::function<void(const JSONObject&, const std::string&)>& read) {
-  const JSONObject saved(Preferences::Instance().GetString(key));
+  const JSONObject saved(SavedText(key));
   if (!saved.HasData()) KeepDamagedSlice(key, "not an object");
   for (const JsonMember& member : saved.Data()) TryRead(key, [&] { read(saved, member.first); });
 }
 
 int LoadSavedCount(std::string_view key, int fallback) {
-  const int count = Preferences::Instance().GetInt(key, -1);
+  const int count = SavedInt(key, -1);
   if (count >= 0) return count;
   KeepDamagedSlice(key, "not a count");
   return fallback;
@@ -63,7 +99,7 @@ int LoadSavedCount(std::string_view key, int fallback) {
 
 DateTime LoadSavedTime(std::string_view key, DateTime whenAbsent) {
   if (IsAbsent(key)) return whenAbsent;
-  const auto time = DateTime::Parse(Preferences::Instance().GetString(key));
+  const auto time = DateTime::Parse(SavedText(key));
   if (!time) KeepDamagedSlice(key, "not a date-time");
   return time.value_or(DateTime::MinValue());
 }

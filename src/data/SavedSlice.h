@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Preferences.h"
 #include "framework/formats/JSONObject.h"
 
 namespace torqlet {
@@ -19,23 +21,57 @@ namespace torqlet {
 /// Appended to a slice's key to name the copy of its damaged text.
 inline constexpr std::string_view kDamagedSuffix = "_DAMAGED";
 
+/// While one lives, the helpers here read the saved game from `values` in place of the store, and damage is only noted:
+/// nothing is copied or logged. So the slices' own readers tell whether a saved game would load cleanly before it is
+/// written. One at a time, on the main thread; the readers must change nothing but what they return.
+class SliceTrial {
+ public:
+  explicit SliceTrial(Preferences::Values values);
+  ~SliceTrial();
+  SliceTrial(const SliceTrial&) = delete;
+  SliceTrial& operator=(const SliceTrial&) = delete;
+
+  /// The keys whose texts a loader would set aside, in the order found.
+  std::vector<std::string> damaged;
+
+ private:
+  friend const Preferences::Value* FindSaved(std::string_view key);
+  Preferences::Values m_values;
+};
+
+/// What is saved under `key`, from the store or the trial under way; none when absent.
+const Preferences::Value* FindSaved(std::string_view key);
+/// `fallback` when absent or of another kind.
+std::string SavedText(std::string_view key);
+int SavedInt(std::string_view key, int fallback = 0);
+
 /// Logs the damage, and copies what is saved under `key` to the key with kDamagedSuffix. Ignores an absent key.
 void KeepDamagedSlice(std::string_view key, std::string_view reason);
+/// The same for a slice that loses nothing, as one value was brought back into its range: a trial does not count it.
+void KeepMendedSlice(std::string_view key, std::string_view reason);
 
 /// Hands each object of a saved list to `read`, which throws to reject it. False when there is nothing to go on: the
 /// slice is absent, or none of it can be read.
 bool LoadSavedList(std::string_view key, const std::function<void(const JSONObject& entry)>& read);
-/// Fills `records` from a saved list, each record made from its saved form. A record that `isKnown` refuses, as one
-/// without its table row or one that repeats another, counts as damage; `kind` names it in the report.
-template <class Record, class Known>
-void LoadSavedRecords(std::string_view key, std::vector<std::shared_ptr<Record>>& records, Known isKnown,
-                      std::string_view kind) {
-  records.clear();
+/// The records of a saved list, each made from its saved form. A record without the table row that `rowOf` gives, or
+/// one whose row repeats an earlier one's, counts as damage; `kind` names it in the report. One that had to mend a
+/// value is kept, and the slice's text too.
+template <class Record, class RowOf>
+std::vector<std::shared_ptr<Record>> ReadSavedRecords(std::string_view key, RowOf rowOf, std::string_view kind) {
+  std::vector<std::shared_ptr<Record>> records;
   LoadSavedList(key, [&](const JSONObject& entry) {
     auto record = std::make_shared<Record>(entry);
-    if (!isKnown(*record)) throw std::invalid_argument("unknown or repeated " + std::string(kind));
+    const auto& row = std::invoke(rowOf, *record);
+    const bool isRepeated = row && std::ranges::any_of(records, [&](const auto& earlier) {
+                              return std::invoke(rowOf, *earlier)->id == row->id;
+                            });
+    if (!row || isRepeated) throw std::invalid_argument("unknown or repeated " + std::string(kind));
+    if constexpr (requires { record->isMended; }) {
+      if (record->isMended) KeepMendedSlice(key, "a " + std::string(kind) + " with a value out of its range");
+    }
     records.push_back(std::move(record));
   });
+  return records;
 }
 
 /// The same for each member of a saved object.

@@ -2,6 +2,7 @@
 
 #include "player/util/Backup.h"
 
+#include "player/garage/CharacterManager.h"
 #include "player/progress/RecordManager.h"
 #include "tests/player/PlayerTest.h"
 
@@ -44,7 +45,7 @@ TEST_F(Backup, CountsAsStoredOnlyWhenTheServerSaysSo) {
   EXPECT_EQ(requests.back().second.GetString("data"), TQUtil::GetDataBackUp());
 }
 
-TEST_F(Backup, WhatWasAbsentComesBackAsOnAFirstRunAndTheCoolDownSurvives) {
+TEST_F(Backup, WhatWasAbsentComesBackAsOnAFirstRunAndTheCoolDownAndThePortraitSurvive) {
   ServerHolds(TQUtil::GetDataBackUp());
   wallet.AddGold(77);
   wallet.AddDiamond(77);
@@ -58,7 +59,7 @@ TEST_F(Backup, WhatWasAbsentComesBackAsOnAFirstRunAndTheCoolDownSurvives) {
   EXPECT_EQ(wallet.Diamond(), 0);
   EXPECT_EQ(wallet.TimeAttackTicket(), 1);
   EXPECT_EQ(user.QuitTime(), DateTime::MinValue());
-  EXPECT_EQ(user.PlayerCharacterID(), -1);
+  EXPECT_EQ(user.PlayerCharacterID(), 4);
 
   clock.AdvanceSeconds(3600);
   EXPECT_EQ(Outcome(TQUtil::DownloadBackup), std::nullopt);
@@ -83,7 +84,7 @@ TEST_F(Backup, TheOldGameCannotSaveOverTheRestoredOneButTheTitleCan) {
   EXPECT_EQ(store.GetString(Config::SAVE_GOLD_KEY), "5005");
 }
 
-TEST_F(Backup, OnlyOptionalMembersMayBeMissingAndOnesOfTheWrongKindArePassedOver) {
+TEST_F(Backup, OnlyOptionalMembersMayBeMissingAndNoneMayBeOfTheWrongKind) {
   JSONObject older(TQUtil::GetDataBackUp()), incomplete(TQUtil::GetDataBackUp());
   incomplete.Remove(Config::SAVE_CAR_KEY);
   const Preferences::Values before = store.All();
@@ -92,11 +93,66 @@ TEST_F(Backup, OnlyOptionalMembersMayBeMissingAndOnesOfTheWrongKindArePassedOver
     EXPECT_EQ(store.All(), before);
   }
 
-  older.Remove(Config::SAVE_ANALYTICS_KEY);
-  older.Set(Config::SAVE_PLAYER_LEVEL_KEY, "9").Set(Config::SAVE_GOLD_KEY, 9).Set(Config::SAVE_PLAYER_EXP_KEY, 3);
+  for (const auto& [name, value] : {std::pair<std::string_view, JsonValue>{Config::SAVE_PLAYER_LEVEL_KEY, "9"},
+                                    {Config::SAVE_GOLD_KEY, 9},
+                                    {Config::SAVE_GAIN_GOLD_PER_SEC, "fast"}}) {
+    SCOPED_TRACE(name);
+    JSONObject wrong(TQUtil::GetDataBackUp());
+    wrong.Set(name, value);
+    EXPECT_FALSE(TQUtil::RestoreBackup(wrong.ToString()));
+    EXPECT_EQ(store.All(), before);
+  }
+
+  // As made before the optional members were added; what was never saved is sent as an empty text.
+  for (const std::string_view name : {Config::SAVE_ANALYTICS_KEY, Config::SAVE_GEM_KEY, Config::SAVE_PVP_TICKET_KEY})
+    older.Remove(name);
+  older.Set(Config::SAVE_PLAYER_EXP_KEY, 3).Set(Config::SAVE_QUEST_KEY, "");
   ASSERT_TRUE(TQUtil::RestoreBackup(older.ToString()));
   user.LoadDatas();
   EXPECT_EQ(std::tuple(user.Level(), user.Exp(), wallet.Gold()), std::tuple(0, 3, 5000));
+}
+
+TEST_F(Backup, OneSliceThatItsLoaderWouldSetAsideLeavesTheGameAsItWas) {
+  Win(2);
+  Win(3);
+  const std::string good = TQUtil::GetDataBackUp();
+  const Preferences::Values before = store.All();
+  const std::pair<std::string_view, JsonValue> damages[] = {
+      {Config::SAVE_CAR_KEY, R"([{"ID":1,"SlotIndex":0,"Uniq)"},
+      {Config::SAVE_CAR_KEY, R"({"ID":1})"},
+      {Config::SAVE_CAR_KEY, R"([{"ID":404,"SlotIndex":0,"UniqueKey":1}])"},
+      {Config::SAVE_CHARACTER_KEY, R"([{"ID":404,"EnchantLevel":1}])"},
+      {Config::SAVE_TRACK_KEY, R"([{"ID":1}])"},
+      {Config::SAVE_SELECT_TRACK_KEY, 404},
+      {Config::SAVE_GOLD_KEY, "-5"},
+      {Config::SAVE_PLAYER_LEVEL_KEY, -1},
+      {Config::SAVE_QUEST_KEY, "[]"},
+      {Config::SAVE_QUIT_TIME_KEY, "yesterday"},
+      {Config::SAVE_PLAY_CARS_KEY, R"(["x"])"},
+      {Config::SAVE_ADVERTISEMENT_STORAGE_KEY, R"({"x":"2026-01-05 09:00:00"})"},
+      {Config::SAVE_ANALYTICS_KEY, "[7]"},
+  };
+  for (const auto& [name, value] : damages) {
+    SCOPED_TRACE(testing::Message() << name << " = " << JSONObject::Serialize(value));
+    JSONObject damaged(good);
+    damaged.Set(name, value);
+    ServerHolds(damaged.ToString());
+    EXPECT_EQ(Outcome(TQUtil::DownloadBackup), false);
+    Preferences::Values after = store.All();
+    after.erase(std::string(Config::SAVE_DESTORY_TIME_STORAGE_KEY));
+    Preferences::Values expected = before;
+    expected.erase(std::string(Config::SAVE_DESTORY_TIME_STORAGE_KEY));
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(cars.Cars().size(), 3u);
+    clock.AdvanceSeconds(Config::CONST_DATA_LOAD_INTERVAL_SEC + 1);
+  }
+  // A value out of its range loses nothing: its loader brings it back into the range.
+  JSONObject mended(good);
+  mended.Set(Config::SAVE_CHARACTER_KEY, R"([{"ID":1,"EnchantLevel":-3}])");
+  ASSERT_TRUE(TQUtil::RestoreBackup(mended.ToString()));
+  user.LoadDatas();
+  EXPECT_EQ(CharacterManager::Instance().GetCharacter(1)->EnchantLevel, 0);
+  EXPECT_EQ(cars.Cars().size(), 3u);
 }
 
 }  // namespace

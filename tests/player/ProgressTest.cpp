@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "data/tables/AchievementTable.h"
+#include "data/tables/ConfigTable.h"
 #include "data/tables/QuestTable.h"
 #include "data/tables/ShopTable.h"
 #include "player/limits/AdvertisementStorageManager.h"
+#include "player/limits/DestoryTimeStorageManager.h"
 #include "player/limits/ShopStorageManager.h"
 #include "player/progress/AchievementManager.h"
 #include "player/progress/AttendanceManager.h"
@@ -167,6 +169,28 @@ TEST_F(Progress, AnAdvertCoolsDownUntilItsEndHasPassed) {
   EXPECT_FALSE(adverts.ValidAD(101));
   clock.Advance(TimeSpan(1));
   EXPECT_TRUE(adverts.ValidAD(101));
+}
+
+TEST_F(Progress, ACoolDownStartedBeforeTheClockWasSetBackRunsItsLength) {
+  auto& restore = DestoryTimeStorageManager::Instance();
+  auto& adverts = AdvertisementStorageManager::Instance();
+  const int advertLength = ConfigTable::Get().QuickMergeAdDelayTimeSec;
+  for (const bool restarts : {false, true}) {
+    SCOPED_TRACE(restarts ? "after a restart" : "while running");
+    restore.WatchAd(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID, Config::CONST_DATA_LOAD_INTERVAL_SEC);
+    adverts.WatchAd(Config::AD_STORAGE_QUICK_MERGE_ID, advertLength);
+    clock.Advance(-TimeSpan::FromDays(1));
+    if (restarts) {
+      restore.LoadDatas();
+      adverts.LoadDatas();
+    }
+    EXPECT_FALSE(restore.ValidAD(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID));
+    EXPECT_FALSE(adverts.ValidAD(Config::AD_STORAGE_QUICK_MERGE_ID));
+    clock.AdvanceSeconds(advertLength + 1);
+    EXPECT_TRUE(adverts.ValidAD(Config::AD_STORAGE_QUICK_MERGE_ID));
+    clock.AdvanceSeconds(Config::CONST_DATA_LOAD_INTERVAL_SEC - advertLength);
+    EXPECT_TRUE(restore.ValidAD(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID));
+  }
 }
 
 TEST_F(Progress, TheMenuDotShowsWhileAnyOtherDoes) {

@@ -2,6 +2,7 @@
 
 #include "data/SavedSlice.h"
 #include "data/records/StorageData.h"
+#include "data/tables/ConfigTable.h"
 #include "data/tables/RewardPoolTable.h"
 #include "data/tables/ShopTable.h"
 #include "data/tables/TeamTable.h"
@@ -243,6 +244,26 @@ TEST_F(SavedGame, KeepsTheTextOfEveryDamagedSlice) {
     Load(save, key, "[{broken");
     EXPECT_EQ(store.GetString(key + std::string(kDamagedSuffix)), "[{broken") << key;
   }
+}
+
+TEST_F(SavedGame, BringsRacerLevelsAndDrawnGradesBackIntoRangeAndKeepsWhatWasSaved) {
+  const std::string racers = R"([{"ID":1,"EnchantLevel":-3},{"ID":2,"EnchantLevel":99},{"ID":4,"EnchantLevel":2}])";
+  const std::string drawn = R"([{"ID":71,"SlotIndex":0,"UniqueKey":3,"StatGrade":9},)"
+                            R"({"ID":72,"SlotIndex":1,"UniqueKey":4,"StatGrade":-4},)"
+                            R"({"ID":76,"SlotIndex":0,"UniqueKey":5,"StatGrade":2}])";
+  store.SetString(Config::SAVE_CHARACTER_KEY, racers);
+  store.SetString(Config::SAVE_CAR_KEY, drawn);
+  user.LoadDatas();
+
+  std::vector<int> levels, grades;
+  for (const auto& racer : CharacterManager::Instance().Characters()) levels.push_back(racer->EnchantLevel);
+  for (const auto& car : cars.Cars()) grades.push_back(car->StatGrade);
+  EXPECT_THAT(levels, testing::ElementsAre(0, ConfigTable::Get().MaxCharacterEnchant, 2));
+  EXPECT_THAT(grades, testing::ElementsAre(6, 0, 2));
+  EXPECT_TRUE(CharacterManager::Instance().GetCharacter(1)->NextEnchantData());
+  EXPECT_GT(cars.Cars().front()->Speed(), 0);
+  EXPECT_EQ(store.GetString("SAVE_CHARACTER_KEY_DAMAGED"), racers);
+  EXPECT_EQ(store.GetString("SAVE_CAR_KEY_DAMAGED"), drawn);
 }
 
 TEST_F(SavedGame, KeepsReadableCarsAndFindsEachASlotAndNewCarsAnUnusedKey) {

@@ -79,6 +79,18 @@ TEST_F(User, TheSponsorReturnsOnlyAfterItsInterval) {
   EXPECT_TRUE(user.ValidSponsor());
 }
 
+TEST_F(User, ASponsorTakenBeforeTheClockWasSetBackReturnsAfterItsInterval) {
+  for (const bool restarts : {false, true}) {
+    SCOPED_TRACE(restarts ? "after a restart" : "while running");
+    user.SaveSponsorTime();
+    clock.Advance(-TimeSpan::FromHours(1));
+    if (restarts) Reload();
+    EXPECT_FALSE(user.ValidSponsor());
+    clock.AdvanceSeconds(Config::CONST_SPONSOR_INTERVAL_SEC + 1);
+    EXPECT_TRUE(user.ValidSponsor());
+  }
+}
+
 TEST_F(User, TheBestGoldRateLeavesBoostsOut) {
   user.SetSpeedUpTime(10);
   user.SetDoubleGoldBuffTime(10);

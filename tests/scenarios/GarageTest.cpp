@@ -1,10 +1,12 @@
 #include "data/records/Buff.h"
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
+#include "data/tables/ConfigTable.h"
 #include "engine/core/Random.h"
 #include "framework/Config.h"
 #include "game/garage/GarageLayout.h"
 #include "player/garage/BuffManager.h"
+#include "player/garage/CarBoxManager.h"
 #include "player/garage/CarManager.h"
 #include "player/garage/TrackManager.h"
 #include "player/user/TQUser.h"
@@ -95,6 +97,38 @@ TEST_F(GarageTest, BuyingTakesThePriceShownAndNothingWhenItCannotDeliver) {
   game->Tap(kBuy);
   ExpectAlert("AlertWarningNormalGarageSlot");
   EXPECT_EQ(wallet.Gold(), nextPrice);
+}
+
+TEST_F(GarageTest, ThePriceFallsBackAtMidnightWhileTheGameRuns) {
+  Wealth& wallet = Wealth::Instance();
+  RecordManager& records = RecordManager::Instance();
+  const int fallen = ConfigTable::Get().ResetCarPurchasePrice;
+  game->DeviceClock().Set(DateTime::Today().AddHours(23).AddMinutes(59).AddSeconds(50));
+  game->Tap(kBuy);
+  records.SetCarPurchasePrice(fallen * 5);
+  wallet.AddGold(fallen * 5);
+  game->Tap(kBuy);
+  const int risen = records.CarPurchasePrice();
+  ASSERT_GT(risen, fallen * 5);
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), std::to_string(risen));
+
+  game->Wait(12);
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), std::to_string(fallen));
+  wallet.AddGold(fallen);
+  const std::int64_t gold = wallet.Gold();
+  game->Tap(kBuy);
+  EXPECT_EQ(gold - wallet.Gold(), fallen);
+}
+
+TEST_F(GarageTest, BoxesDropOnTimeAfterTheClockIsSetBack) {
+  const auto held = [] { return CarManager::Instance().Cars().size() + CarBoxManager::Instance().CarBoxs().size(); };
+  game->Wait(Config::DROP_CAR_BOX_NORMAL_TIME_SEC + 1);
+  ASSERT_EQ(held(), 2u);
+
+  Restart(-TimeSpan::FromHours(1));
+  game->SkipToGarage();
+  game->Wait(Config::DROP_CAR_BOX_NORMAL_TIME_SEC + 1);
+  EXPECT_EQ(held(), 3u);
 }
 
 TEST_F(GarageTest, ALuckyPurchaseIsOneTierUpAndSaysSo) {

@@ -257,6 +257,18 @@ TEST_F(HudTest, TheSponsorTakesNoTapsUntilItsIntervalHasPassed) {
   EXPECT_EQ(game->Text("GameUI.m_sponsorTimerUI"), "FREE");
 }
 
+TEST_F(HudTest, ASponsorTakenBeforeTheClockWasSetBackReturnsAfterItsInterval) {
+  TQUser::Instance().SaveSponsorTime();
+  Restart(-TimeSpan::FromHours(1));
+  game->SkipToGarage();
+  game->Wait(0.5);
+  game->DeviceClock().AdvanceSeconds(Config::CONST_SPONSOR_INTERVAL_SEC + 1);
+  game->Step();
+  EXPECT_EQ(game->Text("GameUI.m_sponsorTimerUI"), "FREE");
+  game->Tap("GameUI.onClickSponsor");
+  game->WaitForPopup(PopupType::SponsorPopup);
+}
+
 TEST_F(HudTest, TheStripListsATeamBuffWhileTwoOfItsRacersRace) {
   Give({11, 12});
   game->Tap("znToggleButtonsB.m_buttons#1");

@@ -12,6 +12,7 @@
 #include "player/user/TQUser.h"
 #include "player/util/Backup.h"
 #include "player/util/Popups.h"
+#include "player/util/Rewards.h"
 #include "server/Administration.h"
 #include "server/EmbeddedServer.h"
 #include "tests/scenarios/Scenario.h"
@@ -201,6 +202,41 @@ TEST_F(SettingsScreen, ARestoreWhileCarsRaceEndsWithExactlyTheBackedUpGame) {
   game->DeviceClock().AdvanceSeconds(Config::CONST_DATA_LOAD_INTERVAL_SEC);
   game->Wait(0.1);
   EXPECT_TRUE(game->CanTap(Select("SettingPopup.m_dataLoadButton")));
+}
+
+TEST_F(SettingsScreen, ABackupThatWouldNotLoadIsRefusedAndTheGameStaysAsItWas) {
+  game->SkipToGarage();
+  for (const int id : {2, 3, 4}) TQUtil::ReceiveReward(RewardType::Car, id, 1);
+  Preferences& store = Preferences::Instance();
+  const std::string cars = store.GetString(Config::SAVE_CAR_KEY);
+  store.SetString(Config::SAVE_CAR_KEY, cars.substr(0, cars.size() / 2));
+  OpenSettings();
+  BackUp();
+  EXPECT_EQ(game->Alert(), LangPack::Get("SaveDataComplete"));
+  CarManager::Instance().SaveCarData();
+  const std::string saved = TQUtil::GetDataBackUp();
+
+  Restore();
+  EXPECT_EQ(game->Alert(), LangPack::Get("LoadDataFail"));
+  game->Wait(1);
+  EXPECT_EQ(game->SceneName(), "Game");
+  EXPECT_EQ(TQUtil::GetDataBackUp(), saved);
+  Restart();
+  game->SkipToGarage();
+  EXPECT_EQ(CarManager::Instance().Cars().size(), 4u);
+}
+
+TEST_F(SettingsScreen, TheChosenPortraitOutlivesARestore) {
+  game->SkipToGarage();
+  TQUser::Instance().SetPlayerCharacterID(4);
+  OpenSettings();
+  BackUp();
+  Restore();
+  EnterFromTitle();
+  EXPECT_EQ(TQUser::Instance().PlayerCharacterID(), 4);
+  Restart();
+  game->SkipToGarage();
+  EXPECT_EQ(TQUser::Instance().PlayerCharacterID(), 4);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "data/records/Car.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "data/Numbers.h"
 #include "data/SavedSlice.h"
@@ -50,6 +52,11 @@ Car::Car(const JSONObject& dict, bool isenemy, std::shared_ptr<const torqlet::Bu
     character = std::make_shared<torqlet::Character>(RequireObject(dict, "Character"));
   }
   Bind(std::move(character));
+  const std::vector<int>* grades = m_carStatData ? &m_carStatData->StatGrade : nullptr;
+  if (grades && !grades->empty() && std::ranges::find(*grades, StatGrade) == grades->end()) {
+    StatGrade = std::clamp(StatGrade, std::ranges::min(*grades), std::ranges::max(*grades));
+    isMended = true;
+  }
 }
 
 Car::Car(CarTable::RowPtr data, int statGrade, std::shared_ptr<torqlet::Character> character)

@@ -37,7 +37,8 @@ class Car : public Nullable {
 
   /// A new car of the player's, with the next unique key. With kNoGrade, a car that needs a grade draws one.
   Car(CarTable::RowPtr data, int slotIndex, int statGrade);
-  /// From its saved form. Without a racer given or saved, it takes the player's; likewise the upgrades.
+  /// From its saved form. Without a racer given or saved, it takes the player's; likewise the upgrades. A grade of
+  /// drawn stats that its row lacks is brought back to the nearest that it has.
   explicit Car(const JSONObject& dict, bool isenemy = false,
                std::shared_ptr<const torqlet::BuffList> buffList = nullptr,
                std::shared_ptr<torqlet::Character> character = nullptr);
@@ -57,6 +58,8 @@ class Car : public Nullable {
   int SlotIndex = 0;
   int UniqueKey = kNoKey;
   int StatGrade = 0;
+  /// A saved value outside its range was brought back into it.
+  bool isMended = false;
   CarStatus Status = CarStatus::Wait;
   /// The cars of its team on the main track.
   int EqualsTeamCarCount = 0;

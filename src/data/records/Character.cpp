@@ -1,5 +1,6 @@
 #include "data/records/Character.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/SavedSlice.h"
@@ -12,7 +13,13 @@ Character::Character(CharacterTable::RowPtr data, int enchantLevel) : Enchantabl
 }
 
 Character::Character(const JSONObject& dict)
-    : Character(CharacterTable::GetData(RequireInt(dict, "ID")), RequireInt(dict, "EnchantLevel")) {}
+    : Character(CharacterTable::GetData(RequireInt(dict, "ID")), RequireInt(dict, "EnchantLevel")) {
+  const int level = std::clamp(EnchantLevel, 0, ConfigTable::Get().MaxCharacterEnchant);
+  if (level == EnchantLevel) return;
+  EnchantLevel = level;
+  isMended = true;
+  calculates();
+}
 
 bool Character::IsMax() const {
   return EnchantLevel >= ConfigTable::Get().MaxCharacterEnchant;

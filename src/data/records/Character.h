@@ -11,9 +11,12 @@ namespace torqlet {
 class Character : public Enchantable {
  public:
   Character(CharacterTable::RowPtr data, int enchantLevel);
+  /// From its saved form, with a level below 0 or above the highest brought back to the nearest.
   explicit Character(const JSONObject& dict);
 
   CharacterTable::RowPtr Data;
+  /// A saved value outside its range was brought back into it.
+  bool isMended = false;
   float Speed = 0;
   float Cornering = 0;
   float Gear = 0;

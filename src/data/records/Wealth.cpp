@@ -46,9 +46,26 @@ void Wealth::LoadLocalDatas() {
   Load(m_gem, 0);
 }
 
+std::optional<std::int64_t> Wealth::ReadSavedAmount(std::string_view key) {
+  const auto saved = ParseAmount(SavedText(key));
+  if (!saved) KeepDamagedSlice(key, "not an amount");
+  return saved;
+}
+
+std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges() {
+  std::vector<std::pair<int, std::int64_t>> badges;
+  LoadSavedList(Config::SAVE_TEAM_BADGE_KEY, [&](const JSONObject& entry) {
+    const int id = RequireInt(entry, "ID");
+    const auto count = ParseAmount(entry.GetString("Value"));
+    const bool isRepeated = std::ranges::find(badges, id, &std::pair<int, std::int64_t>::first) != badges.end();
+    if (!count || isRepeated) throw std::invalid_argument("not an amount, or a repeated team");
+    badges.emplace_back(id, *count);
+  });
+  return badges;
+}
+
 void Wealth::Load(Balance& balance, std::int64_t firstCount) {
-  const auto saved = ParseAmount(Preferences::Instance().GetString(balance.key));
-  if (!saved) KeepDamagedSlice(balance.key, "not an amount");
+  const auto saved = ReadSavedAmount(balance.key);
   balance.count = saved.value_or(firstCount);
   if (!balance.lastUseKey.empty()) balance.lastUse = LoadSavedTime(balance.lastUseKey);
 }
@@ -171,12 +188,7 @@ void Wealth::AddTeamBadge(int id, std::int64_t v) {
 
 void Wealth::LoadTeamBadges() {
   m_teamBadges.clear();
-  LoadSavedList(Config::SAVE_TEAM_BADGE_KEY, [this](const JSONObject& entry) {
-    const int id = RequireInt(entry, "ID");
-    const auto count = ParseAmount(entry.GetString("Value"));
-    if (!count || FindBadges(id)) throw std::invalid_argument("not an amount, or a repeated team");
-    m_teamBadges.push_back({id, *count});
-  });
+  for (const auto& [id, count] : ReadSavedTeamBadges()) m_teamBadges.push_back({id, count});
   for (const auto& team : TeamTable::Datas()) {
     if (!FindBadges(team->id)) m_teamBadges.push_back({team->id, 0});
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/Types.h"
@@ -22,6 +24,10 @@ class Wealth : public ZN_Singleton<Wealth> {
 
   /// Replaces everything by what is saved; what is not saved starts as on a first run.
   void LoadLocalDatas();
+  /// The saved slices as the loader reads them, changing nothing else (see SliceTrial). An amount is none when absent
+  /// or damaged; the badges are pairs of team and count.
+  static std::optional<std::int64_t> ReadSavedAmount(std::string_view key);
+  static std::vector<std::pair<int, std::int64_t>> ReadSavedTeamBadges();
 
   std::int64_t Gold() const { return m_gold.count; }
   std::int64_t Diamond() const { return m_diamond.count; }

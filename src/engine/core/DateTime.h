@@ -107,4 +107,13 @@ class DateTime {
   std::int64_t m_ticks = 0;
 };
 
+/// A moment that has passed, as the start of a wait, which a clock set back has put in the future: it counts as now,
+/// so that the wait goes on at its normal pace. Moves it to now and says so, or leaves it alone.
+inline bool PinToNow(DateTime& passed) {
+  const DateTime now = DateTime::Now();
+  if (passed <= now) return false;
+  passed = now;
+  return true;
+}
+
 }  // namespace torqlet

@@ -41,6 +41,9 @@ namespace {
 /// In world units.
 constexpr float kSellDistance = 0.15f;
 
+/// How often the buy button looks at the price again, which falls back when the day changes.
+constexpr float kPriceCheckSeconds = 1;
+
 /// What the buy button gives, and what it gives with the luck of the purchase upgrade.
 constexpr int kBoughtCarId = 1, kTierUpCarId = 2;
 
@@ -84,6 +87,8 @@ void GameUI::Init() {
   InitBoosts();
   UpdateRareBox();
   Refresh();
+  CancelInvoke("updatePurchaseCar");
+  InvokeRepeating("updatePurchaseCar", kPriceCheckSeconds, kPriceCheckSeconds, [this] { updatePurchaseCar(); });
   m_CheatButton->SetActive(Config::DEVELOPMENT());
 }
 

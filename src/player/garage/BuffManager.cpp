@@ -10,9 +10,14 @@
 
 namespace torqlet {
 
+BuffList BuffManager::ReadSavedBuffs() {
+  BuffList buffs;
+  LoadSavedList(Config::SAVE_BUFF_KEY, [&](const JSONObject& entry) { buffs.AddSaved(entry); });
+  return buffs;
+}
+
 void BuffManager::LoadBuffDatas() {
-  m_buffs = BuffList();
-  LoadSavedList(Config::SAVE_BUFF_KEY, [this](const JSONObject& entry) { m_buffs.AddSaved(entry); });
+  m_buffs = ReadSavedBuffs();
   if (m_buffs.AddMissing()) SaveBuffDatas();
 }
 

@@ -18,6 +18,8 @@ class BuffManager : public ZN_Singleton<BuffManager> {
  public:
   /// Upgrades that the save lacks are added at level 0, and saved.
   void LoadBuffDatas();
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
+  static BuffList ReadSavedBuffs();
   void SaveBuffDatas() const;
   std::string GetJsonSaveData() const { return m_buffs.GetJsonSaveData(); }
 

@@ -42,24 +42,33 @@ void CarBoxManager::LoadDatas() {
   LoadDropCarBoxTime();
 }
 
-void CarBoxManager::LoadCarBoxData() {
-  m_carBoxs.clear();
-  bool isAnyMisplaced = false;
+std::vector<std::shared_ptr<CarBox>> CarBoxManager::ReadSavedBoxes() {
+  std::vector<std::shared_ptr<CarBox>> boxes;
   LoadSavedList(Config::SAVE_CAR_BOX_KEY, [&](const JSONObject& entry) {
     auto box = std::make_shared<CarBox>(entry);
     if (!box->Data) throw std::invalid_argument("no such box");
+    boxes.push_back(std::move(box));
+  });
+  return boxes;
+}
+
+void CarBoxManager::LoadCarBoxData() {
+  m_carBoxs.clear();
+  bool isAnyMisplaced = false;
+  for (auto box : ReadSavedBoxes()) {
     if (IsInNormalGarage(*box) && std::ranges::count(m_carBoxs, box->SlotIndex, &CarBox::SlotIndex) == 0) {
       m_carBoxs.push_back(std::move(box));
     } else {
       Store(std::move(box));
       isAnyMisplaced = true;
     }
-  });
+  }
   if (isAnyMisplaced) SaveCarBoxData();
 }
 
 void CarBoxManager::LoadDropCarBoxTime() {
   m_dropCarBoxTime = LoadSavedTime(Config::SAVE_DROP_CAR_BOX_TIME_KEY, DateTime::Now());
+  PinToNow(m_dropCarBoxTime);
 }
 
 void CarBoxManager::SaveCarBoxData() const {
@@ -105,6 +114,7 @@ void CarBoxManager::Place(const std::shared_ptr<CarBox>& box) {
 }
 
 void CarBoxManager::DropBoxIfDue() {
+  if (PinToNow(m_dropCarBoxTime)) SaveDropCarBoxTime();
   if ((DateTime::Now() - m_dropCarBoxTime).TotalSeconds() < Config::DROP_CAR_BOX_NORMAL_TIME_SEC) return;
   if (CarManager::Instance().GetEmptySlot(GarageType::Normal, 0) < 0) return;
 

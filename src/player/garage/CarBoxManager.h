@@ -20,6 +20,8 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
  public:
   void LoadDatas();
   void LoadCarBoxData();
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
+  static std::vector<std::shared_ptr<CarBox>> ReadSavedBoxes();
   void LoadDropCarBoxTime();
   void SaveCarBoxData() const;
   void SaveDropCarBoxTime() const;

@@ -102,17 +102,28 @@ void PresentNewNormalResult(const std::shared_ptr<Car>& car) {
 
 }  // namespace
 
-void CarManager::LoadCarData() {
-  m_cars.clear();
-  CarList misplaced;
+std::optional<CarManager::CarList> CarManager::ReadSavedCars() {
+  CarList cars;
   const bool isSaved = LoadSavedList(Config::SAVE_CAR_KEY, [&](const JSONObject& entry) {
     auto car = std::make_shared<Car>(entry);
     if (!car->Data) throw std::invalid_argument("no such car");
+    if (car->isMended) KeepMendedSlice(Config::SAVE_CAR_KEY, "a grade out of range");
+    cars.push_back(std::move(car));
+  });
+  return isSaved ? std::optional(std::move(cars)) : std::nullopt;
+}
+
+void CarManager::LoadCarData() {
+  m_cars.clear();
+  CarList misplaced;
+  const std::optional<CarList> saved = ReadSavedCars();
+  const bool isSaved = saved.has_value();
+  for (const auto& car : saved.value_or(CarList())) {
     TQUtil::ReserveUniqueKey(car->UniqueKey);
     const std::vector<bool> taken = TakenSlots(car->Data->Type, car->Data->TeamID);
     const bool fits = car->SlotIndex >= 0 && car->SlotIndex < std::ssize(taken) && !taken[car->SlotIndex];
-    (fits ? m_cars : misplaced).push_back(std::move(car));
-  });
+    (fits ? m_cars : misplaced).push_back(car);
+  }
 
   for (const auto& car : misplaced) Rehouse(car);
   bool isRekeyed = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/Types.h"
@@ -21,6 +22,9 @@ class CarManager : public ZN_Singleton<CarManager> {
   /// A first run gets the starter car. A car whose slot is taken or does not exist is moved to a free one, or else to
   /// the overflow storage.
   void LoadCarData();
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial); none when there is nothing to go
+  /// on, as on a first run.
+  static std::optional<CarList> ReadSavedCars();
   void SaveCarData() const;
 
   /// In the order they were added.

@@ -11,10 +11,12 @@
 
 namespace torqlet {
 
+std::vector<std::shared_ptr<Character>> CharacterManager::ReadSavedCharacters() {
+  return ReadSavedRecords<Character>(Config::SAVE_CHARACTER_KEY, &Character::Data, "racer");
+}
+
 void CharacterManager::LoadCharacterData() {
-  LoadSavedRecords(
-      Config::SAVE_CHARACTER_KEY, m_characters,
-      [this](const Character& racer) { return racer.Data && !isCharacter(racer.Data->id); }, "racer");
+  m_characters = ReadSavedCharacters();
 }
 
 void CharacterManager::SaveCharacterData() const {

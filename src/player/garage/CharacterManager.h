@@ -15,6 +15,8 @@ struct TeamData;
 class CharacterManager : public ZN_Singleton<CharacterManager> {
  public:
   void LoadCharacterData();
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
+  static std::vector<std::shared_ptr<Character>> ReadSavedCharacters();
   void SaveCharacterData() const;
 
   const std::vector<std::shared_ptr<Character>>& Characters() const { return m_characters; }

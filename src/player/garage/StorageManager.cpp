@@ -21,14 +21,22 @@ bool HoldsAnything(const StorageData& entry) {
 
 }  // namespace
 
-void StorageManager::LoadStorageDatas() {
-  m_storageDatas.clear();
-  LoadSavedList(Config::SAVE_STORAGE_KEY, [this](const JSONObject& saved) {
+std::vector<std::shared_ptr<StorageData>> StorageManager::ReadSavedStorage() {
+  std::vector<std::shared_ptr<StorageData>> entries;
+  LoadSavedList(Config::SAVE_STORAGE_KEY, [&](const JSONObject& saved) {
     auto entry = std::make_shared<StorageData>(saved);
     if (!HoldsAnything(*entry)) throw std::invalid_argument("the entry holds nothing");
-    if (entry->car) TQUtil::ReserveUniqueKey(entry->car->UniqueKey);
-    m_storageDatas.push_back(std::move(entry));
+    if (entry->car && entry->car->isMended) KeepMendedSlice(Config::SAVE_STORAGE_KEY, "a grade out of range");
+    entries.push_back(std::move(entry));
   });
+  return entries;
+}
+
+void StorageManager::LoadStorageDatas() {
+  m_storageDatas = ReadSavedStorage();
+  for (const auto& entry : m_storageDatas) {
+    if (entry->car) TQUtil::ReserveUniqueKey(entry->car->UniqueKey);
+  }
 }
 
 void StorageManager::SaveStorageDatas() const {
@@ -54,17 +62,23 @@ void StorageManager::RemoveStorageData(const std::shared_ptr<StorageData>& data)
   MainScreen::Instance().RefreshSavedReward();
 }
 
-void StorageManager::LoadPlayCarData() {
-  m_playCarKeys.fill(kNoCar);
-  const JsonValue saved = JSONObject::Deserialize(Preferences::Instance().GetString(Config::SAVE_PLAY_CARS_KEY));
+StorageManager::PlayCars StorageManager::ReadSavedPlayCars() {
+  PlayCars playCars;
+  playCars.fill(kNoCar);
+  const JsonValue saved = JSONObject::Deserialize(SavedText(Config::SAVE_PLAY_CARS_KEY));
   const JsonList keys = saved.Items();
   bool isReadable = saved.As<JsonList>() != nullptr;
-  for (std::size_t i = 0; i < std::min(keys.size(), m_playCarKeys.size()); ++i) {
+  for (std::size_t i = 0; i < std::min(keys.size(), playCars.size()); ++i) {
     const auto key = keys[i].ToInt();
     isReadable &= key.has_value();
-    if (key && *key > kNoCar && std::ranges::count(m_playCarKeys, *key) == 0) m_playCarKeys[i] = *key;
+    if (key && *key > kNoCar && std::ranges::count(playCars, *key) == 0) playCars[i] = *key;
   }
   if (!isReadable) KeepDamagedSlice(Config::SAVE_PLAY_CARS_KEY, "not a list of keys");
+  return playCars;
+}
+
+void StorageManager::LoadPlayCarData() {
+  m_playCarKeys = ReadSavedPlayCars();
 }
 
 void StorageManager::SavePlayCarData() const {

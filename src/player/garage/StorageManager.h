@@ -13,10 +13,17 @@ class StorageData;
 /// Keeps the queue of won cars and boxes that found no free slot, and the keys of the cars on the track, so that the
 /// same cars race again when the main scene returns. Both are saved whenever they change.
 class StorageManager : public ZN_Singleton<StorageManager> {
+  static constexpr int kNoCar = -1;
+  static constexpr int kPlayCarEntries = 15;
+  using PlayCars = std::array<int, kPlayCarEntries>;
+
  public:
   StorageManager() { m_playCarKeys.fill(kNoCar); }
 
   void LoadStorageDatas();
+  /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
+  static std::vector<std::shared_ptr<StorageData>> ReadSavedStorage();
+  static PlayCars ReadSavedPlayCars();
   void SaveStorageDatas() const;
   const std::vector<std::shared_ptr<StorageData>>& StorageDatas() const { return m_storageDatas; }
   int GetStorageCount() const { return static_cast<int>(m_storageDatas.size()); }
@@ -34,13 +41,10 @@ class StorageManager : public ZN_Singleton<StorageManager> {
   void RemovePlayCar(const std::vector<int>& keys);
 
  private:
-  static constexpr int kNoCar = -1;
-  static constexpr int kPlayCarEntries = 15;
-
   void ReplaceFirstPlayCar(int from, int to);
 
   std::vector<std::shared_ptr<StorageData>> m_storageDatas;
-  std::array<int, kPlayCarEntries> m_playCarKeys;
+  PlayCars m_playCarKeys;
 };
 
 }  // namespace torqlet

@@ -10,10 +10,12 @@
 
 namespace torqlet {
 
+std::vector<std::shared_ptr<TeamBuff>> TeamBuffManager::ReadSavedTeamBuffs() {
+  return ReadSavedRecords<TeamBuff>(Config::SAVE_TEAM_BUFF_KEY, &TeamBuff::TeamData, "team");
+}
+
 void TeamBuffManager::LoadTeamBuffDatas() {
-  LoadSavedRecords(
-      Config::SAVE_TEAM_BUFF_KEY, m_teamBuffs,
-      [this](const TeamBuff& buff) { return buff.TeamData && !GetTeamBuff(buff.ID); }, "team");
+  m_teamBuffs = ReadSavedTeamBuffs();
   if (m_teamBuffs.size() == TeamTable::Datas().size()) return;
 
   for (const auto& team : TeamTable::Datas()) {

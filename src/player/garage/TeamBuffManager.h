@@ -15,6 +15,8 @@ class TeamBuffManager : public ZN_Singleton<TeamBuffManager> {
   /// Teams that the save lacks are added at level 0, and saved. Cars bind their team's buff when they are made, so this
   /// comes before any car is loaded.
   void LoadTeamBuffDatas();
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
+  static std::vector<std::shared_ptr<TeamBuff>> ReadSavedTeamBuffs();
   void SaveTeamBuffDatas() const;
 
   std::shared_ptr<TeamBuff> GetTeamBuff(int teamID) const;

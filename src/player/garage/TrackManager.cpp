@@ -22,10 +22,18 @@ void TrackManager::LoadDatas() {
   LoadSelectTrack();
 }
 
+std::vector<std::shared_ptr<Track>> TrackManager::ReadSavedTracks() {
+  return ReadSavedRecords<Track>(Config::SAVE_TRACK_KEY, &Track::Data, "track");
+}
+
+TrackTable::RowPtr TrackManager::ReadSavedSelectTrack() {
+  const auto row = TrackTable::GetData(SavedInt(Config::SAVE_SELECT_TRACK_KEY, kFirstTrackId));
+  if (!row) KeepDamagedSlice(Config::SAVE_SELECT_TRACK_KEY, "no such track");
+  return row;
+}
+
 void TrackManager::LoadTrackData() {
-  LoadSavedRecords(
-      Config::SAVE_TRACK_KEY, m_tracks, [this](const Track& track) { return track.Data && !GetTrack(track.Data->id); },
-      "track");
+  m_tracks = ReadSavedTracks();
   if (m_tracks.size() == TrackTable::Datas().size()) return;
 
   for (const auto& row : TrackTable::Datas()) {
@@ -35,13 +43,9 @@ void TrackManager::LoadTrackData() {
 }
 
 void TrackManager::LoadSelectTrack() {
-  const Preferences& store = Preferences::Instance();
-  m_selectTrack = GetTrack(store.GetInt(Config::SAVE_SELECT_TRACK_KEY, kFirstTrackId));
-  if (!m_selectTrack) {
-    KeepDamagedSlice(Config::SAVE_SELECT_TRACK_KEY, "no such track");
-    m_selectTrack = GetTrack(kFirstTrackId);
-  }
-  if (!store.HasKey(Config::SAVE_SELECT_TRACK_KEY)) SaveSelectTrack();
+  const auto row = ReadSavedSelectTrack();
+  m_selectTrack = GetTrack(row ? row->id : kFirstTrackId);
+  if (!Preferences::Instance().HasKey(Config::SAVE_SELECT_TRACK_KEY)) SaveSelectTrack();
 }
 
 void TrackManager::SaveTrackData() const {

@@ -27,6 +27,11 @@ class TrackManager : public ZN_Singleton<TrackManager> {
   /// Has the main screen enter that track. An unknown id changes nothing.
   void SelectTrack(int id);
 
+  /// The saved slices as their loaders read them, changing nothing else (see SliceTrial). The selection is none when
+  /// it names no track.
+  static std::vector<std::shared_ptr<Track>> ReadSavedTracks();
+  static TrackTable::RowPtr ReadSavedSelectTrack();
+
  private:
   void LoadTrackData();
   void LoadSelectTrack();

@@ -12,6 +12,10 @@ class AdvertisementStorageManager : public ZN_Singleton<AdvertisementStorageMana
 
   /// Starts the placement's cool-down and counts the video as watched.
   void WatchAd(int id, int addSec);
+
+ protected:
+  /// That of the quick merge, or of the shop row that offers the video.
+  std::optional<int> Length(int id) const override;
 };
 
 }  // namespace torqlet

@@ -7,11 +7,18 @@
 
 namespace torqlet {
 
+CoolDownStore::Ends CoolDownStore::ReadSaved(std::string_view key) {
+  Ends ends;
+  LoadSavedObject(key, [&](const JSONObject& saved, const std::string& id) {
+    ends.emplace_back(ParseNumber<int>(id).value(), DateTime::Parse(saved.GetString(id)).value());
+  });
+  return ends;
+}
+
 void CoolDownStore::LoadDatas() {
   m_dict.clear();
-  LoadSavedObject(m_key, [this](const JSONObject& saved, const std::string& id) {
-    Set(ParseNumber<int>(id).value(), DateTime::Parse(saved.GetString(id)).value());
-  });
+  for (const auto& [id, end] : ReadSaved(m_key)) Set(id, end);
+  for (auto& coolDown : m_dict) Settle(coolDown);
 }
 
 void CoolDownStore::SaveDatas() const {
@@ -22,7 +29,16 @@ void CoolDownStore::SaveDatas() const {
 
 DateTime CoolDownStore::GetDateTime(int id) const {
   const auto found = std::ranges::find(m_dict, id, &std::pair<int, DateTime>::first);
-  return found == m_dict.end() ? DateTime::MinValue() : found->second;
+  if (found == m_dict.end()) return DateTime::MinValue();
+  Settle(*found);
+  return found->second;
+}
+
+void CoolDownStore::Settle(std::pair<int, DateTime>& coolDown) const {
+  const std::optional<int> length = Length(coolDown.first);
+  if (!length) return;
+  DateTime start = coolDown.second.AddSeconds(-*length);
+  if (PinToNow(start)) coolDown.second = start.AddSeconds(*length);
 }
 
 void CoolDownStore::Start(int id, int seconds) {

@@ -19,6 +19,9 @@ class DestoryTimeStorageManager : public ZN_Singleton<DestoryTimeStorageManager>
   /// The saved text as it stands, for carrying across a wipe.
   std::string GetSaveDatas() const;
   void SetSaveDatas(std::string_view s);
+
+ protected:
+  std::optional<int> Length(int id) const override;
 };
 
 }  // namespace torqlet

@@ -35,14 +35,21 @@ void ShopStorageData::Purchase() {
   count = SaturatedSum(count, 1);
 }
 
-void ShopStorageManager::LoadDatas() {
-  m_dict.clear();
-  LoadSavedList(Config::SAVE_SHOP_STORAGE_KEY, [this](const JSONObject& entry) {
+ShopStorageManager::Records ShopStorageManager::ReadSaved() {
+  Records records;
+  LoadSavedList(Config::SAVE_SHOP_STORAGE_KEY, [&](const JSONObject& entry) {
     const int id = RequireInt(entry, "ID");
-    if (Find(id)) throw std::invalid_argument("repeated shop entry");
+    if (std::ranges::find(records, id, &Records::value_type::first) != records.end()) {
+      throw std::invalid_argument("repeated shop entry");
+    }
     const DateTime time = DateTime::Parse(entry.GetString("Time")).value_or(DateTime::MinValue());
-    m_dict.emplace_back(id, std::make_shared<ShopStorageData>(time, RequireCount(entry, "Count")));
+    records.emplace_back(id, std::make_shared<ShopStorageData>(time, RequireCount(entry, "Count")));
   });
+  return records;
+}
+
+void ShopStorageManager::LoadDatas() {
+  m_dict = ReadSaved();
 }
 
 void ShopStorageManager::SaveDatas() const {

@@ -25,6 +25,9 @@ struct ShopStorageData : Nullable {
 class ShopStorageManager : public ZN_Singleton<ShopStorageManager> {
  public:
   void LoadDatas();
+  using Records = std::vector<std::pair<int, std::shared_ptr<ShopStorageData>>>;
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
+  static Records ReadSaved();
   void SaveDatas() const;
 
   /// The entry may be bought now.
@@ -38,7 +41,7 @@ class ShopStorageManager : public ZN_Singleton<ShopStorageManager> {
   std::shared_ptr<ShopStorageData> Find(int id) const;
 
   /// By shop id, in the order first bought.
-  std::vector<std::pair<int, std::shared_ptr<ShopStorageData>>> m_dict;
+  Records m_dict;
 };
 
 }  // namespace torqlet

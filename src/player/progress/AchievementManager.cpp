@@ -11,13 +11,23 @@
 
 namespace torqlet {
 
-void AchievementManager::loadAchievements() {
-  m_achievements.clear();
-  const bool isSaved = LoadSavedList(Config::SAVE_ACHIEVEMENTS_KEY, [this](const JSONObject& entry) {
+std::optional<std::vector<std::shared_ptr<Achievement>>> AchievementManager::ReadSavedAchievements() {
+  std::vector<std::shared_ptr<Achievement>> achievements;
+  const bool isSaved = LoadSavedList(Config::SAVE_ACHIEVEMENTS_KEY, [&](const JSONObject& entry) {
     auto achievement = std::make_shared<Achievement>(entry);
-    if (IsListed(achievement->Data->id)) throw std::invalid_argument("repeated achievement");
-    m_achievements.push_back(std::move(achievement));
+    const int id = achievement->Data->id;
+    const bool isRepeated =
+        std::ranges::any_of(achievements, [id](const auto& earlier) { return earlier->Data->id == id; });
+    if (isRepeated) throw std::invalid_argument("repeated achievement");
+    achievements.push_back(std::move(achievement));
   });
+  return isSaved ? std::optional(std::move(achievements)) : std::nullopt;
+}
+
+void AchievementManager::loadAchievements() {
+  const auto saved = ReadSavedAchievements();
+  const bool isSaved = saved.has_value();
+  m_achievements = saved.value_or(std::vector<std::shared_ptr<Achievement>>());
   for (const auto& row : AchievementTable::Datas()) {
     if (!IsListed(row->id)) m_achievements.push_back(std::make_shared<Achievement>(row));
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/Types.h"
@@ -13,6 +14,9 @@ namespace torqlet {
 class AchievementManager : public ZN_Singleton<AchievementManager> {
  public:
   void loadAchievements();
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial); none when there is nothing to go
+  /// on.
+  static std::optional<std::vector<std::shared_ptr<Achievement>>> ReadSavedAchievements();
   void saveAchievements() const;
 
   const std::vector<std::shared_ptr<Achievement>>& Datas() const { return m_achievements; }

@@ -23,16 +23,21 @@ constexpr std::string_view kIdMember = "QuestCurrentID";
 
 }  // namespace
 
-void QuestManager::LoadQuests() {
-  const JSONObject saved(Preferences::Instance().GetString(Config::SAVE_QUEST_KEY));
+std::optional<QuestManager::SavedQuest> QuestManager::ReadSavedQuest() {
+  const JSONObject saved(SavedText(Config::SAVE_QUEST_KEY));
   const JsonValue* id = saved.Get(kIdMember);
   if (!saved.HasData() || (id && !id->ToInt())) {
     KeepDamagedSlice(Config::SAVE_QUEST_KEY, "not a quest");
-    Reset();
-    return;
+    return std::nullopt;
   }
-  m_currentQuestData = id ? QuestTable::GetData(*id->ToInt()) : nullptr;
-  m_currentValue = std::max(0, saved.GetInt(kValueMember));
+  return SavedQuest{id ? QuestTable::GetData(*id->ToInt()) : nullptr, std::max(0, saved.GetInt(kValueMember))};
+}
+
+void QuestManager::LoadQuests() {
+  const std::optional<SavedQuest> saved = ReadSavedQuest();
+  if (!saved) return Reset();
+  m_currentQuestData = saved->quest;
+  m_currentValue = saved->value;
 }
 
 void QuestManager::SaveQuests() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "data/Types.h"
 #include "framework/base/ZN_Singleton.h"
@@ -15,6 +16,12 @@ struct QuestData;
 class QuestManager : public ZN_Singleton<QuestManager> {
  public:
   void LoadQuests();
+  struct SavedQuest {
+    std::shared_ptr<const QuestData> quest;
+    int value = 0;
+  };
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial); none when it is damaged.
+  static std::optional<SavedQuest> ReadSavedQuest();
   void SaveQuests() const;
 
   /// None once the chain has ended.

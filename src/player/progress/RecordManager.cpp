@@ -35,24 +35,35 @@ void RecordManager::LoadDatas() {
   LoadCarPurchasePrice();
 }
 
-void RecordManager::LoadRecordDatas() {
-  m_dict.clear();
-  LoadSavedObject(Config::SAVE_RECORD_KEY, [this](const JSONObject& saved, const std::string& name) {
+RecordManager::Counters RecordManager::ReadSavedCounters() {
+  Counters counters;
+  LoadSavedObject(Config::SAVE_RECORD_KEY, [&](const JSONObject& saved, const std::string& name) {
     const int count = RequireCount(saved, name);
-    Counter(EnumFromName<RecordType>(name).value()) = count;
+    counters.emplace_back(EnumFromName<RecordType>(name).value(), count);
   });
+  return counters;
 }
 
-void RecordManager::LoadCollectCarDatas() {
-  m_collectCars.clear();
-  LoadSavedList(Config::SAVE_RECORD_CAR_COLLECT_KEY, [this](const JSONObject& saved) {
+std::vector<std::shared_ptr<Collect>> RecordManager::ReadSavedCollection() {
+  std::vector<std::shared_ptr<Collect>> book;
+  LoadSavedList(Config::SAVE_RECORD_CAR_COLLECT_KEY, [&](const JSONObject& saved) {
     auto entry = std::make_shared<Collect>();
     entry->ID = RequireInt(saved, "ID");
     entry->Value = saved.GetLong("Value");
     entry->IsGainReward = saved.GetInt("OnReward") == 1;
-    if (isCollectCar(entry->ID)) throw std::invalid_argument("repeated car");
-    m_collectCars.push_back(std::move(entry));
+    if (std::ranges::find(book, entry->ID, &Collect::ID) != book.end()) throw std::invalid_argument("repeated car");
+    book.push_back(std::move(entry));
   });
+  return book;
+}
+
+void RecordManager::LoadRecordDatas() {
+  m_dict.clear();
+  for (const auto& [type, count] : ReadSavedCounters()) Counter(type) = count;
+}
+
+void RecordManager::LoadCollectCarDatas() {
+  m_collectCars = ReadSavedCollection();
 }
 
 void RecordManager::LoadCarPurchasePrice() {
@@ -134,9 +145,13 @@ void RecordManager::PurchaseCar() {
   SaveTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY, m_carPurchaseDateTime);
 }
 
+int RecordManager::CarPurchasePrice() const {
+  if (m_carPurchaseDateTime.Date() >= DateTime::Today()) return m_carPurchasePrice;
+  return std::min(m_carPurchasePrice, ConfigTable::Get().ResetCarPurchasePrice);
+}
+
 void RecordManager::CheckCarPurchaseDate() {
-  if (m_carPurchaseDateTime.Date() >= DateTime::Today()) return;
-  m_carPurchasePrice = std::min(m_carPurchasePrice, ConfigTable::Get().ResetCarPurchasePrice);
+  m_carPurchasePrice = CarPurchasePrice();
 }
 
 }  // namespace torqlet

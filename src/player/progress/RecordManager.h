@@ -35,6 +35,10 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   void LoadDatas();
   void LoadRecordDatas();
   void LoadCollectCarDatas();
+  using Counters = std::vector<std::pair<RecordType, int>>;
+  /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
+  static Counters ReadSavedCounters();
+  static std::vector<std::shared_ptr<Collect>> ReadSavedCollection();
   void LoadCarPurchasePrice();
 
   void Add(RecordType type, int v);
@@ -53,7 +57,8 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   bool ValidRewardCollectCar(GarageType type) const;
   bool ValidRewardCollectCar() const;
 
-  int CarPurchasePrice() const { return m_carPurchasePrice; }
+  /// Already fallen back when the day has changed since the last purchase, also while the game runs over midnight.
+  int CarPurchasePrice() const;
   void SetCarPurchasePrice(int price) { m_carPurchasePrice = price; }
   /// Raises the price after a purchase that the caller has paid.
   void PurchaseCar();
@@ -63,7 +68,7 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   int& Counter(RecordType type);
 
   /// In the order they were first counted, which is the order they are saved in.
-  std::vector<std::pair<RecordType, int>> m_dict;
+  Counters m_dict;
   std::vector<std::shared_ptr<Collect>> m_collectCars;
   int m_carPurchasePrice = 0;
   DateTime m_carPurchaseDateTime;

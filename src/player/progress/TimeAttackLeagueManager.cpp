@@ -13,10 +13,16 @@
 
 namespace torqlet {
 
+std::vector<std::shared_ptr<TimeAttackLeagueStorage>> TimeAttackLeagueManager::ReadSavedLeague() {
+  std::vector<std::shared_ptr<TimeAttackLeagueStorage>> floors;
+  LoadSavedList(Config::SAVE_TIME_ATTACK_LEAGUE_KEY,
+                [&](const JSONObject& entry) { floors.push_back(std::make_shared<TimeAttackLeagueStorage>(entry)); });
+  return floors;
+}
+
 void TimeAttackLeagueManager::LoadTimeAttackData() {
   m_timeAttacks.clear();
-  LoadSavedList(Config::SAVE_TIME_ATTACK_LEAGUE_KEY,
-                [this](const JSONObject& entry) { Store(std::make_shared<TimeAttackLeagueStorage>(entry)); });
+  for (auto& floor : ReadSavedLeague()) Store(std::move(floor));
 }
 
 void TimeAttackLeagueManager::LoadLastEnterTime() {

@@ -16,6 +16,8 @@ namespace torqlet {
 class TimeAttackLeagueManager : public ZN_Singleton<TimeAttackLeagueManager> {
  public:
   void LoadTimeAttackData();
+  /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
+  static std::vector<std::shared_ptr<TimeAttackLeagueStorage>> ReadSavedLeague();
   /// Also runs CheckReset when a time is saved.
   void LoadLastEnterTime();
   void SaveTimeAttackData() const;

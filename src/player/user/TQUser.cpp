@@ -100,14 +100,19 @@ void TQUser::AddGarageSlot(GarageType type, int teamID, bool isFree) {
   AchievementManager::Instance().AddAchievementValue(AchievementType::GarageSlotPurchase, 1);
 }
 
+std::map<int, int> TQUser::ReadSavedRareSlots() {
+  std::map<int, int> counts;
+  LoadSavedObject(Config::SAVE_GARAGE_RARE_SLOT_KEY, [&](const JSONObject& saved, const std::string& team) {
+    counts.emplace(ParseNumber<int>(team).value(), std::min(RequireCount(saved, team), Config::MAX_GARAGE_SLOT_COUNT));
+  });
+  return counts;
+}
+
 void TQUser::LoadGarageSlot() {
   const auto withinLimit = [](int count) { return std::min(count, Config::MAX_GARAGE_SLOT_COUNT); };
   m_garageNormalSlotCount = withinLimit(LoadSavedCount(Config::SAVE_GARAGE_NORMAL_SLOT_KEY, kFirstNormalSlotCount));
 
-  m_garageRareSlotCounts.clear();
-  LoadSavedObject(Config::SAVE_GARAGE_RARE_SLOT_KEY, [&](const JSONObject& saved, const std::string& team) {
-    m_garageRareSlotCounts.emplace(ParseNumber<int>(team).value(), withinLimit(RequireCount(saved, team)));
-  });
+  m_garageRareSlotCounts = ReadSavedRareSlots();
 
   bool isTeamAdded = false;
   for (const auto& team : TeamTable::Datas()) {

@@ -79,6 +79,9 @@ class TQUser : public ZN_Singleton<TQUser> {
   /// Broadcasts nothing: the caller redraws the garage.
   void AddGarageSlot(GarageType type, int teamID, bool isFree);
   void LoadGarageSlot();
+  /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
+  static std::map<int, int> ReadSavedRareSlots();
+  static void ReadSavedAnalytics();
   void SaveGarageSlot() const;
 
   // Boosts. Set... ends the boost that many seconds from now; Add... extends a running one.
@@ -112,7 +115,8 @@ class TQUser : public ZN_Singleton<TQUser> {
 
   // Sponsor
 
-  DateTime LastSponsorGainRewardTime() const { return m_lastSponsorGainRewardTime; }
+  /// Never later than now.
+  DateTime LastSponsorGainRewardTime() const;
   bool ValidSponsor() const;
   /// Records that the reward is taken now.
   void SaveSponsorTime();
@@ -181,7 +185,8 @@ class TQUser : public ZN_Singleton<TQUser> {
   DateTime m_speedUpEndTime;
   DateTime m_doubleGoldBuffEndTime;
   DateTime m_quickMergeEndTime;
-  DateTime m_lastSponsorGainRewardTime;
+  /// Brought back to now when the clock is set back before it; see PinToNow.
+  mutable DateTime m_lastSponsorGainRewardTime;
   DateTime m_quitTime;
   float m_highGoldPerSec = 0;
   DateTime m_crossBannerTime;

@@ -107,8 +107,13 @@ void TQUser::SaveQuickMergeTime() const {
   SaveTime(Config::SAVE_QUICK_MERGE_KEY, m_quickMergeEndTime);
 }
 
+DateTime TQUser::LastSponsorGainRewardTime() const {
+  PinToNow(m_lastSponsorGainRewardTime);
+  return m_lastSponsorGainRewardTime;
+}
+
 bool TQUser::ValidSponsor() const {
-  return (DateTime::Now() - m_lastSponsorGainRewardTime).TotalSeconds() > Config::CONST_SPONSOR_INTERVAL_SEC;
+  return (DateTime::Now() - LastSponsorGainRewardTime()).TotalSeconds() > Config::CONST_SPONSOR_INTERVAL_SEC;
 }
 
 void TQUser::SaveSponsorTime() {
@@ -119,6 +124,7 @@ void TQUser::SaveSponsorTime() {
 void TQUser::LoadSponsorTime() {
   m_lastSponsorGainRewardTime =
       LoadSavedTime(Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY, m_lastSponsorGainRewardTime);
+  PinToNow(m_lastSponsorGainRewardTime);
 }
 
 void TQUser::SaveQuitTime() {

@@ -57,10 +57,7 @@ void LoadLimits() {
 }
 
 void LoadAnalytics() {
-  // The manager passes over damage in silence, so it is looked for here.
-  LoadSavedList(Config::SAVE_ANALYTICS_KEY, [](const JSONObject& entry) {
-    if (!AnalyticsData::FromSaveData(entry)) throw std::invalid_argument("not a counter");
-  });
+  TQUser::ReadSavedAnalytics();
   AnalyticsManager::Instance().LoadAnalyticsData();
 }
 
@@ -70,6 +67,13 @@ void ReportDailyLevel(int level) {
 }
 
 }  // namespace
+
+void TQUser::ReadSavedAnalytics() {
+  // The manager passes over damage in silence, so it is looked for here.
+  LoadSavedList(Config::SAVE_ANALYTICS_KEY, [](const JSONObject& entry) {
+    if (!AnalyticsData::FromSaveData(entry)) throw std::invalid_argument("not a counter");
+  });
+}
 
 void TQUser::LoadStaticDatas() {
   MainScreen::Instance().InitQuestBar();

@@ -1,16 +1,32 @@
 #include "player/util/Backup.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "data/SavedSlice.h"
+#include "data/records/Wealth.h"
 #include "data/tables/ConfigTable.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
+#include "player/garage/BuffManager.h"
+#include "player/garage/CarBoxManager.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/CharacterManager.h"
+#include "player/garage/StorageManager.h"
+#include "player/garage/TeamBuffManager.h"
+#include "player/garage/TrackManager.h"
 #include "player/limits/DestoryTimeStorageManager.h"
+#include "player/limits/ShopStorageManager.h"
+#include "player/progress/AchievementManager.h"
+#include "player/progress/QuestManager.h"
+#include "player/progress/RecordManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "player/user/TQUser.h"
 #include "ui/AlertManager.h"
 
@@ -20,11 +36,33 @@ namespace {
 /// Backups made by older versions lack the optional members.
 enum class Presence { Required, Optional };
 
+/// Reads the slice of a key as its loader does, within a SliceTrial.
+using SliceReader = void (*)(std::string_view key);
+
+void ReadCount(std::string_view key) {
+  LoadSavedCount(key);
+}
+void ReadTime(std::string_view key) {
+  LoadSavedTime(key);
+}
+void ReadAmount(std::string_view key) {
+  Wealth::ReadSavedAmount(key);
+}
+void ReadCoolDowns(std::string_view key) {
+  CoolDownStore::ReadSaved(key);
+}
+template <auto read>
+void Slice(std::string_view) {
+  read();
+}
+
 struct BackupMember {
   std::string_view key;
   /// What is sent for an absent key. Its type is the member's kind.
   Preferences::Value whenAbsent;
   Presence presence = Presence::Required;
+  /// None for a value that its owner takes as it comes.
+  SliceReader read = nullptr;
   std::string_view name = key;
 };
 
@@ -34,13 +72,13 @@ std::vector<BackupMember> Members() {
   using enum Presence;
   const std::string text;
   return {
-      {SAVE_UNIQUE_KEY, 0},
-      {SAVE_GARAGE_NORMAL_SLOT_KEY, TQUser::kFirstNormalSlotCount},
-      {SAVE_PLAYER_LEVEL_KEY, 0},
-      {SAVE_PLAYER_EXP_KEY, 0},
-      {SAVE_ATTENDANCE_INDEX_KEY, 0},
+      {SAVE_UNIQUE_KEY, 0, Required, ReadCount},
+      {SAVE_GARAGE_NORMAL_SLOT_KEY, TQUser::kFirstNormalSlotCount, Required, ReadCount},
+      {SAVE_PLAYER_LEVEL_KEY, 0, Required, ReadCount},
+      {SAVE_PLAYER_EXP_KEY, 0, Required, ReadCount},
+      {SAVE_ATTENDANCE_INDEX_KEY, 0, Required, ReadCount},
       {SAVE_EFFECT_ENABLED_KEY, 1},
-      {SAVE_CAR_PURCHASE_PRICE_KEY, ConfigTable::Get().BaseCarPurchasePrice},
+      {SAVE_CAR_PURCHASE_PRICE_KEY, ConfigTable::Get().BaseCarPurchasePrice, Required, ReadCount},
       {SAVE_INTRO_COMPLETE_KEY, 0},
       {SAVE_FIRST_ENTER_GAME_KEY, 0},
       {SAVE_FIRST_CAR_MERGE_KEY, 0},
@@ -48,12 +86,12 @@ std::vector<BackupMember> Members() {
       {FIREBASE_CLICK_BUTTON_UPGRADE, 0},
       {FIREBASE_CLICK_BUTTON_SPEED, 0},
       {FIREBASE_CLICK_BUTTON_SPON, 0},
-      {FIREBASE_CLICK_BUTTON_GARAGE_HIDE, 0, Required, "FIREBASE_CLICK_BUTTON_TRACK"},
-      {FIREBASE_CLICK_BUTTON_DROPDOWN_MENU, 0, Required, "FIREBASE_CLICK_BUTTON_OPTION"},
+      {FIREBASE_CLICK_BUTTON_GARAGE_HIDE, 0, Required, nullptr, "FIREBASE_CLICK_BUTTON_TRACK"},
+      {FIREBASE_CLICK_BUTTON_DROPDOWN_MENU, 0, Required, nullptr, "FIREBASE_CLICK_BUTTON_OPTION"},
       {FIREBASE_RACE_START, 0},
       {INDUCE_REVIEW_POPUP_KEY, 0, Optional},
       {DATA_SAVE_LOAD_INFO_POPUP_COUNT, 0, Optional},
-      {SAVE_TIME_ATTACK_LEAGUE_TICKET_RESET_KEY, 0, Optional},
+      {SAVE_TIME_ATTACK_LEAGUE_TICKET_RESET_KEY, 0, Optional, ReadCount},
       {SAVE_USE_FIRST_QUICK_MERGE_KEY, 0, Optional},
       {SAVE_MODIFY_HIGH_GOLD_PER_KEY, 0, Optional},
       {SAVE_TIME_ATTACK_HIGH_RANK_KEY, 0, Optional},
@@ -64,40 +102,40 @@ std::vector<BackupMember> Members() {
       {SAVE_PVP_OPEN_KEY, 0, Optional},
       {SAVE_PVP_ENTER_KEY, 0, Optional},
       {SAVE_GAIN_GOLD_PER_SEC, 0.f},
-      {SAVE_GOLD_KEY, text},
-      {SAVE_CASH_KEY, text},
-      {SAVE_TEAM_BADGE_KEY, text},
-      {SAVE_TIME_ATTACK_TICKET_KEY, text, Optional},
-      {SAVE_USE_TIME_ATTACK_TICKET_TIME_KEY, text, Optional},
-      {SAVE_PVP_TICKET_KEY, text, Optional},
-      {SAVE_USE_PVP_TICKET_TIME_KEY, text, Optional},
-      {SAVE_GEM_KEY, text, Optional},
-      {SAVE_CAR_KEY, text},
-      {SAVE_TRACK_KEY, text},
-      {SAVE_SELECT_TRACK_KEY, 1},
-      {SAVE_CAR_BOX_KEY, text},
-      {SAVE_STORAGE_KEY, text},
-      {SAVE_DROP_CAR_BOX_TIME_KEY, text},
-      {SAVE_GARAGE_RARE_SLOT_KEY, text},
-      {SAVE_CHARACTER_KEY, text},
-      {SAVE_SPEED_UP_KEY, text},
-      {SAVE_TEAM_BUFF_KEY, text},
-      {SAVE_BUFF_KEY, text},
-      {SAVE_DOUBLE_GOLD_BUFF_KEY, text},
-      {SAVE_RECORD_KEY, text},
-      {SAVE_RECORD_CAR_COLLECT_KEY, text},
-      {SAVE_QUEST_KEY, text},
-      {SAVE_QUICK_MERGE_KEY, text},
-      {SAVE_ACHIEVEMENTS_KEY, text},
-      {SAVE_ATTENDANCE_KEY, text},
-      {SAVE_QUIT_TIME_KEY, text},
-      {SAVE_ADVERTISEMENT_STORAGE_KEY, text},
-      {SAVE_PLAY_CARS_KEY, text},
-      {SAVE_SHOP_STORAGE_KEY, text},
-      {SAVE_TIME_ATTACK_LEAGUE_KEY, text, Optional},
-      {SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY, text, Optional},
+      {SAVE_GOLD_KEY, text, Required, ReadAmount},
+      {SAVE_CASH_KEY, text, Required, ReadAmount},
+      {SAVE_TEAM_BADGE_KEY, text, Required, Slice<&Wealth::ReadSavedTeamBadges>},
+      {SAVE_TIME_ATTACK_TICKET_KEY, text, Optional, ReadAmount},
+      {SAVE_USE_TIME_ATTACK_TICKET_TIME_KEY, text, Optional, ReadTime},
+      {SAVE_PVP_TICKET_KEY, text, Optional, ReadAmount},
+      {SAVE_USE_PVP_TICKET_TIME_KEY, text, Optional, ReadTime},
+      {SAVE_GEM_KEY, text, Optional, ReadAmount},
+      {SAVE_CAR_KEY, text, Required, Slice<&CarManager::ReadSavedCars>},
+      {SAVE_TRACK_KEY, text, Required, Slice<&TrackManager::ReadSavedTracks>},
+      {SAVE_SELECT_TRACK_KEY, 1, Required, Slice<&TrackManager::ReadSavedSelectTrack>},
+      {SAVE_CAR_BOX_KEY, text, Required, Slice<&CarBoxManager::ReadSavedBoxes>},
+      {SAVE_STORAGE_KEY, text, Required, Slice<&StorageManager::ReadSavedStorage>},
+      {SAVE_DROP_CAR_BOX_TIME_KEY, text, Required, ReadTime},
+      {SAVE_GARAGE_RARE_SLOT_KEY, text, Required, Slice<&TQUser::ReadSavedRareSlots>},
+      {SAVE_CHARACTER_KEY, text, Required, Slice<&CharacterManager::ReadSavedCharacters>},
+      {SAVE_SPEED_UP_KEY, text, Required, ReadTime},
+      {SAVE_TEAM_BUFF_KEY, text, Required, Slice<&TeamBuffManager::ReadSavedTeamBuffs>},
+      {SAVE_BUFF_KEY, text, Required, Slice<&BuffManager::ReadSavedBuffs>},
+      {SAVE_DOUBLE_GOLD_BUFF_KEY, text, Required, ReadTime},
+      {SAVE_RECORD_KEY, text, Required, Slice<&RecordManager::ReadSavedCounters>},
+      {SAVE_RECORD_CAR_COLLECT_KEY, text, Required, Slice<&RecordManager::ReadSavedCollection>},
+      {SAVE_QUEST_KEY, text, Required, Slice<&QuestManager::ReadSavedQuest>},
+      {SAVE_QUICK_MERGE_KEY, text, Required, ReadTime},
+      {SAVE_ACHIEVEMENTS_KEY, text, Required, Slice<&AchievementManager::ReadSavedAchievements>},
+      {SAVE_ATTENDANCE_KEY, text, Required, ReadTime},
+      {SAVE_QUIT_TIME_KEY, text, Required, ReadTime},
+      {SAVE_ADVERTISEMENT_STORAGE_KEY, text, Required, ReadCoolDowns},
+      {SAVE_PLAY_CARS_KEY, text, Required, Slice<&StorageManager::ReadSavedPlayCars>},
+      {SAVE_SHOP_STORAGE_KEY, text, Required, Slice<&ShopStorageManager::ReadSaved>},
+      {SAVE_TIME_ATTACK_LEAGUE_KEY, text, Optional, Slice<&TimeAttackLeagueManager::ReadSavedLeague>},
+      {SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY, text, Optional, ReadTime},
       {SAVE_TIME_ATTACK_DAILY_FIREBASE_ENTER_KEY, text, Optional},
-      {SAVE_ANALYTICS_KEY, text, Optional},
+      {SAVE_ANALYTICS_KEY, text, Optional, Slice<&TQUser::ReadSavedAnalytics>},
   };
 }
 
@@ -120,10 +158,35 @@ std::optional<Preferences::Value> RestoredValue(const BackupMember& member, cons
   return std::nullopt;
 }
 
-bool IsWholeBackup(const JSONObject& backup) {
-  return std::ranges::all_of(Members(), [&](const BackupMember& member) {
-    return member.presence == Presence::Optional || backup.Has(member.name);
-  });
+/// What the store holds of a backup once it is restored; none when a member that must be there is missing, or one is
+/// not of its kind.
+std::optional<Preferences::Values> RestoredValues(const JSONObject& backup) {
+  Preferences::Values values;
+  for (const BackupMember& member : Members()) {
+    const JsonValue* sent = backup.Get(member.name);
+    if (!sent) {
+      if (member.presence == Presence::Required) return std::nullopt;
+      continue;
+    }
+    const auto* text = sent->As<std::string>();
+    const bool isAbsent = text && text->empty() && std::holds_alternative<std::string>(member.whenAbsent);
+    if (isAbsent) continue;
+    auto value = RestoredValue(member, *sent);
+    if (!value) return std::nullopt;
+    values.emplace(member.key, std::move(*value));
+  }
+  return values;
+}
+
+/// Every slice reads as its loader will read it, with nothing set aside as damaged.
+bool ReadsCleanly(const Preferences::Values& values) {
+  SliceTrial trial(values);
+  for (const BackupMember& member : Members()) {
+    if (member.read) member.read(member.key);
+  }
+  if (trial.damaged.empty()) return true;
+  Log::Warning("The backup is not restored: {} would be set aside as damaged", fmt::join(trial.damaged, ", "));
+  return false;
 }
 
 /// Every key that the game in memory may still write. The name, the portrait and the device's settings stay open, as
@@ -156,16 +219,21 @@ void LoadBackupData(std::string_view json) {
 }
 
 bool RestoreBackup(std::string_view json) {
-  if (!IsWholeBackup(JSONObject(json))) return false;
+  const std::optional<Preferences::Values> restored = RestoredValues(JSONObject(json));
+  if (!restored || !ReadsCleanly(*restored)) return false;
 
   // All within one step, and so one commit: a crash leaves the old game or the restored one.
   auto& preferences = Preferences::Instance();
   auto& coolDowns = DestoryTimeStorageManager::Instance();
   const std::string savedCoolDowns = coolDowns.GetSaveDatas();
+  // The portrait is chosen once, where the nickname is first asked for, which a restore does not ask again.
+  const Preferences::Value* portrait = preferences.Find(Config::SAVE_PLAYER_CHARACTER_ID_KEY);
+  const std::optional<Preferences::Value> savedPortrait = portrait ? std::optional(*portrait) : std::nullopt;
   preferences.ThawKeys();
   preferences.DeleteAll();
   coolDowns.SetSaveDatas(savedCoolDowns);
-  LoadBackupData(json);
+  if (savedPortrait) preferences.Set(Config::SAVE_PLAYER_CHARACTER_ID_KEY, *savedPortrait);
+  for (const auto& [key, value] : *restored) preferences.Set(key, value);
   // Left absent, it would keep its value in memory, and the old game's absence would be paid for.
   if (!preferences.HasKey(Config::SAVE_QUIT_TIME_KEY)) SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::MinValue());
   FreezeSavedGame();
