@@ -239,6 +239,38 @@ TEST_F(SettingsScreen, TheChosenPortraitOutlivesARestore) {
   EXPECT_EQ(TQUser::Instance().PlayerCharacterID(), 4);
 }
 
+TEST_F(SettingsScreen, AGiftClaimedIntoSilenceIsPaidOnceThroughARestore) {
+  game->SkipToGarage();
+  OpenSettings();
+  BackUp();
+  PopupUI::HideAllPopup();
+  const auto diamonds = Wealth::Instance().Diamond();
+  game->DeviceClock().AdvanceSeconds(MessageManager::RELOAD_INTERVAL_SEC + 1);
+  game->Tap("GameUI.onClickMessage");
+  game->WaitForPopup(PopupType::MessagePopup);
+  const int gift = MessageManager::Instance().Messages().front()->RewardResult.Value;
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Mute;
+    game->Tap("MessageCell#0.onClick");
+    game->Wait(0.1);
+  }
+  ASSERT_EQ(Wealth::Instance().Diamond(), diamonds);
+  PopupUI::HideAllPopup();
+
+  OpenSettings();
+  Restore();
+  // Killed before the claim was heard of again.
+  Restart();
+  game->SkipToGarage();
+  game->Wait(0.1);
+  EXPECT_EQ(Wealth::Instance().Diamond(), diamonds + gift);
+  Restart();
+  game->SkipToGarage();
+  game->Wait(0.1);
+  EXPECT_EQ(Wealth::Instance().Diamond(), diamonds + gift);
+}
+
 }  // namespace
 
 }  // namespace torqlet

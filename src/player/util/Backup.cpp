@@ -226,13 +226,16 @@ bool RestoreBackup(std::string_view json) {
   auto& preferences = Preferences::Instance();
   auto& coolDowns = DestoryTimeStorageManager::Instance();
   const std::string savedCoolDowns = coolDowns.GetSaveDatas();
-  // The portrait is chosen once, where the nickname is first asked for, which a restore does not ask again.
-  const Preferences::Value* portrait = preferences.Find(Config::SAVE_PLAYER_CHARACTER_ID_KEY);
-  const std::optional<Preferences::Value> savedPortrait = portrait ? std::optional(*portrait) : std::nullopt;
+  // The portrait is chosen once, where the nickname is first asked for, which a restore does not ask again. A claim
+  // still waiting for its answer was committed by the server, whatever game the player goes back to.
+  std::vector<std::pair<std::string_view, Preferences::Value>> kept;
+  for (const std::string_view key : {Config::SAVE_PLAYER_CHARACTER_ID_KEY, Config::SAVE_GIFT_CLAIMS_KEY}) {
+    if (const Preferences::Value* value = preferences.Find(key)) kept.emplace_back(key, *value);
+  }
   preferences.ThawKeys();
   preferences.DeleteAll();
   coolDowns.SetSaveDatas(savedCoolDowns);
-  if (savedPortrait) preferences.Set(Config::SAVE_PLAYER_CHARACTER_ID_KEY, *savedPortrait);
+  for (const auto& [key, value] : kept) preferences.Set(key, value);
   for (const auto& [key, value] : *restored) preferences.Set(key, value);
   // Left absent, it would keep its value in memory, and the old game's absence would be paid for.
   if (!preferences.HasKey(Config::SAVE_QUIT_TIME_KEY)) SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::MinValue());
