@@ -9,6 +9,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "framework/Config.h"
 #include "framework/formats/JSONObject.h"
+#include "framework/lang/LangPack.h"
 #include "game/hud/GameUI.h"
 #include "game/widgets/BuffThumbnailCell.h"
 #include "player/garage/CarBoxManager.h"
@@ -240,6 +241,31 @@ TEST_F(HudTest, ACountdownOfAnHourOrMoreShowsTheHours) {
   EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "1:00:06");
   game->Wait(10);
   EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "59:56");
+}
+
+TEST_F(HudTest, ACountdownOfDaysShowsTheDaysAndHoursAndFitsInEveryLanguage) {
+  // As long as the double gold of a clock that was set back weeks.
+  TQUser::Instance().AddDoubleGoldBuffTime(40 * 86400 + 2 * 3600 + 57);
+  game->Step();
+  const struct {
+    LangType language;
+    const char* shown;
+  } cases[] = {{LangType::ENG, "40d 3h"},
+               {LangType::KOR, "40일 3시간"},
+               {LangType::GER, "40 T. 3 Std."},
+               {LangType::THA, "40 วัน 3 ชม."}};
+  for (const auto& [language, shown] : cases) {
+    LangPack::ChangeLangType(language);
+    game->Step();
+    EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), shown) << EnumName(language);
+  }
+  for (int language = 0; language < kLanguageCount; ++language) {
+    LangPack::ChangeLangType(static_cast<LangType>(language));
+    game->Step();
+  }
+  TQUser::Instance().SetDoubleGoldBuffTime(86400 - 1);
+  game->Step();
+  EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "23:59:59") << "the last day in hours";
 }
 
 TEST_F(HudTest, TheSponsorTakesNoTapsUntilItsIntervalHasPassed) {

@@ -5,8 +5,13 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/LangPack.h"
 
 namespace torqlet {
+
+namespace {
+constexpr std::int64_t kHoursADay = 24;
+}  // namespace
 
 TQ_DESCRIBE(TimerUI, described) {
   described.Add<&TimerUI::m_label>("m_timerLabel");
@@ -104,7 +109,11 @@ void TimerUI::ShowTime() {
     case TextType::HHMM:
       return Write(Format(format("{0:D2}:{1:D2}"), hours, left.Minutes()));
     case TextType::MMSS:
-      // An hour or more would otherwise read as the minutes within the hour.
+      // An hour or more would otherwise read as the minutes within the hour, and days of it as too many digits.
+      if (hours >= kHoursADay && m_format.empty()) {
+        const auto wholeHours = static_cast<std::int64_t>(std::ceil(left.TotalHours()));
+        return Write(LangPack::Format("TimerDaysHours", wholeHours / kHoursADay, wholeHours % kHoursADay));
+      }
       if (hours > 0 && m_format.empty()) {
         return Write(Format("{0}:{1:D2}:{2:D2}", hours, left.Minutes(), left.Seconds()));
       }
