@@ -15,8 +15,8 @@ struct TlsFiles {
   std::filesystem::path key;
 };
 
-/// Puts a GameServer on the network. Every connection has a thread of its own, so a slow one holds up no other. One host
-/// may keep only a few connections open, and the large bodies being received share a budget, so that no client can
+/// Puts a GameServer on the network. Every connection has a thread of its own, so a slow one holds up no other. One
+/// host may keep only a few connections open, and the large bodies being received share a budget, so that no client can
 /// crowd out the others or fill the memory.
 class HttpServer {
  public:
