@@ -244,6 +244,13 @@ TEST_F(HudTest, ACountdownOfAnHourOrMoreShowsTheHours) {
 }
 
 TEST_F(HudTest, ACountdownOfDaysShowsTheDaysAndHoursAndFitsInEveryLanguage) {
+  // Each language draws the countdown once, so that one that does not fit is a problem; German comes last.
+  const auto showInEveryLanguage = [this] {
+    for (int language = 0; language < kLanguageCount; ++language) {
+      LangPack::ChangeLangType(static_cast<LangType>(language));
+      game->Step();
+    }
+  };
   // As long as the double gold of a clock that was set back weeks.
   TQUser::Instance().AddDoubleGoldBuffTime(40 * 86400 + 2 * 3600 + 57);
   game->Step();
@@ -259,10 +266,10 @@ TEST_F(HudTest, ACountdownOfDaysShowsTheDaysAndHoursAndFitsInEveryLanguage) {
     game->Step();
     EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), shown) << EnumName(language);
   }
-  for (int language = 0; language < kLanguageCount; ++language) {
-    LangPack::ChangeLangType(static_cast<LangType>(language));
-    game->Step();
-  }
+  showInEveryLanguage();
+  TQUser::Instance().SetDoubleGoldBuffTime(400 * 86400 - 1);
+  showInEveryLanguage();
+  EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "400 T.") << "only days once there are a hundred";
   TQUser::Instance().SetDoubleGoldBuffTime(86400 - 1);
   game->Step();
   EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "23:59:59") << "the last day in hours";
