@@ -243,12 +243,13 @@ TEST_F(HudTest, ACountdownOfAnHourOrMoreShowsTheHours) {
   EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "59:56");
 }
 
-TEST_F(HudTest, ACountdownOfDaysShowsTheDaysAndHoursAndFitsInEveryLanguage) {
+TEST_F(HudTest, ACountdownOfDaysShowsTheDaysAndFitsInEveryLanguage) {
   // Each language draws the countdown once, so that one that does not fit is a problem; German comes last.
   const auto showInEveryLanguage = [this] {
     for (int language = 0; language < kLanguageCount; ++language) {
       LangPack::ChangeLangType(static_cast<LangType>(language));
       game->Step();
+      Select("GoldBuffThumbnailCell.m_timerUI").Get<Label>()->Check();
     }
   };
   // As long as the double gold of a clock that was set back weeks.
@@ -257,19 +258,16 @@ TEST_F(HudTest, ACountdownOfDaysShowsTheDaysAndHoursAndFitsInEveryLanguage) {
   const struct {
     LangType language;
     const char* shown;
-  } cases[] = {{LangType::ENG, "40d 3h"},
-               {LangType::KOR, "40일 3시간"},
-               {LangType::GER, "40 T. 3 Std."},
-               {LangType::THA, "40 วัน 3 ชม."}};
+  } cases[] = {{LangType::ENG, "40d"}, {LangType::KOR, "40일"}, {LangType::GER, "40 T."}, {LangType::THA, "40 วัน"}};
   for (const auto& [language, shown] : cases) {
     LangPack::ChangeLangType(language);
     game->Step();
     EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), shown) << EnumName(language);
   }
   showInEveryLanguage();
-  TQUser::Instance().SetDoubleGoldBuffTime(400 * 86400 - 1);
+  TQUser::Instance().SetDoubleGoldBuffTime(999 * 86400 + 1);
   showInEveryLanguage();
-  EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "400 T.") << "only days once there are a hundred";
+  EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "999 T.");
   TQUser::Instance().SetDoubleGoldBuffTime(86400 - 1);
   game->Step();
   EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "23:59:59") << "the last day in hours";

@@ -11,8 +11,6 @@ namespace torqlet {
 
 namespace {
 constexpr std::int64_t kHoursADay = 24;
-/// From here on the hours take more room than they are worth.
-constexpr std::int64_t kDaysWithoutHours = 100;
 }  // namespace
 
 TQ_DESCRIBE(TimerUI, described) {
@@ -113,11 +111,8 @@ void TimerUI::ShowTime() {
     case TextType::MMSS:
       // An hour or more would otherwise read as the minutes within the hour, and days of it as too many digits.
       if (hours >= kHoursADay && m_format.empty()) {
-        const auto wholeHours = static_cast<std::int64_t>(std::ceil(left.TotalHours()));
-        const std::int64_t days = wholeHours / kHoursADay;
-        if (days >= kDaysWithoutHours)
-          return Write(LangPack::Format("TimerDays", (wholeHours + kHoursADay - 1) / kHoursADay));
-        return Write(LangPack::Format("TimerDaysHours", days, wholeHours % kHoursADay));
+        // Whole days, as a calendar counts them: hours would not fit beside them in every language.
+        return Write(LangPack::Format("TimerDays", hours / kHoursADay));
       }
       if (hours > 0 && m_format.empty()) {
         return Write(Format("{0}:{1:D2}:{2:D2}", hours, left.Minutes(), left.Seconds()));

@@ -23,7 +23,7 @@ class TimerUI : public LabelDriver {
   /// What a plain value counts by: the device clock, which goes on in the background, or the game's steps.
   TQ_NESTED_ENUM(Mode, Real, Game);
   /// Each part wraps as on a clock: HHMM shows 90100 seconds as 25:01. MMSS shows the hours in front once there is
-  /// one, as 1:01:40.
+  /// one, as 1:01:40, and from a day on only the whole days, in the player's language ("3d").
   TQ_NESTED_ENUM(TextType, HHMMSS, HHMM, MMSS, SS);
   /// Takes the seconds of this step and gives the seconds left.
   using TimeDelegate = std::function<std::int64_t(float)>;
