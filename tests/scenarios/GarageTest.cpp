@@ -2,6 +2,7 @@
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
 #include "data/tables/ConfigTable.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "framework/Config.h"
 #include "game/garage/GarageLayout.h"
@@ -110,10 +111,10 @@ TEST_F(GarageTest, ThePriceFallsBackAtMidnightWhileTheGameRuns) {
   game->Tap(kBuy);
   const int risen = records.CarPurchasePrice();
   ASSERT_GT(risen, fallen * 5);
-  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), std::to_string(risen));
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), Format("{0:#,##0}", risen));
 
   game->Wait(12);
-  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), std::to_string(fallen));
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), Format("{0:#,##0}", fallen));
   wallet.AddGold(fallen);
   const std::int64_t gold = wallet.Gold();
   game->Tap(kBuy);

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "framework/lang/LangPack.h"
 #include "tests/ui/widgets/WidgetTest.h"
 #include "ui/widgets/text/ShortNumber.h"
 #include "ui/widgets/text/TimerUI.h"
@@ -26,10 +28,16 @@ TEST(ShortNumberTest, NeverShowsMoreThanThereIs) {
 TEST_F(TextWidgetsTest, ATimerShowsEachPartAsAClockWould) {
   auto& timer = Make<TimerUI>(R"(<label component="TimerUI"/>)");
   using enum TimerUI::TextType;
-  for (const auto& [type, text] : {std::pair{HHMMSS, "25:01:40"}, {HHMM, "25:01"}, {MMSS, "25:01:40"}, {SS, "40"}}) {
+  const std::string aDay = LangPack::Format("TimerDays", 1);
+  for (const auto& [type, seconds, text] : {std::tuple{HHMMSS, 90100, "25:01:40"},
+                                            {HHMM, 90100, "25:01"},
+                                            {MMSS, 90100, aDay.c_str()},
+                                            {MMSS, 3700, "1:01:40"},
+                                            {MMSS, 100, "01:40"},
+                                            {SS, 90100, "40"}}) {
     timer.setTextType(type);
-    timer.Restart(DateTime::Now().AddSeconds(90100));
-    EXPECT_EQ(Shown(), text);
+    timer.Restart(DateTime::Now().AddSeconds(seconds));
+    EXPECT_EQ(Shown(), text) << seconds;
   }
   timer.SetStringFormat("{0}s");
   timer.startTimer(90.f, 2);
