@@ -73,6 +73,15 @@ class Opening : public Scenario {
     EXPECT_EQ(game->Text("TitleUI.TouchObject"), LangPack::Get("TitleTouchToStart"));
   }
 
+  /// Once the server lets players in again, a tap asks it and finds the way open, and the next tap goes in.
+  void ExpectInOnceOpen(const server::GameStatus& status) {
+    SetStatus(status);
+    TapTitle();
+    ExpectReady();
+    TapTitle();
+    EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
+  }
+
   std::multiset<std::string, std::less<>> m_asked;
   std::set<std::string_view> m_down, m_refused;
   /// Data folders of other games than the first.
@@ -187,11 +196,7 @@ TEST_F(Opening, WithoutAnUpdateLinkTheTitleSaysWhereTheNewVersionIs) {
   TapTitle();
   ExpectHeldBack(LangPack::Format("TitleStatusOutdatedNoLink", "1.0.10"));
 
-  SetStatus({.lowestVersion = "1.0.1"});
-  TapTitle();
-  ExpectReady();
-  TapTitle();
-  EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
+  ExpectInOnceOpen({.lowestVersion = "1.0.1"});
 }
 
 TEST_F(Opening, MaintenanceKeepsEveryoneOutUntilItEnds) {
@@ -205,11 +210,7 @@ TEST_F(Opening, MaintenanceKeepsEveryoneOutUntilItEnds) {
   game->Tap("CommonYesNoPopup.OnClickOK");
   EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
 
-  SetStatus({.lowestVersion = "1.0.0"});
-  TapTitle();
-  ExpectReady();
-  TapTitle();
-  EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
+  ExpectInOnceOpen({.lowestVersion = "1.0.0"});
 }
 
 TEST_F(Opening, ARefusedStatusSaysSoAndATapAsksAgain) {
