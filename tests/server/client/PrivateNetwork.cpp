@@ -1,0 +1,48 @@
+#include "tests/server/client/PrivateNetwork.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/core/DataFolder.h"
+
+namespace torqlet::server {
+namespace {
+
+constexpr const char* kMarker = "TORQLET_PRIVATE_NETWORK";
+
+}  // namespace
+
+bool InPrivateNetwork() {
+  return std::getenv(kMarker) != nullptr;
+}
+
+std::optional<CommandResult> RunInPrivateNetwork(const std::vector<std::string>& arguments, std::string& refusal) {
+  const CommandResult trial = RunCommand({"unshare", "-rn", "true"});
+  if (trial.status != 0) {
+    refusal = "unshare -rn is not allowed here: " + trial.output;
+    return std::nullopt;
+  }
+  std::vector<std::string> command{"unshare", "-rn", "env", std::string(kMarker) + "=1",
+                                   std::filesystem::read_symlink("/proc/self/exe")};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return RunCommand(command);
+}
+
+void AddLoopbackAddresses(const std::vector<std::string>& addresses) {
+  const DataFolder folder;
+  const auto batch = folder / "addresses";
+  {
+    std::ofstream commands(batch);
+    commands << "link set lo up\n";
+    for (const std::string& address : addresses) {
+      const bool isIpv6 = address.find(':') != address.npos;
+      commands << (isIpv6 ? "addr add " + address + "/128 dev lo nodad\n" : "addr add " + address + "/32 dev lo\n");
+    }
+  }
+  const CommandResult result = RunCommand({"ip", "-batch", batch});
+  if (result.status != 0) throw std::runtime_error("The addresses cannot be put on lo: " + result.output);
+}
+
+}  // namespace torqlet::server
