@@ -52,13 +52,13 @@ TEST_F(NicknameTest, NamesThatHideDisguiseOrSpillAreRefusedAndRealOnesKeptAsType
       "Bob\u0378",                                                            // unassigned
       "A\u0301\u0302\u0303\u0304",                                            // four accents on one letter
       "A\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301",  // spills into the next row
-      "\u1FAF\u0301\u0301\u0301",                                            // three accents and three more inside
+      "\u1FAF\u0301\u0301\u0301",                                             // three accents and three more inside
       "A\u0489\u0489\u0489\u0489",                                            // enclosing marks
       "A\u0301\uA671\u0302\u0303",                                            // an enclosing mark among accents
-      "\U00016FE4",                                                          // a filler
-      "\U0001D159",                                                          // a note head without a note
-      "\u0301\u0302\u0303",                                                  // marks on nothing
-      "\u0301 \u0302",                                                       // and a space between them
+      "\U00016FE4",                                                           // a filler
+      "\U0001D159",                                                           // a note head without a note
+      "\u0301\u0302\u0303",                                                   // marks on nothing
+      "\u0301 \u0302",                                                        // and a space between them
   };
   for (const char* name : refused) {
     EXPECT_THAT(ann.RefusalOf("/user/setName", {{"nickName", name}}), Is(Code::BadNickname)) << name;

@@ -1,5 +1,6 @@
 #include "tests/server/client/PrivateNetwork.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,22 +13,39 @@ namespace {
 
 constexpr const char* kMarker = "TORQLET_PRIVATE_NETWORK";
 
+std::vector<std::string> CommandInPrivateNetwork(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"unshare", "-rn", "env", std::string(kMarker) + "=1",
+                                   std::filesystem::read_symlink("/proc/self/exe")};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
 }  // namespace
 
 bool InPrivateNetwork() {
   return std::getenv(kMarker) != nullptr;
 }
 
-std::optional<CommandResult> RunInPrivateNetwork(const std::vector<std::string>& arguments, std::string& refusal) {
+std::optional<std::string> PrivateNetworkRefusal() {
   const CommandResult trial = RunCommand({"unshare", "-rn", "true"});
-  if (trial.status != 0) {
-    refusal = "unshare -rn is not allowed here: " + trial.output;
+  if (trial.status == 0) return std::nullopt;
+  return "unshare -rn is not allowed here: " + trial.output;
+}
+
+void BecomeInPrivateNetwork(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command = CommandInPrivateNetwork(arguments);
+  std::vector<char*> words;
+  for (std::string& word : command) words.push_back(word.data());
+  words.push_back(nullptr);
+  execvp(words[0], words.data());
+}
+
+std::optional<CommandResult> RunInPrivateNetwork(const std::vector<std::string>& arguments, std::string& refusal) {
+  if (const auto why = PrivateNetworkRefusal()) {
+    refusal = *why;
     return std::nullopt;
   }
-  std::vector<std::string> command{"unshare", "-rn", "env", std::string(kMarker) + "=1",
-                                   std::filesystem::read_symlink("/proc/self/exe")};
-  command.insert(command.end(), arguments.begin(), arguments.end());
-  return RunCommand(command);
+  return RunCommand(CommandInPrivateNetwork(arguments));
 }
 
 void AddLoopbackAddresses(const std::vector<std::string>& addresses) {
