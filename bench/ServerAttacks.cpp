@@ -41,7 +41,7 @@ constexpr std::size_t kDeckBytes = 900;
 constexpr std::size_t kMegabyte = 1024 * 1024;
 /// A full backup of the game, and the largest that fits in a request.
 constexpr std::size_t kBystanderBackup = 534'000;
-constexpr std::size_t kLargestBackup = 760'000;
+constexpr std::size_t kLargestBackup = 700'000;
 constexpr const char* kBystander = "127.0.0.2";
 constexpr const char* kNewcomer = "127.0.0.3";
 constexpr auto kPatience = 2s;
@@ -227,7 +227,8 @@ std::string Outcome(const BareClient& client, const Response& response) {
   }
 }
 
-/// The well-behaved player: rounds of what the game asks when it opens its screens, and a full backup every fifth.
+/// The well-behaved player: rounds of what the game asks when it opens its screens, each on a new connection as after a
+/// pause, and a full backup every fifth.
 class Bystander {
  public:
   struct Run {
@@ -235,7 +236,8 @@ class Bystander {
     Tally replies;
   };
 
-  Bystander(int port, const std::string& caFile) : m_player(Client(kBystander, port, caFile)) {
+  Bystander(int port, const std::string& caFile)
+      : m_player(Client(kBystander, port, caFile)), m_port(port), m_caFile(caFile) {
     m_player.LogIn("bystander");
     // On a full database this finds room only where the server lets a backup take the place of another.
     m_player.RefusalOf("/user/dataBackup", {{"data", std::string(kBystanderBackup, 'b')}});
@@ -244,6 +246,7 @@ class Bystander {
   void Play(SteadyClock::duration span, Run& run) {
     const auto end = SteadyClock::now() + span;
     for (int round = 0; SteadyClock::now() < end && round < 100'000; ++round) {
+      m_player.transport = Client(kBystander, m_port, m_caFile);
       Post("/game/status", Json::object(), run);
       Post("/leaderboard/get",
            {{"leaderboardId", 1}, {"rankRangeMin", 1}, {"rankRangeMax", 100}, {"uid", m_player.uid}}, run);
@@ -263,6 +266,8 @@ class Bystander {
   }
 
   BareClient m_player;
+  int m_port;
+  std::string m_caFile;
 };
 
 double Percentile(std::vector<double> values, double share) {
@@ -556,7 +561,7 @@ class Stage {
 std::string Summary(const Attack& attack, const Bystander::Run& calm, const Bystander::Run& attacked, std::size_t peak,
                     std::size_t after) {
   const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
-  const int answered = attacked.replies.Total() - attacked.replies.Count("no reply");
+  const int answered = attacked.replies.Count("ok") + attacked.replies.Count("backup ok");
   return fmt::format("{:<50}{:>7.2f}{:>8.2f}{:>6.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}", attack.name, calmMedian,
                      attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
                      Percentile(attacked.milliseconds, 0.99), answered, attacked.replies.Total(), peak / kMegabyte,
@@ -653,7 +658,7 @@ void PlayAll(std::chrono::seconds seconds, const std::string& only) {
   }
   fmt::print(
       "\nThe bystander without and with each attack (ms), its replies under attack, and the server's memory (MB)\n");
-  fmt::print("{:<50}{:>7}{:>8}{:>7}{:>8}{:>9}{:>15}{:>6}{:>7}\n", "attack", "p50", "p50", "", "p99", "p99", "answered",
+  fmt::print("{:<50}{:>7}{:>8}{:>7}{:>8}{:>9}{:>15}{:>6}{:>7}\n", "attack", "p50", "p50", "", "p99", "p99", "ok of all",
              "peak", "after");
   for (const std::string& line : table) fmt::print("{}\n", line);
 }
