@@ -39,9 +39,9 @@ constexpr int kPlayers = 100'000;
 constexpr int kBoards = 5;
 constexpr std::size_t kDeckBytes = 900;
 constexpr std::size_t kMegabyte = 1024 * 1024;
-/// A full backup of the game, and the largest that fits in a request.
+/// A full backup of the game, and about the largest that fits in a request, whose envelope makes it 16/9 as long.
 constexpr std::size_t kBystanderBackup = 534'000;
-constexpr std::size_t kLargestBackup = 700'000;
+constexpr std::size_t kLargestBackup = 580'000;
 constexpr const char* kBystander = "127.0.0.2";
 constexpr const char* kNewcomer = "127.0.0.3";
 constexpr auto kPatience = 2s;

@@ -65,7 +65,8 @@ bool IsAllowed(std::string_view name) {
     // A precomposed letter carries the marks that it decomposes into.
     std::array<utf8proc_int32_t, kLongestDecomposition> parts{};
     const auto count = utf8proc_decompose_char(character, parts.data(), parts.size(), UTF8PROC_DECOMPOSE, nullptr);
-    for (const utf8proc_int32_t part : std::span(parts).first(static_cast<std::size_t>(std::max(count, 0L)))) {
+    for (const utf8proc_int32_t part :
+         std::span(parts).first(static_cast<std::size_t>(std::clamp(count, 0L, kLongestDecomposition)))) {
       const utf8proc_category_t category = utf8proc_category(part);
       marksInARow = IsMark(category) ? marksInARow + 1 : 0;
       if (marksInARow > kMostMarksInARow) return false;

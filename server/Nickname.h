@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-/// What a nickname may be. It stands on the boards beside others, so it must show as the letters it is made of: nothing
-/// hidden, nothing that turns the text around or spills out of its row, and no two names that look alike.
+/// What a nickname may be. It stands on the boards beside others, so it must show as the letters it is made of:
+/// something drawn and nothing hidden, nothing that turns the text around or spills out of its row, and no two names
+/// that differ only in their form or letter case.
 namespace torqlet::server::Nickname {
 
 /// Valid UTF-8 of 1 to 12 characters, each of them assigned and visible or a plain space between words, with at least
