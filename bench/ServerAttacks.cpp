@@ -562,7 +562,7 @@ std::string Summary(const Attack& attack, const Bystander::Run& calm, const Byst
                     std::size_t after) {
   const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
   const int answered = attacked.replies.Count("ok") + attacked.replies.Count("backup ok");
-  return fmt::format("{:<50}{:>7.2f}{:>8.2f}{:>6.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}", attack.name, calmMedian,
+  return fmt::format("{:<50}{:>7.2f}{:>9.2f}{:>8.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}", attack.name, calmMedian,
                      attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
                      Percentile(attacked.milliseconds, 0.99), answered, attacked.replies.Total(), peak / kMegabyte,
                      after / kMegabyte);
@@ -658,7 +658,7 @@ void PlayAll(std::chrono::seconds seconds, const std::string& only) {
   }
   fmt::print(
       "\nThe bystander without and with each attack (ms), its replies under attack, and the server's memory (MB)\n");
-  fmt::print("{:<50}{:>7}{:>8}{:>7}{:>8}{:>9}{:>15}{:>6}{:>7}\n", "attack", "p50", "p50", "", "p99", "p99", "ok of all",
+  fmt::print("{:<50}{:>7}{:>9}{:>9}{:>8}{:>9}{:>15}{:>6}{:>7}\n", "attack", "p50", "p50", "", "p99", "p99", "ok of all",
              "peak", "after");
   for (const std::string& line : table) fmt::print("{}\n", line);
 }
