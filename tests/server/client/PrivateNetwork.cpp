@@ -27,9 +27,13 @@ bool InPrivateNetwork() {
 }
 
 std::optional<std::string> PrivateNetworkRefusal() {
-  const CommandResult trial = RunCommand({"unshare", "-rn", "true"});
-  if (trial.status == 0) return std::nullopt;
-  return "unshare -rn is not allowed here: " + trial.output;
+  try {
+    const CommandResult trial = RunCommand({"unshare", "-rn", "true"});
+    if (trial.status == 0) return std::nullopt;
+    return "unshare -rn is not allowed here: " + trial.output;
+  } catch (const std::runtime_error& error) {
+    return std::string("unshare cannot be run here: ") + error.what();
+  }
 }
 
 void BecomeInPrivateNetwork(const std::vector<std::string>& arguments) {
