@@ -1,7 +1,6 @@
 // Loads a real torqlet-server on the loopback interface with a mix of every kind of request, and prints the throughput
 // and the latencies. Each connection sends its next request as soon as the last is answered.
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +10,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Random.h"
 #include "tests/server/client/HttpTransport.h"
+#include "tests/server/client/Population.h"
 #include "tests/server/client/ServerProcess.h"
 
 namespace torqlet::server {
@@ -23,24 +23,6 @@ constexpr int kBoards = 5;
 constexpr int kPlayersPerConnection = 100;
 constexpr std::size_t kDeckBytes = 900;
 constexpr std::size_t kBackupBytes = 8000;
-
-/// Every player has a name, a deck, a place in the week's ranking and a score on every leaderboard.
-void Populate(const std::string& file, int players) {
-  if (RunCommand({ServerProgram(), "status", "--db", file}).status != 0) throw std::runtime_error("No database");
-  SQLite::Database(file, SQLite::OPEN_READWRITE)
-      .exec(fmt::format(R"(
-          BEGIN;
-          WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {0})
-            INSERT INTO players (uid, nickname, nickname_key, device_hash, label, token_hash, trophies)
-            SELECT 'player-' || i, 'Racer' || i, 'racer' || i, hex(randomblob(32)), hex(randomblob(9)), hex(randomblob(32)),
-                   50 * (abs(random()) % 21 + abs(random()) % 21) FROM n;
-          INSERT INTO decks SELECT id, hex(randomblob({1} / 2)) FROM players;
-          WITH RECURSIVE b(board) AS (SELECT -2 UNION ALL SELECT board + 1 FROM b WHERE board < {2})
-            INSERT INTO scores SELECT board, id, iif(board < 0, trophies, abs(random()) % 100000), id
-            FROM b, players WHERE board != 0;
-          COMMIT;)",
-                        players, kDeckBytes, kBoards));
-}
 
 /// One connection, on which a crowd of players take turns to play a session each.
 class Crowd {
@@ -108,7 +90,7 @@ void PrintRow(const std::string& name, std::vector<double> milliseconds, double 
 void Measure(int players, int connections, int seconds, bool tls) {
   const DataFolder folder;
   const std::string file = folder / "server.db", certificate = folder / "cert.pem", key = folder / "key.pem";
-  Populate(file, players);
+  Populate(file, players, kBoards, kDeckBytes);
   // All the crowds come from one address, as players behind one router do, and each of their players is new to it.
   const std::string settings = folder / "settings.json";
   WriteFileAtomically(

@@ -2,8 +2,11 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <span>
 
 namespace torqlet::server::Nickname {
 namespace {
@@ -11,11 +14,20 @@ namespace {
 constexpr int kLongest = 12;
 constexpr int kMostMarksInARow = 3;
 constexpr utf8proc_int32_t kSpace = 0x20;
-/// Drawn as nothing, though a letter by its category.
+/// Drawn as nothing, though a letter or a symbol by their categories.
 constexpr utf8proc_int32_t kBlankBraille = 0x2800;
+constexpr utf8proc_int32_t kNullNotehead = 0x1D159;
+/// Longer than any canonical decomposition.
+constexpr utf8proc_ssize_t kLongestDecomposition = 8;
 
 bool IsMark(utf8proc_category_t category) {
   return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC || category == UTF8PROC_CATEGORY_ME;
+}
+
+/// A letter, digit, punctuation or symbol, which draws something of its own rather than on another.
+bool IsBase(utf8proc_category_t category) {
+  return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) ||
+         (category >= UTF8PROC_CATEGORY_ND && category <= UTF8PROC_CATEGORY_SO);
 }
 
 /// Controls, formatting (which the bidirectional controls are), line breaks, private use, noncharacters and what is not
@@ -34,7 +46,7 @@ bool IsShown(utf8proc_int32_t character) {
     case UTF8PROC_CATEGORY_ZS:
       return character == kSpace;
     default:
-      return !property.ignorable && character != kBlankBraille;
+      return !property.ignorable && character != kBlankBraille && character != kNullNotehead;
   }
 }
 
@@ -45,15 +57,24 @@ bool IsAllowed(std::string_view name) {
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(name.data());
   int characters = 0;
   int marksInARow = 0;
+  bool drawsSomething = false;
   for (std::size_t at = 0; at < name.size();) {
     utf8proc_int32_t character = 0;
     const auto length = utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(name.size() - at), &character);
     if (length <= 0 || ++characters > kLongest || !IsShown(character)) return false;
-    marksInARow = IsMark(utf8proc_category(character)) ? marksInARow + 1 : 0;
-    if (marksInARow > kMostMarksInARow) return false;
+    // A precomposed letter carries the marks that it decomposes into.
+    std::array<utf8proc_int32_t, kLongestDecomposition> parts{};
+    const auto count = utf8proc_decompose_char(character, parts.data(), parts.size(), UTF8PROC_DECOMPOSE, nullptr);
+    for (const utf8proc_int32_t part :
+         std::span(parts).first(static_cast<std::size_t>(std::clamp(count, 0L, kLongestDecomposition)))) {
+      const utf8proc_category_t category = utf8proc_category(part);
+      marksInARow = IsMark(category) ? marksInARow + 1 : 0;
+      if (marksInARow > kMostMarksInARow) return false;
+      drawsSomething = drawsSomething || IsBase(category);
+    }
     at += static_cast<std::size_t>(length);
   }
-  return true;
+  return drawsSomething;
 }
 
 std::string Key(std::string_view name) {

@@ -27,7 +27,7 @@ std::string UidOf(PlayerId player) {
 }
 
 PlayerId Register(Call& call, const std::string& deviceId) {
-  call.newPlayers.Take(call.host, call.now);
+  call.newPlayers.Take(call.host, call.now, call.undo);
   call.database.Run("INSERT INTO players (device_hash, label, trophies) VALUES (?, ?, ?)", HashSecret(deviceId),
                     UserLabel(deviceId), Pvp::kStartingTrophies);
   const PlayerId player = call.database.LastInsertedId();

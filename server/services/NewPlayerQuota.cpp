@@ -11,7 +11,7 @@ constexpr Timestamp kPeriod = Milliseconds(std::chrono::hours(1));
 
 }  // namespace
 
-void NewPlayerQuota::Take(std::string_view host, Timestamp now) {
+void NewPlayerQuota::Take(std::string_view host, Timestamp now, UndoLog& undo) {
   if (host.empty()) return;
   if (now - m_lastSweep >= kPeriod) ForgetBefore(now - kPeriod);
   std::deque<Timestamp>& made = m_made[std::string(host)];
@@ -20,6 +20,9 @@ void NewPlayerQuota::Take(std::string_view host, Timestamp now) {
     throw Refusal(Code::TooManyNewPlayers, "too many new players from one address; try again in an hour");
   }
   made.push_back(now);
+  undo.Add([this, key = std::string(host)] {
+    if (const auto known = m_made.find(key); known != m_made.end() && !known->second.empty()) known->second.pop_back();
+  });
 }
 
 void NewPlayerQuota::ForgetBefore(Timestamp start) {

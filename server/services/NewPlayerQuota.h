@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "server/Types.h"
+#include "server/storage/UndoLog.h"
 
 namespace torqlet::server {
 
@@ -16,8 +17,8 @@ class NewPlayerQuota {
   explicit NewPlayerQuota(int perHour) : m_perHour(perHour) {}
 
   /// Counts a new player made from `host` at `now`, or throws a Refusal when that host has made its share. An empty
-  /// host, the game's own process, has no limit.
-  void Take(std::string_view host, Timestamp now);
+  /// host, the game's own process, has no limit. A transaction that is refused later gives the player back by `undo`.
+  void Take(std::string_view host, Timestamp now, UndoLog& undo);
 
  private:
   void ForgetBefore(Timestamp start);

@@ -26,6 +26,8 @@ constexpr std::size_t kMostConnections = 1000;
 /// Enough for the players behind one home router; a host that opens more cannot crowd out the others.
 constexpr int kMostConnectionsOfAHost = 32;
 constexpr auto kPauseWhenFull = 20ms;
+/// Of an IPv6 address, the bytes that name its host.
+constexpr std::size_t kHostPrefixBytes = 7;
 /// A body up to this size needs no share of the budget: the number of connections bounds what such bodies take.
 constexpr std::size_t kSmallBody = 64 * 1024;
 /// What the larger bodies that are being received and served may take together.
@@ -52,7 +54,8 @@ void Answer(httplib::Response& response, Response answer) {
   response.set_header("Content-Type", "application/octet-stream");
 }
 
-/// The machine at the other end, by which its connections are counted. A host on IPv6 has a whole /64 network.
+/// The machine at the other end, by which its connections and new players are counted. A host on IPv6 is the /56 that a
+/// home is given at the least, so that the many /64 networks of one home are one host.
 std::string HostOf(const sockaddr_storage& peer) {
   std::array<char, INET6_ADDRSTRLEN> text{};
   if (peer.ss_family == AF_INET) {
@@ -64,9 +67,9 @@ std::string HostOf(const sockaddr_storage& peer) {
     inet_ntop(AF_INET, &address.s6_addr[12], text.data(), text.size());
     return text.data();
   }
-  std::fill(std::begin(address.s6_addr) + 8, std::end(address.s6_addr), 0);
+  std::fill(std::begin(address.s6_addr) + kHostPrefixBytes, std::end(address.s6_addr), 0);
   inet_ntop(AF_INET6, &address, text.data(), text.size());
-  return fmt::format("{}/64", text.data());
+  return fmt::format("{}/{}", text.data(), kHostPrefixBytes * 8);
 }
 
 /// Bytes that all connections share, taken for as long as a share lives.

@@ -33,8 +33,7 @@ const Standing* Boards::Find(BoardId board, PlayerId player) {
 
 void Boards::Put(BoardId board, const Standing& standing) {
   EraseFromMemory(board, standing.player);
-  std::vector<Standing>& sorted = Sorted(board);
-  sorted.insert(std::lower_bound(sorted.begin(), sorted.end(), standing, kIsAhead), standing);
+  InsertInMemory(board, standing);
   m_database.Run("REPLACE INTO scores VALUES (?, ?, ?, ?)", board, standing.player, standing.score, standing.reachedAt);
 }
 
@@ -44,14 +43,39 @@ void Boards::Remove(BoardId board, PlayerId player) {
 }
 
 void Boards::Forget() {
-  ++m_revision;
   m_sorted.clear();
+  // What is loaded after this may hold the transaction's other changes to the table.
+  m_undo.Add([this] { m_sorted.clear(); });
 }
 
 void Boards::EraseFromMemory(BoardId board, PlayerId player) {
-  ++m_revision;
-  std::vector<Standing>& sorted = Sorted(board);
-  if (const Standing* old = Find(board, player)) sorted.erase(sorted.begin() + (old - sorted.data()));
+  Sorted(board);
+  const Standing* old = Find(board, player);
+  if (!old) return;
+  const Standing erased = *old;
+  Erase(board, erased);
+  m_undo.Add([this, board, erased] { Insert(board, erased); });
+}
+
+void Boards::InsertInMemory(BoardId board, const Standing& standing) {
+  Sorted(board);
+  Insert(board, standing);
+  m_undo.Add([this, board, standing] { Erase(board, standing); });
+}
+
+void Boards::Erase(BoardId board, const Standing& standing) {
+  const auto known = m_sorted.find(board);
+  if (known == m_sorted.end()) return;
+  std::vector<Standing>& sorted = known->second;
+  const auto at = std::lower_bound(sorted.begin(), sorted.end(), standing, kIsAhead);
+  if (at != sorted.end() && at->player == standing.player) sorted.erase(at);
+}
+
+void Boards::Insert(BoardId board, const Standing& standing) {
+  const auto known = m_sorted.find(board);
+  if (known == m_sorted.end()) return;
+  std::vector<Standing>& sorted = known->second;
+  sorted.insert(std::lower_bound(sorted.begin(), sorted.end(), standing, kIsAhead), standing);
 }
 
 std::vector<Standing>& Boards::Sorted(BoardId board) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/Types.h"
+#include "server/storage/UndoLog.h"
 
 namespace torqlet::server {
 
@@ -29,10 +30,11 @@ struct Standing {
 /// Players in the order of their scores: the highest first, and of equal ones the one reached first.
 ///
 /// SQLite finds a rank only by counting every row above it, so each board in use is also kept sorted in memory, where a
-/// rank is a binary search. What these functions return lasts until the next change.
+/// rank is a binary search. What these functions return lasts until the next change. Each change to memory adds its
+/// undoing to the log, so that a refused transaction leaves the boards as they were.
 class Boards {
  public:
-  explicit Boards(Database& database) : m_database(database) {}
+  Boards(Database& database, UndoLog& undo) : m_database(database), m_undo(undo) {}
 
   std::span<const Standing> All(BoardId board);
   /// Those whose score is from `low` to `high`, both included.
@@ -45,16 +47,18 @@ class Boards {
 
   /// Drops the copies in memory. Needed after the "scores" table has changed in any other way.
   void Forget();
-  /// Grows with every change to a board.
-  std::size_t Revision() const { return m_revision; }
 
  private:
   std::vector<Standing>& Sorted(BoardId board);
   void EraseFromMemory(BoardId board, PlayerId player);
+  void InsertInMemory(BoardId board, const Standing& standing);
+  /// Only from the copies that are in memory, which an undoing may find dropped.
+  void Erase(BoardId board, const Standing& standing);
+  void Insert(BoardId board, const Standing& standing);
 
   Database& m_database;
+  UndoLog& m_undo;
   std::map<BoardId, std::vector<Standing>> m_sorted;
-  std::size_t m_revision = 0;
 };
 
 }  // namespace torqlet::server

@@ -21,18 +21,18 @@ void Store::Transact(const std::function<void(Transaction&)>& work) {
 
 void Store::TransactHere(const std::function<void(Transaction&)>& work) {
   m_database.Run("BEGIN IMMEDIATE");
-  const std::size_t revision = m_boards.Revision();
   try {
     // The version moves only when another process has committed.
     const auto version = m_database.QueryInteger("PRAGMA data_version");
     if (std::exchange(m_dataVersion, version) != version) m_boards.Forget();
 
-    Transaction transaction{m_database, m_boards, Now()};
+    Transaction transaction{m_database, m_boards, Now(), m_undo};
     work(transaction);
     m_database.Run("COMMIT");
+    m_undo.Clear();
   } catch (...) {
     m_database.RollBack();
-    if (m_boards.Revision() != revision) m_boards.Forget();
+    m_undo.Undo();
     throw;
   }
 }

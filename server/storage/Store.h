@@ -13,11 +13,13 @@ namespace torqlet::server {
 
 class Worker;
 
-/// What the work inside one transaction may touch, and the moment at which all of it happens.
+/// What the work inside one transaction may touch, and the moment at which all of it happens. Whatever else it changes
+/// in memory adds its undoing to `undo`.
 struct Transaction {
   Database& database;
   Boards& boards;
   Timestamp now;
+  UndoLog& undo;
 };
 
 /// Everything the server remembers, reached only through transactions. Other processes may use the same file
@@ -30,7 +32,8 @@ class Store {
   /// From now on any thread may call, and the transactions run on a thread of their own.
   void ShareBetweenThreads();
 
-  /// Runs `work` and commits all that it did. When it throws, nothing is changed and the exception passes on.
+  /// Runs `work` and commits all that it did. When it throws, nothing is changed, in the database or in memory, and the
+  /// exception passes on.
   void Transact(const std::function<void(Transaction&)>& work);
 
   Timestamp Now() const { return m_clock(); }
@@ -39,7 +42,8 @@ class Store {
   void TransactHere(const std::function<void(Transaction&)>& work);
 
   Database m_database;
-  Boards m_boards{m_database};
+  UndoLog m_undo;
+  Boards m_boards{m_database, m_undo};
   TimeSource m_clock;
   std::optional<std::int64_t> m_dataVersion;
   std::unique_ptr<Worker> m_worker;

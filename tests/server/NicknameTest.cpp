@@ -52,11 +52,26 @@ TEST_F(NicknameTest, NamesThatHideDisguiseOrSpillAreRefusedAndRealOnesKeptAsType
       "Bob\u0378",                                                            // unassigned
       "A\u0301\u0302\u0303\u0304",                                            // four accents on one letter
       "A\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301",  // spills into the next row
+      "\u1FAF\u0301\u0301\u0301",                                             // three accents and three more inside
+      "A\u0489\u0489\u0489\u0489",                                            // enclosing marks
+      "A\u0301\uA671\u0302\u0303",                                            // an enclosing mark among accents
+      "\U00016FE4",                                                           // a filler
+      "\U0001D159",                                                           // a note head without a note
+      "\u0301\u0302\u0303",                                                   // marks on nothing
+      "\u0301 \u0302",                                                        // and a space between them
   };
   for (const char* name : refused) {
     EXPECT_THAT(ann.RefusalOf("/user/setName", {{"nickName", name}}), Is(Code::BadNickname)) << name;
   }
   EXPECT_EQ(ann.Ask("/user/getName")["nickName"], "Ann");
+
+  const std::string invalid[] = {"B\xFFob", "Bo\xC3", "\xC0\xAF", "\xED\xA0\x80", R"(B\ud800ob)", R"(\udfff)"};
+  for (const std::string& name : invalid) {
+    const std::string request = ann.common.dump();
+    const std::string body = request.substr(0, request.size() - 1) + R"(,"nickName":")" + name + "\"}";
+    const Json reply = Json::parse(ann.Open(ann.transport("/user/setName", ann.Seal(body)).body));
+    EXPECT_THAT(reply.value("code", 0), Is(Code::BadRequest)) << testing::PrintToString(name);
+  }
 
   const char* const kept[] = {
       "D'Arcy",
@@ -72,6 +87,10 @@ TEST_F(NicknameTest, NamesThatHideDisguiseOrSpillAreRefusedAndRealOnesKeptAsType
       "ليلى",
       "Zoe\u0308",
       "A\u0301\u0302\u0303",
+      "\u1FAF",
+      "\u1F0F\u0301",
+      "A\u20DD",
+      "\u0301A",
       "Jo Ann",
       "ann",
   };
@@ -92,6 +111,12 @@ TEST_F(NicknameTest, NamesThatLookTheSameAreOneName) {
   EXPECT_EQ(bob.Ask("/user/setName", {{"nickName", "ＢＯＢ"}})["nickName"], "ＢＯＢ")
       << "a player's own name is free to them";
   EXPECT_THAT(ann.RefusalOf("/user/setName", {{"nickName", "Bob"}}), Is(Code::NicknameTaken));
+
+  // Only what the key folds is one name: letters of other scripts and letters that are merely alike are others.
+  Join("Alice");
+  for (const char* name : {"Воb", "B0b", "AIice"}) {
+    EXPECT_EQ(Join("Cy").Ask("/user/setName", {{"nickName", name}})["nickName"], name) << name;
+  }
 }
 
 class StoredNicknameTest : public ServerTest {

@@ -57,8 +57,11 @@ std::string ServerProgram() {
   return ProgramFolder() / "torqlet-server";
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options) {
-  std::vector<std::string> command{ServerProgram(), "serve", "--db", database, "--listen", "127.0.0.1:0"};
+ServerProcess::ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options,
+                             const std::string& host) {
+  const bool isIpv6 = host.find(':') != host.npos;
+  std::vector<std::string> command{ServerProgram(), "serve",    "--db",
+                                   database,        "--listen", (isIpv6 ? "[" + host + "]" : host) + ":0"};
   if (std::ranges::find(options, "--settings") == options.end()) {
     command.insert(command.end(), {"--settings", ProgramFolder() / "assets/settings.json"});
   }

@@ -18,12 +18,13 @@ CommandResult RunCommand(const std::vector<std::string>& command);
 
 std::string ServerProgram();
 
-/// The real `torqlet-server serve` on a free loopback port, with the default settings unless the options name a file of
-/// settings. Killed with this object.
+/// The real `torqlet-server serve` on a free port of `host`, 127.0.0.1 unless another is given, with the default
+/// settings unless the options name a file of settings. Killed with this object.
 class ServerProcess {
  public:
   /// Returns once it listens; throws when it does not.
-  explicit ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options = {});
+  explicit ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options = {},
+                         const std::string& host = "127.0.0.1");
   ~ServerProcess();
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;

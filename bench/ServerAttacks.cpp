@@ -1,0 +1,695 @@
+// Plays attacks from a hostile network on a real torqlet-server, each while a well-behaved player goes on playing from
+// another address, and prints for each what the player saw against the same server without the attack, the replies
+// that the attack got and the server's memory. It runs in a network namespace of its own (`unshare -rn`), where the
+// loopback device carries many hosts: 127.0.1.x for IPv4 ones, and the /64s of the /56 2001:db8:0:100::/56 for one
+// home. It reports and asserts nothing; every loop ends by its count or by the attack's time.
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/DataFolder.h"
+#include "tests/server/client/BareClient.h"
+#include "tests/server/client/HttpTransport.h"
+#include "tests/server/client/Population.h"
+#include "tests/server/client/PrivateNetwork.h"
+#include "tests/server/client/ServerProcess.h"
+
+namespace torqlet::server {
+namespace {
+
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kPlayers = 100'000;
+constexpr int kBoards = 5;
+constexpr std::size_t kDeckBytes = 900;
+constexpr std::size_t kMegabyte = 1024 * 1024;
+/// A full backup of the game, and about the largest that fits in a request, whose envelope makes it 16/9 as long.
+constexpr std::size_t kBystanderBackup = 534'000;
+constexpr std::size_t kLargestBackup = 580'000;
+constexpr const char* kBystander = "127.0.0.2";
+constexpr const char* kNewcomer = "127.0.0.3";
+constexpr auto kPatience = 2s;
+constexpr auto kSettle = 2s;
+constexpr auto kAfterwards = 3s;
+
+/// The IPv4 hosts of the attacks.
+std::string Host(int number) {
+  return fmt::format("127.0.1.{}", number + 1);
+}
+
+/// The /64s of one home's /56.
+std::string HomeNetwork(int number) {
+  return fmt::format("2001:db8:0:1{:02x}::1", number);
+}
+
+double Milliseconds(SteadyClock::duration span) {
+  return std::chrono::duration<double, std::milli>(span).count();
+}
+
+/// How many replies of each kind came back.
+class Tally {
+ public:
+  void Add(const std::string& kind, int count = 1) {
+    const std::scoped_lock lock(m_mutex);
+    m_counts[kind] += count;
+  }
+  int Count(const std::string& kind) const {
+    const std::scoped_lock lock(m_mutex);
+    const auto known = m_counts.find(kind);
+    return known == m_counts.end() ? 0 : known->second;
+  }
+  int Total() const {
+    const std::scoped_lock lock(m_mutex);
+    int total = 0;
+    for (const auto& [kind, count] : m_counts) total += count;
+    return total;
+  }
+  std::string Text() const {
+    const std::scoped_lock lock(m_mutex);
+    std::string text;
+    for (const auto& [kind, count] : m_counts) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", count, kind);
+    return text.empty() ? "none" : text;
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  std::map<std::string, int> m_counts;
+};
+
+std::string KindOfStatus(int status) {
+  return status == 0 ? "no reply" : fmt::format("HTTP {}", status);
+}
+
+/// A connection from the address `from` to the server's port that sends exactly what it is told, over TLS when a
+/// context is given; `handshake` false leaves the TLS handshake to the caller. It gives up on a silent server.
+class Wire {
+ public:
+  Wire(const std::string& from, int port, SSL_CTX* tls, bool handshake = true)
+      : m_socket(socket(from.find(':') == from.npos ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const timeval patience{std::chrono::seconds(kPatience).count(), 0};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    if (from.find(':') == from.npos) {
+      sockaddr_in local{AF_INET, 0, {}}, server{AF_INET, htons(static_cast<std::uint16_t>(port)), {}};
+      inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+      inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+      m_open = bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+               connect(m_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    } else {
+      sockaddr_in6 local{}, server{};
+      local.sin6_family = server.sin6_family = AF_INET6;
+      inet_pton(AF_INET6, from.c_str(), &local.sin6_addr);
+      server.sin6_addr = in6addr_loopback;
+      server.sin6_port = htons(static_cast<std::uint16_t>(port));
+      m_open = bind(m_socket, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0 &&
+               connect(m_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
+    }
+    if (tls && handshake && m_open) {
+      m_tls.reset(SSL_new(tls));
+      SSL_set_fd(m_tls.get(), m_socket);
+      m_open = SSL_connect(m_tls.get()) == 1;
+    }
+  }
+  ~Wire() { close(m_socket); }
+  Wire(const Wire&) = delete;
+  Wire& operator=(const Wire&) = delete;
+
+  bool Open() const { return m_open && m_writable; }
+
+  /// False when the server stops taking the bytes; a reply that it sent first can still be read.
+  bool Send(std::string_view bytes) {
+    while (Open() && !bytes.empty()) {
+      const auto sent = m_tls ? SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size()))
+                              : send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      m_writable = sent > 0;
+      if (sent > 0) bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return Open();
+  }
+
+  /// The status of the next reply, read whole; 0 when the connection ends or stays silent.
+  int Reply() {
+    std::size_t end = std::string::npos;
+    while (m_open) {
+      const auto head = m_buffer.find("\r\n\r\n");
+      if (head != std::string::npos && end == std::string::npos) {
+        const auto length = m_buffer.find("Content-Length: ");
+        end = head + 4 + (length != std::string::npos && length < head ? std::stoul(m_buffer.substr(length + 16)) : 0);
+      }
+      if (end != std::string::npos && m_buffer.size() >= end) {
+        const int status = std::atoi(m_buffer.substr(9, 3).c_str());
+        m_buffer.erase(0, end);
+        return status;
+      }
+      char bytes[16384];
+      const auto got = m_tls ? SSL_read(m_tls.get(), bytes, sizeof bytes) : recv(m_socket, bytes, sizeof bytes, 0);
+      m_open = got > 0;
+      if (got > 0) m_buffer.append(bytes, static_cast<std::size_t>(got));
+    }
+    return 0;
+  }
+
+  /// Without waiting: true when the server has ended the connection.
+  bool Ended() {
+    pollfd watched{m_socket, POLLIN, 0};
+    if (!m_open || poll(&watched, 1, 0) <= 0) return !m_open;
+    char byte = 0;
+    m_open = recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+    return !m_open;
+  }
+
+ private:
+  int m_socket;
+  std::unique_ptr<SSL, decltype(&SSL_free)> m_tls{nullptr, SSL_free};
+  bool m_open = false;
+  bool m_writable = true;
+  std::string m_buffer;
+};
+
+/// The first bytes that a TLS client sends.
+std::string ClientHello(SSL_CTX* context) {
+  SSL* tls = SSL_new(context);
+  BIO* out = BIO_new(BIO_s_mem());
+  SSL_set_bio(tls, BIO_new(BIO_s_mem()), out);
+  SSL_set_connect_state(tls);
+  SSL_do_handshake(tls);
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(out, &bytes);
+  std::string hello(bytes, static_cast<std::size_t>(size));
+  SSL_free(tls);
+  return hello;
+}
+
+/// A game's connection over TLS from `from`: the certificate is checked when a CA file is given.
+Transport Client(const std::string& from, int port, const std::string& caFile = {}) {
+  const auto client = std::make_shared<httplib::SSLClient>(from.find(':') == from.npos ? "127.0.0.1" : "::1", port);
+  client->set_keep_alive(true);
+  client->set_tcp_nodelay(true);
+  client->set_interface(from);
+  client->set_connection_timeout(kPatience);
+  client->set_read_timeout(kPatience);
+  client->set_write_timeout(kPatience);
+  if (caFile.empty()) {
+    client->enable_server_certificate_verification(false);
+  } else {
+    client->set_ca_cert_path(caFile.c_str());
+  }
+  return [client](const std::string& path, const std::string& body) {
+    httplib::Result result = client->Post(path, body, "application/json");
+    return result ? Response{result->status, std::move(result->body)} : Response{};
+  };
+}
+
+/// What one request came to: "ok", a refusal's code or the HTTP status.
+std::string Outcome(const BareClient& client, const Response& response) {
+  if (response.status != 200) return KindOfStatus(response.status);
+  try {
+    const Json reply = Json::parse(client.Open(response.body));
+    return reply.at("success") == true ? "ok" : fmt::format("code {}", reply.at("code").get<int>());
+  } catch (const std::exception&) {
+    return "unreadable";
+  }
+}
+
+/// The well-behaved player: rounds of what the game asks when it opens its screens, each on a new connection as after a
+/// pause, and a full backup every fifth.
+class Bystander {
+ public:
+  struct Run {
+    std::vector<double> milliseconds;
+    Tally replies;
+  };
+
+  Bystander(int port, const std::string& caFile)
+      : m_player(Client(kBystander, port, caFile)), m_port(port), m_caFile(caFile) {
+    m_player.LogIn("bystander");
+    // On a full database this finds room only where the server lets a backup take the place of another.
+    m_player.RefusalOf("/user/dataBackup", {{"data", std::string(kBystanderBackup, 'b')}});
+  }
+
+  void Play(SteadyClock::duration span, Run& run) {
+    const auto end = SteadyClock::now() + span;
+    for (int round = 0; SteadyClock::now() < end && round < 100'000; ++round) {
+      m_player.transport = Client(kBystander, m_port, m_caFile);
+      Post("/game/status", Json::object(), run);
+      Post("/leaderboard/get",
+           {{"leaderboardId", 1}, {"rankRangeMin", 1}, {"rankRangeMax", 100}, {"uid", m_player.uid}}, run);
+      Post("/pvp/ranking", Json::object(), run);
+      if (round % 5 == 4) Post("/user/dataBackup", {{"data", std::string(kBystanderBackup, 'b')}}, run);
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+
+ private:
+  void Post(const std::string& path, const Json& members, Run& run) {
+    const std::string body = m_player.Body(members);
+    const auto start = SteadyClock::now();
+    const Response response = m_player.transport(path, body);
+    run.milliseconds.push_back(Milliseconds(SteadyClock::now() - start));
+    run.replies.Add((path == "/user/dataBackup" ? "backup " : "") + Outcome(m_player, response));
+  }
+
+  BareClient m_player;
+  int m_port;
+  std::string m_caFile;
+};
+
+double Percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+/// What an attack has to hand.
+struct Field {
+  int port = 0;
+  SSL_CTX* tls = nullptr;
+  std::string caFile;
+  SteadyClock::time_point end;
+  Tally replies;
+  std::vector<std::string> notes;
+  /// Attackers' accounts made before the attack, by host.
+  std::map<std::string, BareClient> players;
+
+  bool Going() const { return SteadyClock::now() < end; }
+};
+
+/// Runs `work` on each of `count` threads and waits for them. What fails is counted among the replies.
+void OnThreads(Field& field, int count, const std::function<void(int)>& work) {
+  std::vector<std::jthread> threads;
+  for (int number = 0; number < count; ++number) {
+    threads.emplace_back([&field, &work, number] {
+      try {
+        work(number);
+      } catch (const std::exception& error) {
+        field.replies.Add(fmt::format("failures ({})", error.what()));
+      }
+    });
+  }
+}
+
+/// A request's head, with `fields` more fields of five bytes each.
+std::string HeadWithFields(std::size_t fields, bool finished) {
+  std::string head = "POST /game/status HTTP/1.1\r\nHost: x\r\n";
+  head.reserve(head.size() + fields * 5 + 32);
+  for (std::size_t field = 0; field < fields; ++field) head += "a:b\r\n";
+  if (finished) head += "Content-Length: 0\r\n\r\n";
+  return head;
+}
+
+/// Opens `count` connections from `from`, sends each `opening` and keeps them open until the attack's end, opening
+/// again those that the server ends.
+void Hold(Field& field, const std::string& from, int count, const std::function<std::string(int)>& opening,
+          bool handshake = true) {
+  std::vector<std::unique_ptr<Wire>> wires(static_cast<std::size_t>(count));
+  for (int opened = 0; field.Going() && opened < 100'000;) {
+    for (int number = 0; number < count && field.Going(); ++number) {
+      auto& wire = wires[static_cast<std::size_t>(number)];
+      if (wire && !wire->Ended()) continue;
+      if (wire) field.replies.Add("ended by the server");
+      wire = std::make_unique<Wire>(from, field.port, field.tls, handshake);
+      ++opened;
+      if (!wire->Open() || !wire->Send(opening(number))) field.replies.Add("cut off while sending");
+    }
+    std::this_thread::sleep_for(200ms);
+  }
+}
+
+void ManyFieldsFromOneAddress(Field& field) {
+  const std::string head = HeadWithFields(kMegabyte / 5, true);
+  OnThreads(field, 32, [&](int) {
+    std::unique_ptr<Wire> wire;
+    for (int round = 0; field.Going() && round < 10'000; ++round) {
+      if (!wire || !wire->Open()) wire = std::make_unique<Wire>(Host(0), field.port, field.tls);
+      wire->Send(head);
+      field.replies.Add(KindOfStatus(wire->Reply()));
+    }
+  });
+}
+
+void UnfinishedHeadsFromEightAddresses(Field& field) {
+  const std::string head = HeadWithFields(kMegabyte / 5, false);
+  OnThreads(field, 8, [&](int host) { Hold(field, Host(host), 32, [&](int) { return head; }); });
+}
+
+std::string Request(const std::string& path, const std::string& body) {
+  return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body);
+}
+
+void UnreadRestoresFromEightHosts(Field& field) {
+  OnThreads(field, 8, [&](int host) {
+    const std::string restore = Request("/user/dataRestore", field.players.at(Host(host)).Body());
+    Hold(field, Host(host), 8, [&](int) { return restore; });
+  });
+}
+
+void SlotsHeldByThirtyTwoAddresses(Field& field) {
+  const std::string status = Request("/game/status", BareClient({}).Body());
+  OnThreads(field, 32, [&](int host) {
+    std::vector<std::unique_ptr<Wire>> wires(32);
+    for (int tick = 0; field.Going() && tick < 100; ++tick) {
+      const auto next = SteadyClock::now() + 14s;
+      for (auto& wire : wires) {
+        if (!field.Going()) break;
+        if (!wire || !wire->Open()) wire = std::make_unique<Wire>(Host(host), field.port, field.tls);
+        field.replies.Add(KindOfStatus(wire->Send(status) ? wire->Reply() : 0));
+      }
+      while (field.Going() && SteadyClock::now() < next) std::this_thread::sleep_for(100ms);
+    }
+  });
+}
+
+void IdleHandshakesFromThirtyTwoHosts(Field& field) {
+  const std::string hello = ClientHello(field.tls);
+  const std::string kinds[] = {"", hello, hello.substr(0, hello.size() / 2)};
+  OnThreads(field, 32, [&](int host) {
+    Hold(
+        field, Host(host), 32, [&](int number) { return kinds[number % 3]; }, false);
+  });
+}
+
+/// Players that each /64 of one home makes, one after another, with what `play` does for each.
+void FromOneHome(Field& field, int networks, const std::function<void(BareClient&)>& play) {
+  OnThreads(field, 8, [&](int thread) {
+    for (int network = thread; network < networks && field.Going(); network += 8) {
+      const Transport transport = Client(HomeNetwork(network), field.port);
+      for (int player = 0; player < 10 && field.Going(); ++player) {
+        BareClient client(transport);
+        const auto device = fmt::format("home {} {}", network, player);
+        const Response response = client.transport("/user/guest/login", client.Body({{"udid", device}}));
+        const std::string outcome = Outcome(client, response);
+        field.replies.Add("sign-up " + outcome);
+        if (outcome != "ok") continue;
+        const Json login = Json::parse(client.Open(response.body)).at("result");
+        client.common.update({{"userId", login.at("userId")}, {"deviceToken", login.at("deviceToken")}});
+        play(client);
+      }
+    }
+  });
+}
+
+void NewcomerJoins(Field& field) {
+  BareClient newcomer(Client(kNewcomer, field.port));
+  const Response response = newcomer.transport("/user/guest/login", newcomer.Body({{"udid", "newcomer"}}));
+  field.notes.push_back("a newcomer from another host then signed up: " + Outcome(newcomer, response));
+}
+
+void SignUpsFromOneHome(Field& field) {
+  FromOneHome(field, 200, [](BareClient&) {});
+  field.notes.push_back(fmt::format("{} players made from 200 /64s of one /56", field.replies.Count("sign-up ok")));
+}
+
+void FillingFromOneHome(Field& field) {
+  const std::string backup(kLargestBackup, 'f');
+  FromOneHome(field, 183, [&](BareClient& client) {
+    const Response response = client.transport("/user/dataBackup", client.Body({{"data", backup}}));
+    field.replies.Add("backup " + Outcome(client, response));
+  });
+  field.notes.push_back(
+      fmt::format("{} backups of {} KB kept from one /56", field.replies.Count("backup ok"), kLargestBackup / 1000));
+  NewcomerJoins(field);
+}
+
+void RefusedDecksOnAFullDatabase(Field& field) {
+  BareClient& attacker = field.players.at(Host(0));
+  const std::string deck(16 * 1024, 'd');
+  for (int round = 0; field.Going() && round < 100'000; ++round) {
+    field.replies.Add(Outcome(attacker, attacker.transport("/user/setPvpInfo", attacker.Body({{"pvpInfo", deck}}))));
+  }
+}
+
+void BodyBudgetHeldByFourAddresses(Field& field) {
+  const std::string head =
+      fmt::format("POST /user/dataBackup HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", kMegabyte);
+  OnThreads(field, 4, [&](int host) { Hold(field, Host(host), 32, [&](int) { return head; }); });
+}
+
+void PipelinedBoardsFromOneAddress(Field& field) {
+  BareClient& attacker = field.players.at(Host(0));
+  const std::string request =
+      Request("/leaderboard/get",
+              attacker.Body({{"leaderboardId", 1}, {"rankRangeMin", 1}, {"rankRangeMax", 100}, {"uid", attacker.uid}}));
+  std::string batch;
+  for (int copy = 0; copy < 16; ++copy) batch += request;
+  std::atomic<int> answered = 0;
+  const auto start = SteadyClock::now();
+  OnThreads(field, 32, [&](int) {
+    std::unique_ptr<Wire> wire;
+    for (int round = 0; field.Going() && round < 100'000; ++round) {
+      if (!wire || !wire->Open()) wire = std::make_unique<Wire>(Host(0), field.port, field.tls);
+      if (!wire->Send(batch)) continue;
+      for (int reply = 0; reply < 16 && wire->Open(); ++reply) {
+        const int status = wire->Reply();
+        field.replies.Add(KindOfStatus(status));
+        answered += status != 0;
+      }
+    }
+  });
+  field.notes.push_back(fmt::format("{:.0f} requests answered a second",
+                                    answered / std::chrono::duration<double>(SteadyClock::now() - start).count()));
+}
+
+void MalformedFraming(Field& field) {
+  const std::string body = BareClient({}).Body();
+  const std::string length = std::to_string(body.size());
+  const std::pair<const char*, std::string> cases[] = {
+      {"Transfer-Encoding : chunked beside a length",
+       "Content-Length: " + length + "\r\nTransfer-Encoding : chunked\r\n"},
+      {"Transfer-Encoding ended by a bare LF", "Content-Length: " + length + "\r\nTransfer-Encoding: chunked\n"},
+      {"two lengths that differ", "Content-Length: " + length + "\r\nContent-Length: " + length + "0\r\n"},
+      {"Content-Length: +N", "Content-Length: +" + length + "\r\n"},
+      {"Content-Length: N, N", "Content-Length: " + length + ", " + length + "\r\n"},
+      {"Content-Length: Nabc", "Content-Length: " + length + "abc\r\n"},
+      {"Content-Length : N", "Content-Length : " + length + "\r\n"},
+      {"both framings", "Transfer-Encoding: chunked\r\nContent-Length: " + length + "\r\n"},
+  };
+  std::map<std::string, Tally> byCase;
+  for (int round = 0; field.Going() && round < 200; ++round) {
+    for (const auto& [name, fields] : cases) {
+      Wire wire(Host(0), field.port, field.tls);
+      const int status =
+          wire.Send("POST /game/status HTTP/1.1\r\nHost: x\r\n" + fields + "\r\n" + body) ? wire.Reply() : 0;
+      field.replies.Add(KindOfStatus(status));
+      byCase[name].Add(KindOfStatus(status));
+    }
+  }
+  for (const auto& [name, tally] : byCase) field.notes.push_back(fmt::format("{}: {}", name, tally.Text()));
+}
+
+struct Attack {
+  const char* name;
+  void (*play)(Field&);
+  /// The hosts whose players the attack uses, made before it.
+  int players = 0;
+  bool fullDatabase = false;
+  std::chrono::seconds extraTime{0};
+};
+
+const Attack kAttacks[] = {
+    {"1 address x 32, heads of 210,000 fields", ManyFieldsFromOneAddress},
+    {"8 addresses x 32, unfinished 1 MiB heads", UnfinishedHeadsFromEightAddresses},
+    {"8 hosts x 8, unread 1 MB restores", UnreadRestoresFromEightHosts, 8},
+    {"32 addresses x 32, a request every 14 s", SlotsHeldByThirtyTwoAddresses, 0, false, 10s},
+    {"32 hosts x 32, idle TLS, bare TCP, half hellos", IdleHandshakesFromThirtyTwoHosts},
+    {"200 /64s of one /56, sign-ups", SignUpsFromOneHome},
+    {"183 /64s of one /56, filling the database", FillingFromOneHome},
+    {"full database, refused decks beside board reads", RefusedDecksOnAFullDatabase, 1, true},
+    {"4 addresses x 32, heads of 1 MiB bodies", BodyBudgetHeldByFourAddresses},
+    {"1 address x 32, pipelined /leaderboard/get", PipelinedBoardsFromOneAddress, 1},
+    {"1 address, malformed framing", MalformedFraming},
+};
+
+/// One server on a copy of the populated database, with the bystander's account and those that the attack needs.
+class Stage {
+ public:
+  Stage(const std::filesystem::path& populated, const Attack& attack) {
+    std::filesystem::copy_file(populated, file);
+    MakeTestCertificate(certificate, key);
+    Start(1024);
+    bystander.emplace(server->port, certificate);
+    for (int host = 0; host < attack.players; ++host) {
+      BareClient player(Client(Host(host), server->port));
+      player.LogIn(fmt::format("attacker {}", host));
+      if (attack.players > 1) player.Ask("/user/dataBackup", {{"data", std::string(kLargestBackup, 'r')}});
+      players.emplace(Host(host), std::move(player));
+    }
+    if (attack.fullDatabase) {
+      // Full long before now: whatever would make the file larger is refused.
+      const auto megabytes = static_cast<int>(std::filesystem::file_size(file) / kMegabyte / 2);
+      server.reset();
+      Start(megabytes);
+      bystander.emplace(server->port, certificate);
+      for (int host = 0; host < attack.players; ++host) {
+        BareClient& player = players.at(Host(host));
+        player.transport = Client(Host(host), server->port);
+        player.LogIn(fmt::format("attacker {}", host));
+      }
+    }
+  }
+
+  DataFolder folder;
+  std::string file = folder / "server.db", certificate = folder / "cert.pem", key = folder / "key.pem";
+  std::optional<ServerProcess> server;
+  std::optional<Bystander> bystander;
+  std::map<std::string, BareClient> players;
+
+ private:
+  void Start(int megabytes) {
+    const std::string settings = folder / "settings.json";
+    WriteFileAtomically(settings, fmt::format(R"({{"server_database_megabytes": {}}})", megabytes));
+    server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", key, "--settings", settings}, "::");
+  }
+};
+
+/// A line of the closing table.
+std::string Summary(const Attack& attack, const Bystander::Run& calm, const Bystander::Run& attacked, std::size_t peak,
+                    std::size_t after) {
+  const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
+  const int answered = attacked.replies.Count("ok") + attacked.replies.Count("backup ok");
+  return fmt::format("{:<50}{:>7.2f}{:>9.2f}{:>8.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}", attack.name, calmMedian,
+                     attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
+                     Percentile(attacked.milliseconds, 0.99), answered, attacked.replies.Total(), peak / kMegabyte,
+                     after / kMegabyte);
+}
+
+std::string PlayAttack(const std::filesystem::path& populated, const Attack& attack, std::chrono::seconds seconds,
+                       SSL_CTX* tls) {
+  Stage stage(populated, attack);
+  ServerProcess& server = *stage.server;
+  // The first reads of the boards load them into memory, which is part of starting and not of serving.
+  Bystander::Run warming, calm, attacked;
+  stage.bystander->Play(1s, warming);
+  stage.bystander->Play(seconds, calm);
+  const std::size_t before = server.ResidentBytes();
+
+  Field field{.port = server.port, .tls = tls, .caFile = stage.certificate};
+  field.players = std::move(stage.players);
+  const auto span = seconds + attack.extraTime;
+  field.end = SteadyClock::now() + kSettle + span;
+  std::atomic<std::size_t> peak = before;
+  std::atomic<bool> measuring = true;
+  std::jthread sampler([&] {
+    while (measuring) {
+      try {
+        peak = std::max(peak.load(), server.ResidentBytes());
+      } catch (const std::runtime_error&) {
+        return;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  });
+  {
+    std::jthread attacker([&] {
+      try {
+        attack.play(field);
+      } catch (const std::exception& error) {
+        field.notes.push_back(fmt::format("the attack stopped: {}", error.what()));
+      }
+    });
+    std::this_thread::sleep_for(kSettle);
+    stage.bystander->Play(span, attacked);
+  }
+  std::this_thread::sleep_for(kAfterwards);
+  measuring = false;
+  sampler.join();
+  const std::size_t after = server.ResidentBytes();
+
+  const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
+  fmt::print("\n{}\n", attack.name);
+  fmt::print("  bystander p50 {:.2f} ms -> {:.2f} ms ({:.1f}x), p99 {:.2f} ms -> {:.2f} ms, slowest {:.0f} ms\n",
+             calmMedian, attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
+             Percentile(attacked.milliseconds, 0.99), Percentile(attacked.milliseconds, 1.0));
+  fmt::print("  bystander replies without attack: {}\n", calm.replies.Text());
+  fmt::print("  bystander replies under attack:   {}\n", attacked.replies.Text());
+  fmt::print("  attack's replies: {}\n", field.replies.Text());
+  for (const std::string& note : field.notes) fmt::print("  {}\n", note);
+  fmt::print("  server memory: {} MB before, {} MB at the peak, {} MB {} s after\n", before / kMegabyte,
+             peak / kMegabyte, after / kMegabyte, std::chrono::seconds(kAfterwards).count());
+  std::fflush(stdout);
+  return Summary(attack, calm, attacked, peak, after);
+}
+
+std::vector<std::string> Addresses() {
+  std::vector<std::string> addresses{kBystander, kNewcomer};
+  for (int host = 0; host < 32; ++host) addresses.push_back(Host(host));
+  for (int network = 0; network < 200; ++network) addresses.push_back(HomeNetwork(network));
+  return addresses;
+}
+
+void PlayAll(std::chrono::seconds seconds, const std::string& only) {
+  std::signal(SIGPIPE, SIG_IGN);
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = std::min<rlim_t>(files.rlim_max, 16384);
+  setrlimit(RLIMIT_NOFILE, &files);
+  AddLoopbackAddresses(Addresses());
+
+  const DataFolder folder;
+  const std::filesystem::path populated = folder / "populated.db";
+  Populate(populated, kPlayers, kBoards, kDeckBytes);
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  fmt::print(
+      "torqlet-server serve, {} players, TLS on [::]; the bystander at {}, {} s without and {} s with each attack\n",
+      kPlayers, kBystander, seconds.count(), seconds.count());
+  std::vector<std::string> table;
+  for (const Attack& attack : kAttacks) {
+    if (!only.empty() && std::string_view(attack.name).find(only) == std::string_view::npos) continue;
+    try {
+      table.push_back(PlayAttack(populated, attack, seconds, tls.get()));
+    } catch (const std::exception& error) {
+      fmt::print("\n{}\n  could not be played: {}\n", attack.name, error.what());
+    }
+  }
+  fmt::print(
+      "\nThe bystander without and with each attack (ms), its replies under attack, and the server's memory (MB)\n");
+  fmt::print("{:<50}{:>7}{:>9}{:>9}{:>8}{:>9}{:>15}{:>6}{:>7}\n", "attack", "p50", "p50", "", "p99", "p99", "ok of all",
+             "peak", "after");
+  for (const std::string& line : table) fmt::print("{}\n", line);
+}
+
+}  // namespace
+}  // namespace torqlet::server
+
+int main(int argc, char** argv) {
+  int seconds = 10;
+  std::string only;
+  CLI::App app("Plays attacks on torqlet-server in a private network, beside a well-behaved player");
+  app.option_defaults()->always_capture_default();
+  app.add_option("--seconds", seconds, "How long the player plays without and with each attack")
+      ->check(CLI::Range(1, 60));
+  app.add_option("--only", only, "Only the attacks whose names hold this text");
+  CLI11_PARSE(app, argc, argv);
+  using namespace torqlet::server;
+  if (!InPrivateNetwork()) {
+    if (const auto refusal = PrivateNetworkRefusal()) {
+      fmt::print(stderr, "No attack was played: {}\n", *refusal);
+      return 2;
+    }
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    BecomeInPrivateNetwork(arguments);
+    fmt::print(stderr, "No attack was played: the private network could not be entered.\n");
+    return 2;
+  }
+  try {
+    PlayAll(std::chrono::seconds(seconds), only);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,71 @@
+#include "server/storage/Store.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/DataFolder.h"
+#include "server/protocol/Refusal.h"
+
+namespace torqlet::server {
+namespace {
+
+std::vector<PlayerId> Order(std::span<const Standing> standings) {
+  std::vector<PlayerId> players;
+  for (const Standing& standing : standings) players.push_back(standing.player);
+  return players;
+}
+
+/// The boards in memory are the store's own: a change made to the table around them shows only once they are dropped,
+/// which tells whether a refused transaction dropped them.
+class StoreTest : public testing::Test {
+ protected:
+  StoreTest() {
+    store.Transact([](Transaction& transaction) {
+      for (int player = 1; player <= 4; ++player) transaction.database.Run("INSERT INTO players (trophies) VALUES (0)");
+      transaction.boards.Put(7, {20, 1, 1});
+      transaction.boards.Put(7, {10, 1, 2});
+      transaction.boards.Put(8, {5, 1, 1});
+    });
+    store.Transact([](Transaction& transaction) {
+      transaction.database.Run("UPDATE scores SET score = 99 WHERE board = 7 AND player = 2");
+    });
+  }
+
+  std::vector<PlayerId> InMemory(BoardId board) {
+    std::vector<PlayerId> players;
+    store.Transact([&](Transaction& transaction) { players = Order(transaction.boards.All(board)); });
+    return players;
+  }
+
+  DataFolder folder;
+  Store store{folder / "store.db", [] { return Timestamp{1000}; }};
+};
+
+TEST_F(StoreTest, ARefusedTransactionLeavesTheBoardsInMemoryAsTheyWere) {
+  EXPECT_THROW(store.Transact([](Transaction& transaction) {
+    transaction.boards.Put(7, {30, 2, 3});
+    transaction.boards.Put(7, {25, 2, 1});
+    transaction.boards.Put(7, {15, 2, 4});
+    transaction.boards.Remove(7, 3);
+    transaction.boards.Remove(8, 1);
+    transaction.boards.Put(9, {1, 2, 1});
+    throw Refusal(Code::ServerFull, "the server has no more room");
+  }),
+               Refusal);
+  EXPECT_THAT(InMemory(7), testing::ElementsAre(1, 2));
+  EXPECT_THAT(InMemory(8), testing::ElementsAre(1));
+  EXPECT_THAT(InMemory(9), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, ARefusedTransactionThatChangedTheTableAroundTheBoardsDropsThem) {
+  EXPECT_THROW(store.Transact([](Transaction& transaction) {
+    transaction.database.Run("DELETE FROM scores WHERE board = 7 AND player = 1");
+    transaction.boards.Forget();
+    transaction.boards.Put(7, {50, 2, 3});
+    throw Refusal(Code::ServerFull, "the server has no more room");
+  }),
+               Refusal);
+  EXPECT_THAT(InMemory(7), testing::ElementsAre(2, 1));
+}
+
+}  // namespace
+}  // namespace torqlet::server
