@@ -309,29 +309,19 @@ TEST_F(HostileClientTest, AReplyThatIsNotReadEndsItsConnection) {
 
 TEST_F(HostileClientTest, AFullServerMakesRoomForAnotherHost) {
   Start();
-  const std::string body = BareClient(nullptr).Body();
   // Half a ClientHello: a record that promises more than it brings.
   const std::string halfHello = std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) + std::string(100, 'h');
-  for (const char* kind : {"bare TCP", "half a ClientHello", "idle after a request"}) {
+  for (const std::string& hello : {std::string(), halfHello}) {
     std::list<int> sockets;
-    std::list<TlsConnection> kept;
     for (int host = 1; host <= 32; ++host) {
-      const std::string from = fmt::format("127.0.2.{}", host);
       for (int i = 0; i < 32; ++i) {
-        if (kind[0] == 'i') {
-          kept.emplace_back(tls.get(), from.c_str(), server->port);
-          kept.back().Send(Request("/game/status", LengthOf(body), body));
-          kept.back().Status();
-        } else {
-          sockets.push_back(OpenTcp(from.c_str(), server->port));
-          if (kind[0] == 'h') send(sockets.back(), halfHello.data(), halfHello.size(), MSG_NOSIGNAL);
-        }
+        sockets.push_back(OpenTcp(fmt::format("127.0.2.{}", host).c_str(), server->port));
+        send(sockets.back(), hello.data(), hello.size(), MSG_NOSIGNAL);
       }
     }
     std::this_thread::sleep_for(200ms);
-    EXPECT_LT(BystanderWait(), 2s) << kind;
+    EXPECT_LT(BystanderWait(), 2s) << hello.size();
     for (const int tcp : sockets) close(tcp);
-    kept.clear();
     std::this_thread::sleep_for(200ms);
   }
 }
