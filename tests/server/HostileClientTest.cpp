@@ -292,6 +292,26 @@ TEST_F(HostileClientTest, EndlessHeadsFromOneHostTakeLittleMemory) {
   EXPECT_LT(BystanderWait(), 1s);
 }
 
+TEST_F(HostileClientTest, TheMemoryOfLargeRequestsGoesBackOnceTheyAreDone) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer holds on to freed memory for a while";
+#endif
+  Start();
+  const std::size_t before = server->ResidentBytes();
+  const std::string body(kMegabyte, 'b');
+  {
+    std::list<TlsConnection> senders;
+    for (int i = 0; i < 112; ++i) {
+      senders.emplace_back(tls.get(), fmt::format("127.0.4.{}", 1 + i % 16).c_str(), server->port);
+      senders.back().Send(Request("/user/dataBackup", LengthOf(body), body));
+    }
+    for (TlsConnection& sender : senders) EXPECT_EQ(sender.Status(), 400);
+  }
+  // Kept, the bodies' memory came to some 140 MB.
+  std::this_thread::sleep_for(2s);
+  EXPECT_LT(server->ResidentBytes() - before, 40 * kMegabyte);
+}
+
 TEST_F(HostileClientTest, AReplyThatIsNotReadEndsItsConnection) {
   Start();
   BareClient player = From(kAttacker);
