@@ -96,9 +96,10 @@ bool Connection::PauseUntil(SteadyClock::time_point then) {
   return true;
 }
 
-bool Connection::StartRequest() {
+bool Connection::SetWorking(bool working) {
   const std::lock_guard lock(m_state);
   m_idleSince.reset();
+  if (!working) m_idleSince = SteadyClock::now();
   return !m_ended;
 }
 

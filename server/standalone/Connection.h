@@ -36,9 +36,9 @@ class Connection final : public httplib::Stream {
   std::string_view Head() const { return m_head; }
   /// Waits until then. False when the server stops or the connection is ended meanwhile.
   bool PauseUntil(SteadyClock::time_point then);
-  /// A request is under way from now, and the connection can no longer be ended by EndIfIdle. False when it already
-  /// was.
-  bool StartRequest();
+  /// While the server works on a request, and only then, the connection is not idle: EndIfIdle leaves it alone. False
+  /// when it has been ended.
+  bool SetWorking(bool working);
   /// The head of the request has been read: its body may take the rest of the request's time.
   void ReadBody() { m_deadline = m_bodyDeadline; }
   /// Sends what has been written, in one piece.
@@ -47,9 +47,9 @@ class Connection final : public httplib::Stream {
   void Linger();
   void Close();
 
-  /// Since when it has waited for a request, or nothing while one is under way. Any thread may ask.
+  /// Since when it has waited for its client, or nothing while the server works on a request. Any thread may ask.
   std::optional<SteadyClock::time_point> IdleSince() const;
-  /// From any thread: ends the connection, unless a request is under way. True when it does.
+  /// From any thread: ends the connection, unless the server works on a request. True when it does.
   bool EndIfIdle();
 
   bool is_readable() const override { return true; }

@@ -232,7 +232,8 @@ class HttpServer::Listener : private httplib::Server {
   }
 
   /// Ends an idle connection of the host that has the most, the one idle longest, so that a full server still lets in
-  /// a host that has few. False when every connection has a request under way.
+  /// a host that has few. Idle is whatever waits for its client: for a handshake, a request, the rest of one, its turn
+  /// or the taking of a reply. False when the server works on a request of every connection.
   bool MakeRoom() {
     Conversation* chosen = nullptr;
     std::pair<int, SteadyClock::duration> chosenRank;
@@ -277,7 +278,7 @@ class HttpServer::Listener : private httplib::Server {
       const Connection::Arrival arrival = connection.AwaitRequest();
       if (arrival == Connection::Arrival::Gone) break;
       const auto turn = m_pace.TurnOf(connection.host);
-      if (turn - SteadyClock::now() > kLongestTurn || !connection.PauseUntil(turn) || !connection.StartRequest()) break;
+      if (turn - SteadyClock::now() > kLongestTurn || !connection.PauseUntil(turn)) break;
       if (!ServeOne(connection, arrival, m_stopping || served == kMostRequestsOfAConnection)) break;
     }
     connection.Close();
@@ -348,8 +349,11 @@ class HttpServer::Listener : private httplib::Server {
       body.append(bytes, size);
       return true;
     });
-    return t_bodyWasRead ? m_game.Handle(request.path, body, t_connection->host)
-                         : m_game.Reject(400, "the body was cut short");
+    if (!t_bodyWasRead) return m_game.Reject(400, "the body was cut short");
+    if (!t_connection->SetWorking(true)) return m_game.Reject(503, "the server is busy");
+    Response answer = m_game.Handle(request.path, body, t_connection->host);
+    t_connection->SetWorking(false);
+    return answer;
   }
 
   /// httplib gives a handler no way to reach its connection, but runs it on that connection's thread.

@@ -344,8 +344,16 @@ TEST_F(HostileClientTest, AFullServerMakesRoomForAnotherHost) {
     for (const int tcp : sockets) close(tcp);
     std::this_thread::sleep_for(200ms);
   }
-}
 
+  // Requests whose bodies come slowly, which the server may wait 30 seconds for, in every place there is.
+  std::list<TlsConnection> slow;
+  for (int i = 0; i < 1000; ++i) {
+    slow.emplace_back(tls.get(), fmt::format("127.0.2.{}", 1 + i % 32).c_str(), server->port);
+    slow.back().Send(Request("/game/status", "Content-Length: 500\r\n", "slow"));
+  }
+  std::this_thread::sleep_for(200ms);
+  EXPECT_LT(BystanderWait(), 2s);
+}
 TEST_F(HostileClientTest, LargeBodiesFromAFewHostsLeaveRoomForOthers) {
   Start();
   std::list<TlsConnection> holders;
