@@ -381,8 +381,11 @@ HttpServer::HttpServer(GameServer& game, const std::string& host, int port, cons
                        int requestsOfAHostPerSecond)
     : m_listener(std::make_unique<Listener>(game, LoadTls(tls), requestsOfAHostPerSecond)) {
   std::signal(SIGPIPE, SIG_IGN);  // OpenSSL writes to sockets without MSG_NOSIGNAL.
-  // A large body or reply gets memory of its own, which goes back to the system as soon as it is freed.
-  mallopt(M_MMAP_THRESHOLD, static_cast<int>(GameServer::kSmallBody));
+  // A large body or reply gets memory of its own, which goes back to the system as soon as it is freed. Left to itself,
+  // malloc raises this bound to the largest block freed so far, after which such blocks stay with the thread that had
+  // them, and a thread keeps at most a few MB that it no longer uses. Lower bounds cost speed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
   game.ShareBetweenThreads();
   const auto bound = m_listener->Start(host, port);
   if (!bound) throw std::runtime_error(fmt::format("Cannot listen on port {} of {}: is it in use?", port, host));
