@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <list>
 #include <thread>
 
@@ -26,21 +28,54 @@ constexpr const char* kAttacker = "127.0.0.1";
 constexpr const char* kBystander = "127.0.0.2";
 constexpr std::size_t kMegabyte = 1024 * 1024;
 
-/// A TCP connection from a given local address, or -1.
+/// Where the server listens in a private network, whose loopback holds other addresses of the same /64 as well.
+constexpr const char* kIpv6Server = "2001:db8::1";
+
+/// A TCP connection from a given local address to the server, on 127.0.0.1 or, from an IPv6 address, on kIpv6Server;
+/// or -1.
 int OpenTcp(const char* from, int port, int receiveBuffer = 0) {
-  const int tcp = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const bool ipv6 = std::string_view(from).find(':') != std::string_view::npos;
+  const int tcp = socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const timeval patience{5, 0};
   setsockopt(tcp, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   setsockopt(tcp, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
   if (receiveBuffer > 0) setsockopt(tcp, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-  sockaddr_in local{AF_INET, 0, {}}, server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-  inet_pton(AF_INET, from, &local.sin_addr);
-  if (bind(tcp, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
-      connect(tcp, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0) {
+  sockaddr_storage local{}, server{};
+  socklen_t size = sizeof(sockaddr_in);
+  if (ipv6) {
+    size = sizeof(sockaddr_in6);
+    auto &local6 = reinterpret_cast<sockaddr_in6&>(local), &server6 = reinterpret_cast<sockaddr_in6&>(server);
+    local6.sin6_family = server6.sin6_family = AF_INET6;
+    server6.sin6_port = htons(port);
+    inet_pton(AF_INET6, from, &local6.sin6_addr);
+    inet_pton(AF_INET6, kIpv6Server, &server6.sin6_addr);
+  } else {
+    auto &local4 = reinterpret_cast<sockaddr_in&>(local), &server4 = reinterpret_cast<sockaddr_in&>(server);
+    local4.sin_family = server4.sin_family = AF_INET;
+    server4.sin_port = htons(port);
+    inet_pton(AF_INET, from, &local4.sin_addr);
+    server4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  }
+  if (bind(tcp, reinterpret_cast<const sockaddr*>(&local), size) == 0 &&
+      connect(tcp, reinterpret_cast<const sockaddr*>(&server), size) == 0) {
     return tcp;
   }
   close(tcp);
   return -1;
+}
+
+constexpr const char* kInPrivateNetwork = "TORQLET_PRIVATE_NETWORK";
+
+/// Runs the current test once more, in a network of its own whose loopback also has these addresses. Nothing where the
+/// system lets no one make such a network.
+std::optional<CommandResult> RunInPrivateNetwork(const std::vector<std::string>& addresses) {
+  if (RunCommand({"unshare", "-rn", "true"}).status != 0) return std::nullopt;
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  std::string script = "ip link set lo up";
+  for (const std::string& address : addresses) script += fmt::format(" && ip address add {}/128 dev lo", address);
+  script += fmt::format(" && exec env {}=1 \"$0\" --gtest_filter={}.{}", kInPrivateNetwork, test.test_suite_name(),
+                        test.name());
+  return RunCommand({"unshare", "-rn", "sh", "-c", script, std::filesystem::read_symlink("/proc/self/exe")});
 }
 
 /// A TLS connection from a given local address that sends exactly what the test says. It gives up on a server that
@@ -124,10 +159,10 @@ class HostileClientTest : public testing::Test {
     MakeTestCertificate(certificate, folder / "key.pem");
   }
 
-  void Start(const std::string& settings = "{}") {
+  void Start(const std::string& settings = "{}", const std::string& listen = "127.0.0.1:0") {
     WriteFileAtomically(folder / "settings.json", settings);
     server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", folder / "key.pem", "--settings",
-                                                  folder / "settings.json"});
+                                                  folder / "settings.json", "--listen", listen});
   }
 
   BareClient From(const char* address) const { return BareClient(HttpTransport(server->url, certificate, address)); }
@@ -392,6 +427,36 @@ TEST_F(HostileClientTest, AHostsRequestsAreSpacedOutWhileOthersAreServed) {
     for (std::size_t at = 0; (at = attacker.received.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++replies;
   }
   // 160 requests, of which a second or two lets through some 20 beyond the first 20.
+  EXPECT_LT(replies, 100u);
+  EXPECT_GT(replies, 10u);
+}
+
+TEST_F(HostileClientTest, TheAddressesOfOneIpv6NetworkAreSpacedOutAsOneHost) {
+  std::vector<std::string> addresses{kIpv6Server};
+  for (int i = 0; i < 8; ++i) addresses.push_back(fmt::format("2001:db8::a{}", i));
+  if (!std::getenv(kInPrivateNetwork)) {
+    const auto inside = RunInPrivateNetwork(addresses);
+    if (!inside) GTEST_SKIP() << "unshare may not make a network here";
+    EXPECT_EQ(inside->status, 0) << inside->output;
+    return;
+  }
+
+  Start(R"({"server_requests_per_second": 20})", fmt::format("[{}]:0", kIpv6Server));
+  const std::string body = BareClient(nullptr).Body();
+  std::string requests;
+  for (int i = 0; i < 20; ++i) requests += Request("/game/status", LengthOf(body), body);
+  std::list<TlsConnection> attackers;
+  for (std::size_t i = 1; i < addresses.size(); ++i) {
+    attackers.emplace_back(tls.get(), addresses[i].c_str(), server->port);
+    attackers.back().Send(requests);
+  }
+  std::this_thread::sleep_for(1s);
+  std::size_t replies = 0;
+  for (TlsConnection& attacker : attackers) {
+    attacker.ClosedWithin(100ms);
+    for (std::size_t at = 0; (at = attacker.received.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++replies;
+  }
+  // Eight addresses of one /64, which as eight hosts would have had all 160 served.
   EXPECT_LT(replies, 100u);
   EXPECT_GT(replies, 10u);
 }

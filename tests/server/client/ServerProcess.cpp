@@ -58,7 +58,9 @@ std::string ServerProgram() {
 }
 
 ServerProcess::ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options) {
-  std::vector<std::string> command{ServerProgram(), "serve", "--db", database, "--listen", "127.0.0.1:0"};
+  std::vector<std::string> command{ServerProgram(), "serve", "--db", database};
+  if (std::ranges::find(options, "--listen") == options.end())
+    command.insert(command.end(), {"--listen", "127.0.0.1:0"});
   if (std::ranges::find(options, "--settings") == options.end()) {
     command.insert(command.end(), {"--settings", ProgramFolder() / "assets/settings.json"});
   }
