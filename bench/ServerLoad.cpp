@@ -91,10 +91,12 @@ void Measure(int players, int connections, int seconds, bool tls) {
   const DataFolder folder;
   const std::string file = folder / "server.db", certificate = folder / "cert.pem", key = folder / "key.pem";
   Populate(file, players, kBoards, kDeckBytes);
-  // All the crowds come from one address, as players behind one router do, and each of their players is new to it.
+  // All the crowds come from one address, as players behind one router do, and each of their players is new to it;
+  // they ask as fast as they can, far faster than any game.
   const std::string settings = folder / "settings.json";
-  WriteFileAtomically(
-      settings, fmt::format(R"({{"server_new_players_per_hour": {}}})", (connections + 1) * kPlayersPerConnection));
+  WriteFileAtomically(settings,
+                      fmt::format(R"({{"server_new_players_per_hour": {}, "server_requests_per_second": 1000000}})",
+                                  (connections + 1) * kPlayersPerConnection));
   std::vector<std::string> options{"--settings", settings};
   if (tls) {
     MakeTestCertificate(certificate, key);

@@ -33,6 +33,7 @@ struct GameServer::Route {
   std::string_view path;
   Json (*handler)(Call&);
   Access access = Access::Player;
+  std::size_t largestBody = kSmallBody;
 };
 
 const GameServer::Route* GameServer::FindRoute(std::string_view path) {
@@ -43,10 +44,10 @@ const GameServer::Route* GameServer::FindRoute(std::string_view path) {
       {"/user/setName", Accounts::SetName},
       {"/user/info", Accounts::GetInfo},
       {"/user/getCurrentTime", Status::GetCurrentTime},
-      {"/user/dataBackup", Accounts::DataBackup},
+      {"/user/dataBackup", Accounts::DataBackup, Access::Player, kLargestBody},
       {"/user/dataRestore", Accounts::DataRestore},
       {"/user/coupon", Coupons::Redeem},
-      {"/user/setPvpInfo", Pvp::SetPvpInfo},
+      {"/user/setPvpInfo", Pvp::SetPvpInfo, Access::Player, kLargestBody},
       {"/message/getMessage", Mailbox::GetMessages},
       {"/message/receive", Mailbox::Receive},
       {"/leaderboard/get", Leaderboards::Get},
@@ -56,11 +57,16 @@ const GameServer::Route* GameServer::FindRoute(std::string_view path) {
       {"/pvp/result", Pvp::Result},
       {"/pvp/ranking", Pvp::Ranking},
       {"/pvp/getInfo", Pvp::GetInfo},
-      {"/pvp/createNPC", Pvp::CreateNpc, Access::NpcUploader},
+      {"/pvp/createNPC", Pvp::CreateNpc, Access::NpcUploader, kLargestBody},
       {"/pvp/deleteNPC", Pvp::DeleteNpc, Access::NpcUploader},
   };
   const Route* route = std::ranges::find(kRoutes, path, &Route::path);
   return route == std::end(kRoutes) ? nullptr : route;
+}
+
+std::size_t GameServer::LargestBodyOf(std::string_view path) {
+  const Route* route = FindRoute(path);
+  return route ? route->largestBody : kSmallBody;
 }
 
 GameServer::GameServer(const std::filesystem::path& database, const Settings& settings, Options options)
@@ -93,7 +99,7 @@ void GameServer::ShareBetweenThreads() {
 Response GameServer::Handle(std::string_view path, std::string_view body, std::string_view host) {
   const Route* route = FindRoute(path);
   if (!route) return Reject(404, "there is no such path");
-  if (body.size() > kLargestBody) return Reject(413, "the body is too large");
+  if (body.size() > route->largestBody) return Reject(413, "the body is too large");
   const auto request = Envelope::Open(m_cipher, body);
   if (!request) return Reject(400, "the body is not a signed envelope");
 

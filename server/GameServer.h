@@ -24,6 +24,8 @@ namespace torqlet::server {
 class GameServer {
  public:
   static constexpr std::size_t kLargestBody = 1024 * 1024;
+  /// What a path takes that has no large text to carry.
+  static constexpr std::size_t kSmallBody = 64 * 1024;
 
   struct Options {
     TimeSource clock;
@@ -45,6 +47,9 @@ class GameServer {
   /// Does not throw, whatever the body holds. `host` names the machine that sent it, and is empty for the game's own
   /// process, which makes as many players as it likes.
   Response Handle(std::string_view path, std::string_view body, std::string_view host = {});
+
+  /// The largest body that the path takes: kLargestBody for the few that carry a game, a deck or opponents.
+  static std::size_t LargestBodyOf(std::string_view path);
 
   /// The reply to a request that is turned away before it reaches a path's handler.
   Response Reject(int status, const std::string& reason) const;

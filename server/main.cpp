@@ -95,7 +95,7 @@ void Serve(GameServer& game, const Arguments& arguments) {
   if (!arguments.certificate.empty()) tls = {arguments.certificate, arguments.key};
   game.LoadBuiltInNpcs();
 
-  const HttpServer server(game, host, port, tls);
+  const HttpServer server(game, host, port, tls, settings.serverRequestsPerSecond);
   fmt::print("listening on {}\n", server.Url());
   std::fflush(stdout);
   int received = 0;

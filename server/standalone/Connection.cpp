@@ -5,24 +5,31 @@
 #include <poll.h>
 
 #include "server/GameServer.h"
+#include "server/standalone/RequestHead.h"
 
 namespace torqlet::server {
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kIdleTime = 15s;
+/// Before the first request, and between two: the game sends its requests one after another.
+constexpr auto kIdleTime = 5s;
 constexpr auto kHeadTime = 5s;
 constexpr auto kTransferTime = 30s;
+/// From the moment that a reply is ready to the moment that the client has taken all of it.
+constexpr auto kReplyTime = 10s;
 constexpr auto kLingerTime = 2s;
 /// What is left to a transfer that is under way when the server stops.
 constexpr auto kStoppingTime = 3s;
-constexpr std::size_t kRoomForHeaders = 64 * 1024;
 
 }  // namespace
 
 Connection::Connection(int socket, SSL_CTX* tls, int stopEvent, std::string host)
-    : host(std::move(host)), m_socket(socket), m_stopEvent(stopEvent), m_tls(tls ? SSL_new(tls) : nullptr, SSL_free) {
+    : host(std::move(host)),
+      m_socket(socket),
+      m_stopEvent(stopEvent),
+      m_tls(tls ? SSL_new(tls) : nullptr, SSL_free),
+      m_idleSince(SteadyClock::now()) {
   if (m_tls) {
     SSL_set_fd(m_tls.get(), socket);
     SSL_set_accept_state(m_tls.get());  // The first read does the handshake.
@@ -30,21 +37,89 @@ Connection::Connection(int socket, SSL_CTX* tls, int stopEvent, std::string host
 }
 
 Connection::~Connection() {
-  if (m_tls) SSL_shutdown(m_tls.get());
+  Close();
+}
+
+void Connection::Close() {
+  const std::lock_guard lock(m_state);
+  if (std::exchange(m_closed, true)) return;
+  if (m_tls && !m_ended) SSL_shutdown(m_tls.get());
   close(m_socket);
 }
 
-bool Connection::AwaitRequest() {
+Connection::Arrival Connection::AwaitRequest() {
+  {
+    const std::lock_guard lock(m_state);
+    m_idleSince = SteadyClock::now();
+  }
   m_deadline = SteadyClock::now() + kIdleTime;
-  if (m_unread.empty() && !Fill(true)) return false;
+  if (m_unread.empty() && !Fill(true)) return Arrival::Gone;
   const auto start = SteadyClock::now();
   m_deadline = start + kHeadTime;
   m_bodyDeadline = start + kTransferTime;
-  m_bytesAllowed = GameServer::kLargestBody + kRoomForHeaders;
+  m_head.clear();
+  m_headRead = 0;
+  while (!TakeHead()) {
+    if (m_head.size() > kLongestHead) return Arrival::TooLong;
+    if (!Fill(false)) return Arrival::Gone;
+  }
+  m_bytesAllowed = m_head.size() + GameServer::kLargestBody;
+  return Arrival::Head;
+}
+
+bool Connection::TakeHead() {
+  const std::size_t searchFrom = m_head.size() < 2 ? 0 : m_head.size() - 2;
+  const std::size_t taken = std::min(m_unread.size(), kLongestHead + 1 - m_head.size());
+  m_head.append(m_unread.substr(0, taken));
+  m_unread.remove_prefix(taken);
+  // The empty line that ends the head. A lone LF counts, so that the head is judged rather than waited for.
+  std::size_t end = m_head.npos;
+  for (const std::string_view ending : {"\n\r\n", "\n\n"}) {
+    const std::size_t found = m_head.find(ending, searchFrom);
+    if (found != m_head.npos) end = std::min(end, found + ending.size());
+  }
+  if (end == m_head.npos) return false;
+  // What follows belongs to the body; it came in right before what is still unread.
+  const std::size_t beyond = m_head.size() - end;
+  m_unread = {m_unread.data() - beyond, m_unread.size() + beyond};
+  m_head.resize(end);
+  return true;
+}
+
+bool Connection::PauseUntil(SteadyClock::time_point then) {
+  // Only a hang-up is reported for a socket that is watched for nothing: the client's next request may be there.
+  std::array<pollfd, 2> watched{{{m_socket, 0}, {m_stopEvent, POLLIN}}};
+  for (auto left = then - SteadyClock::now(); left > 0s; left = then - SteadyClock::now()) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(left);
+    if (poll(watched.data(), watched.size(), static_cast<int>(wait.count())) > 0) return false;
+  }
+  return true;
+}
+
+bool Connection::SetWorking(bool working) {
+  const std::lock_guard lock(m_state);
+  m_idleSince.reset();
+  if (!working) m_idleSince = SteadyClock::now();
+  return !m_ended;
+}
+
+std::optional<Connection::SteadyClock::time_point> Connection::IdleSince() const {
+  const std::lock_guard lock(m_state);
+  return m_idleSince;
+}
+
+bool Connection::EndIfIdle() {
+  const std::lock_guard lock(m_state);
+  if (!m_idleSince || m_closed || m_ended) return false;
+  // Wakes the connection's thread, which finds the socket closed for reading and writing.
+  shutdown(m_socket, SHUT_RDWR);
+  m_ended = true;
   return true;
 }
 
 bool Connection::Flush() {
+  if (m_unsent.empty()) return true;
+  const auto readingDeadline = std::exchange(m_deadline, SteadyClock::now() + kReplyTime);
   const std::string bytes = std::exchange(m_unsent, {});
   for (std::string_view rest = bytes; !rest.empty();) {
     ERR_clear_error();
@@ -56,6 +131,7 @@ bool Connection::Flush() {
       return false;
     }
   }
+  m_deadline = readingDeadline;
   return true;
 }
 
@@ -68,6 +144,12 @@ void Connection::Linger() {
 }
 
 ssize_t Connection::read(char* bytes, std::size_t size) {
+  if (m_headRead < m_head.size()) {
+    const std::size_t count = m_head.copy(bytes, size, m_headRead);
+    m_headRead += count;
+    m_bytesAllowed -= count;
+    return static_cast<ssize_t>(count);
+  }
   // A client that sent "Expect: 100-continue" waits for the interim reply before it sends more.
   if (m_bytesAllowed == 0 || (m_unread.empty() && !(Flush() && Fill(false)))) return -1;
   const std::size_t count = m_unread.copy(bytes, std::min(size, m_bytesAllowed));

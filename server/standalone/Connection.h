@@ -2,9 +2,12 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace torqlet::server {
@@ -13,9 +16,12 @@ namespace torqlet::server {
 ///
 /// httplib's own streams limit the time between two bytes and nothing else, so a client could keep a thread for ever or
 /// fill the memory with one endless header. Here each request has a deadline and a number of bytes that it may take,
-/// and a shorter deadline for its head, which a game sends in one piece.
+/// and a shorter deadline for its head, which a game sends in one piece and which is read whole, within a size, before
+/// httplib sees it. A reply must be taken within a deadline too.
 class Connection final : public httplib::Stream {
  public:
+  using SteadyClock = std::chrono::steady_clock;
+
   /// Owns the non-blocking `socket`. `tls` is null for plain HTTP. `stopEvent` turns readable when the server stops.
   /// `host` names the client's machine.
   Connection(int socket, SSL_CTX* tls, int stopEvent, std::string host);
@@ -23,14 +29,28 @@ class Connection final : public httplib::Stream {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  /// Waits for the first byte of the next request. False when the client has left or stays idle, or the server stops.
-  bool AwaitRequest();
+  enum class Arrival { Head, TooLong, Gone };
+  /// Waits for the whole head of the next request, which Head() then holds. Gone when the client has left or stays
+  /// idle, the head is late, or the server stops; TooLong for a head beyond kLongestHead bytes, which stays unread.
+  Arrival AwaitRequest();
+  std::string_view Head() const { return m_head; }
+  /// Waits until then. False when the server stops or the connection is ended meanwhile.
+  bool PauseUntil(SteadyClock::time_point then);
+  /// While the server works on a request, and only then, the connection is not idle: EndIfIdle leaves it alone. False
+  /// when it has been ended.
+  bool SetWorking(bool working);
   /// The head of the request has been read: its body may take the rest of the request's time.
   void ReadBody() { m_deadline = m_bodyDeadline; }
   /// Sends what has been written, in one piece.
   bool Flush();
   /// Discards what the client is still sending, for a short while: closing on unread bytes would destroy the reply.
   void Linger();
+  void Close();
+
+  /// Since when it has waited for its client, or nothing while the server works on a request. Any thread may ask.
+  std::optional<SteadyClock::time_point> IdleSince() const;
+  /// From any thread: ends the connection, unless the server works on a request. True when it does.
+  bool EndIfIdle();
 
   bool is_readable() const override { return true; }
   bool is_writable() const override { return true; }
@@ -43,13 +63,13 @@ class Connection final : public httplib::Stream {
   const std::string host;
 
  private:
-  using SteadyClock = std::chrono::steady_clock;
-
   bool Fill(bool idle);
   /// After a transfer that moved nothing: waits until trying again makes sense, or returns false.
   bool AwaitRetry(int result, short plainEvent, bool idle);
+  /// Moves what has come in of the head into m_head. True once it is whole.
+  bool TakeHead();
 
-  int m_socket;
+  const int m_socket;
   int m_stopEvent;
   std::unique_ptr<SSL, decltype(&SSL_free)> m_tls;
   SteadyClock::time_point m_deadline;
@@ -57,7 +77,15 @@ class Connection final : public httplib::Stream {
   std::size_t m_bytesAllowed = 0;
   std::array<char, 16 * 1024> m_buffer;
   std::string_view m_unread;
+  std::string m_head;
+  std::size_t m_headRead = 0;
   std::string m_unsent;
+
+  /// Guards the socket against being ended by another thread as it closes or starts a request.
+  mutable std::mutex m_state;
+  bool m_closed = false;
+  bool m_ended = false;
+  std::optional<SteadyClock::time_point> m_idleSince;
 };
 
 }  // namespace torqlet::server

@@ -2,36 +2,44 @@
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 
 #include <csignal>
 #include <future>
 #include <list>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
 #include "server/standalone/Connection.h"
+#include "server/standalone/RequestHead.h"
 
 namespace torqlet::server {
 namespace {
 
 using namespace std::chrono_literals;
 using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+using SteadyClock = std::chrono::steady_clock;
 
 /// Below the 1024 open files that a process is usually allowed.
 constexpr std::size_t kMostConnections = 1000;
 /// Enough for the players behind one home router; a host that opens more cannot crowd out the others.
 constexpr int kMostConnectionsOfAHost = 32;
+/// Then a connection is closed and the game opens another, as it would after a pause.
+constexpr int kMostRequestsOfAConnection = 1000;
 constexpr auto kPauseWhenFull = 20ms;
 /// Of an IPv6 address, the bytes that name its host.
 constexpr std::size_t kHostPrefixBytes = 7;
-/// A body up to this size needs no share of the budget: the number of connections bounds what such bodies take.
-constexpr std::size_t kSmallBody = 64 * 1024;
-/// What the larger bodies that are being received and served may take together.
+/// A host whose requests would wait longer than this for their turn loses the connection instead.
+constexpr auto kLongestTurn = 30s;
+constexpr auto kTrimInterval = 1s;
+/// What the larger bodies that are being received and served may take together, and what one host's may take.
 constexpr std::size_t kBodyBudget = 128 * 1024 * 1024;
+constexpr std::size_t kBodyBudgetOfAHost = kBodyBudget / 8;
 
 TlsContext LoadTls(const std::optional<TlsFiles>& files) {
   TlsContext context(files ? SSL_CTX_new(TLS_server_method()) : nullptr, SSL_CTX_free);
@@ -72,17 +80,16 @@ std::string HostOf(const sockaddr_storage& peer) {
   return fmt::format("{}/{}", text.data(), kHostPrefixBytes * 8);
 }
 
-/// Bytes that all connections share, taken for as long as a share lives.
+/// Bytes that all connections share, taken for as long as a share lives, of which one host may take only a part.
 class Budget {
  public:
-  explicit Budget(std::size_t bytes) : m_left(bytes) {}
-
   class Share {
    public:
-    /// Refused when too little is left.
-    Share(Budget& budget, std::size_t bytes) : m_budget(budget), m_granted(budget.Take(bytes)), m_bytes(bytes) {}
+    /// Refused when too little is left, in all or to the host.
+    Share(Budget& budget, const std::string& host, std::size_t bytes)
+        : m_budget(budget), m_host(host), m_bytes(bytes), m_granted(budget.Take(host, bytes)) {}
     ~Share() {
-      if (m_granted) m_budget.m_left += m_bytes;
+      if (m_granted) m_budget.Give(m_host, m_bytes);
     }
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
@@ -91,26 +98,82 @@ class Budget {
 
    private:
     Budget& m_budget;
-    bool m_granted;
+    const std::string& m_host;
     std::size_t m_bytes;
+    bool m_granted;
   };
 
  private:
-  bool Take(std::size_t bytes) {
-    std::size_t left = m_left;
-    while (left >= bytes && !m_left.compare_exchange_weak(left, left - bytes)) continue;
-    return left >= bytes;
+  bool Take(const std::string& host, std::size_t bytes) {
+    const std::lock_guard lock(m_lock);
+    if (bytes > m_left || m_takenBy[host] + bytes > kBodyBudgetOfAHost) return false;
+    m_left -= bytes;
+    m_takenBy[host] += bytes;
+    return true;
   }
 
-  std::atomic<std::size_t> m_left;
+  void Give(const std::string& host, std::size_t bytes) {
+    const std::lock_guard lock(m_lock);
+    m_left += bytes;
+    if ((m_takenBy[host] -= bytes) == 0) m_takenBy.erase(host);
+  }
+
+  std::mutex m_lock;
+  std::size_t m_left = kBodyBudget;
+  std::unordered_map<std::string, std::size_t> m_takenBy;
 };
+
+/// Spaces out each host's requests so that it sends no more than so many in a second on average, with as many at once.
+/// Those beyond wait for their turn: a host never sees a refusal from it, only a slower reply.
+class Pace {
+ public:
+  using SteadyClock = Connection::SteadyClock;
+
+  /// None for 0.
+  explicit Pace(int perSecond)
+      : m_interval(perSecond > 0 ? std::chrono::nanoseconds(1s) / perSecond : SteadyClock::duration::zero()) {}
+
+  /// When the host's next request may be served.
+  SteadyClock::time_point TurnOf(const std::string& host) {
+    const auto now = SteadyClock::now();
+    if (m_interval == SteadyClock::duration::zero()) return now;
+    const std::lock_guard lock(m_lock);
+    if (m_due.size() > 4 * kMostConnections) std::erase_if(m_due, [&](const auto& due) { return due.second < now; });
+    // The moment by which the host would have sent what it has sent, at the allowed rate.
+    auto& due = m_due[host];
+    due = std::max(due, now) + m_interval;
+    return std::max(now, due - 1s);
+  }
+
+ private:
+  const SteadyClock::duration m_interval;
+  std::mutex m_lock;
+  std::unordered_map<std::string, SteadyClock::time_point> m_due;
+};
+
+/// The status line's words for the statuses that a request may get before httplib reads it.
+std::string_view StatusText(int status) {
+  switch (status) {
+    case 400:
+      return "Bad Request";
+    case 413:
+      return "Content Too Large";
+    case 431:
+      return "Request Header Fields Too Large";
+    case 503:
+      return "Service Unavailable";
+    default:
+      return "Error";
+  }
+}
 
 }  // namespace
 
 /// httplib binds the port and speaks HTTP; accepting and serving connections is done here.
 class HttpServer::Listener : private httplib::Server {
  public:
-  Listener(GameServer& game, TlsContext tls) : m_game(game), m_tls(std::move(tls)) {
+  Listener(GameServer& game, TlsContext tls, int requestsOfAHostPerSecond)
+      : m_game(game), m_tls(std::move(tls)), m_pace(requestsOfAHostPerSecond) {
     set_tcp_nodelay(true);
     // httplib's default, SO_REUSEPORT, would let a second server share the port unnoticed.
     set_socket_options([](socket_t socket) {
@@ -149,14 +212,44 @@ class HttpServer::Listener : private httplib::Server {
  private:
   void Accept() {
     std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stopEvent, POLLIN}}};
-    while (poll(watched.data(), watched.size(), -1), !m_stopping) {
-      m_connections.remove_if([this](const Conversation& conversation) {
-        if (conversation.done.wait_for(0s) != std::future_status::ready) return false;
-        if (--m_connectionsOf[conversation.host] == 0) m_connectionsOf.erase(conversation.host);
-        return true;
-      });
+    auto trimmed = SteadyClock::now();
+    while (poll(watched.data(), watched.size(), std::chrono::milliseconds(kTrimInterval).count()), !m_stopping) {
+      Reap();
+      // The memory that large requests took goes back to the system, rather than to threads that may not need it.
+      if (SteadyClock::now() - trimmed >= kTrimInterval && m_trimWanted.exchange(false)) {
+        malloc_trim(0);
+        trimmed = SteadyClock::now();
+      }
+      if (!(watched[0].revents & POLLIN)) continue;
+      if (m_connections.size() >= kMostConnections && MakeRoom()) Reap();
       if (m_connections.size() >= kMostConnections || !AcceptOne()) std::this_thread::sleep_for(kPauseWhenFull);
     }
+  }
+
+  void Reap() {
+    m_connections.remove_if([this](const Conversation& conversation) {
+      if (conversation.done.wait_for(0s) != std::future_status::ready) return false;
+      if (--m_connectionsOf[conversation.connection->host] == 0) m_connectionsOf.erase(conversation.connection->host);
+      return true;
+    });
+  }
+
+  /// Ends an idle connection of the host that has the most, the one idle longest, so that a full server still lets in
+  /// a host that has few. Idle is whatever waits for its client: for a handshake, a request, the rest of one, its turn
+  /// or the taking of a reply. False when the server works on a request of every connection.
+  bool MakeRoom() {
+    Conversation* chosen = nullptr;
+    std::pair<int, SteadyClock::duration> chosenRank;
+    const auto now = SteadyClock::now();
+    for (Conversation& conversation : m_connections) {
+      const auto idleSince = conversation.connection->IdleSince();
+      if (!idleSince) continue;
+      const std::pair rank(m_connectionsOf[conversation.connection->host], now - *idleSince);
+      if (!chosen || rank > chosenRank) std::tie(chosen, chosenRank) = std::pair(&conversation, rank);
+    }
+    if (!chosen || !chosen->connection->EndIfIdle()) return false;
+    chosen->done.wait_for(100ms);
+    return true;
   }
 
   bool AcceptOne() {
@@ -170,29 +263,68 @@ class HttpServer::Listener : private httplib::Server {
       close(socket);
       return true;
     }
+    const auto connection = std::make_shared<Connection>(socket, m_tls.get(), m_stopEvent, host);
     try {
-      m_connections.push_back({std::async(std::launch::async, [this, socket, host] { Converse(socket, host); }), host});
+      m_connections.push_back(
+          {std::async(std::launch::async, [this, connection] { Converse(*connection); }), connection});
       ++open;
     } catch (const std::system_error& error) {
       Log::Warning("A connection was turned away: {}", error.what());
       if (open == 0) m_connectionsOf.erase(host);
-      close(socket);
     }
     return true;
   }
 
-  void Converse(int socket, std::string host) {
-    Connection connection(socket, m_tls.get(), m_stopEvent, std::move(host));
+  void Converse(Connection& connection) {
     t_connection = &connection;
-    while (connection.AwaitRequest()) {
-      const bool last = m_stopping;
-      bool clientCloses = false;
-      t_bodyWasRead = false;
-      if (!process_request(connection, last, clientCloses, nullptr) || !connection.Flush()) return;
-      // What is left of an unread body would be taken for the next request.
-      if (!t_bodyWasRead) return connection.Linger();
-      if (last || clientCloses) return;
+    for (int served = 1; served <= kMostRequestsOfAConnection; ++served) {
+      const Connection::Arrival arrival = connection.AwaitRequest();
+      if (arrival == Connection::Arrival::Gone) break;
+      const auto turn = m_pace.TurnOf(connection.host);
+      if (turn - SteadyClock::now() > kLongestTurn || !connection.PauseUntil(turn)) break;
+      if (!ServeOne(connection, arrival, m_stopping || served == kMostRequestsOfAConnection)) break;
     }
+    connection.Close();
+    m_trimWanted = true;
+  }
+
+  /// False when the connection is to end.
+  bool ServeOne(Connection& connection, Connection::Arrival arrival, bool last) {
+    RequestHead head = arrival == Connection::Arrival::TooLong ? RequestHead{431, "the head is too long"}
+                                                               : JudgeHead(connection.Head());
+    if (head.status == 0 && head.length > GameServer::LargestBodyOf(head.path)) {
+      head = {413, "the body is too large for its path"};
+    }
+    // Only a body that a path takes, and that is too large for the number of connections to bound, needs a share.
+    std::optional<Budget::Share> share;
+    if (head.status == 0 && head.length > GameServer::kSmallBody) {
+      if (!share.emplace(m_bodies, connection.host, head.length).Granted()) head = {503, "the server is busy"};
+    }
+    if (head.status != 0) {
+      Refuse(connection, head.status, head.reason);
+      return false;
+    }
+
+    bool clientCloses = false;
+    t_bodyWasRead = false;
+    if (!process_request(connection, last, clientCloses, nullptr) || !connection.Flush()) return false;
+    if (head.length > GameServer::kSmallBody) m_trimWanted = true;
+    // What is left of an unread body would be taken for the next request.
+    if (!t_bodyWasRead) {
+      connection.Linger();
+      return false;
+    }
+    return !last && !clientCloses;
+  }
+
+  /// Answers, and closes the connection, before httplib reads the request.
+  void Refuse(Connection& connection, int status, const std::string& reason) const {
+    const Response answer = m_game.Reject(status, reason);
+    const std::string reply = fmt::format(
+        "HTTP/1.1 {} {}\r\nContent-Type: application/octet-stream\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+        status, StatusText(status), answer.body.size(), answer.body);
+    connection.write(reply.data(), reply.size());
+    if (connection.Flush()) connection.Linger();
   }
 
   /// Turns away, unread, what the game would never send.
@@ -202,11 +334,6 @@ class HttpServer::Listener : private httplib::Server {
     } else if (request.is_multipart_form_data() || request.has_header("Content-Encoding") ||
                request.has_header("Range")) {
       Answer(response, m_game.Reject(415, "the body must be a plain envelope"));
-    } else if (request.has_header("Transfer-Encoding") && request.has_header("Content-Length")) {
-      // Whoever else reads the request might take the other of the two for its end.
-      Answer(response, m_game.Reject(400, "the body has both a length and chunks"));
-    } else if (request.get_header_value<std::uint64_t>("Content-Length") > GameServer::kLargestBody) {
-      Answer(response, m_game.Reject(413, "the body is too large"));
     } else if (!request.has_header("Content-Length")) {
       Answer(response, m_game.Reject(411, "the body's length must be given"));
     } else {
@@ -215,11 +342,9 @@ class HttpServer::Listener : private httplib::Server {
     return HandlerResponse::Handled;
   }
 
-  /// Screen has seen the length; the body is held, in memory that it has a share of, until the reply is made.
+  /// The head has been judged, and a large body has its share of the budget; the body is held until the reply is made.
   Response Serve(const httplib::Request& request, const httplib::ContentReader& reader) {
     const auto length = request.get_header_value<std::size_t>("Content-Length");
-    const Budget::Share share(m_bodies, length > kSmallBody ? length : 0);
-    if (!share.Granted()) return m_game.Reject(503, "the server is busy");
     t_connection->ReadBody();
     std::string body;
     body.reserve(length);
@@ -227,8 +352,11 @@ class HttpServer::Listener : private httplib::Server {
       body.append(bytes, size);
       return true;
     });
-    return t_bodyWasRead ? m_game.Handle(request.path, body, t_connection->host)
-                         : m_game.Reject(400, "the body was cut short");
+    if (!t_bodyWasRead) return m_game.Reject(400, "the body was cut short");
+    if (!t_connection->SetWorking(true)) return m_game.Reject(503, "the server is busy");
+    Response answer = m_game.Handle(request.path, body, t_connection->host);
+    t_connection->SetWorking(false);
+    return answer;
   }
 
   /// httplib gives a handler no way to reach its connection, but runs it on that connection's thread.
@@ -237,22 +365,30 @@ class HttpServer::Listener : private httplib::Server {
 
   struct Conversation {
     std::future<void> done;
-    std::string host;
+    std::shared_ptr<Connection> connection;
   };
 
   GameServer& m_game;
   TlsContext m_tls;
   int m_stopEvent = eventfd(0, EFD_CLOEXEC);
   std::atomic<bool> m_stopping = false;
+  std::atomic<bool> m_trimWanted = false;
   std::thread m_acceptor;
   std::list<Conversation> m_connections;
   std::unordered_map<std::string, int> m_connectionsOf;
-  Budget m_bodies{kBodyBudget};
+  Budget m_bodies;
+  Pace m_pace;
 };
 
-HttpServer::HttpServer(GameServer& game, const std::string& host, int port, const std::optional<TlsFiles>& tls)
-    : m_listener(std::make_unique<Listener>(game, LoadTls(tls))) {
+HttpServer::HttpServer(GameServer& game, const std::string& host, int port, const std::optional<TlsFiles>& tls,
+                       int requestsOfAHostPerSecond)
+    : m_listener(std::make_unique<Listener>(game, LoadTls(tls), requestsOfAHostPerSecond)) {
   std::signal(SIGPIPE, SIG_IGN);  // OpenSSL writes to sockets without MSG_NOSIGNAL.
+  // A large body or reply gets memory of its own, which goes back to the system as soon as it is freed. Left to itself,
+  // malloc raises this bound to the largest block freed so far, after which such blocks stay with the thread that had
+  // them, and a thread keeps at most a few MB that it no longer uses. Lower bounds cost speed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
   game.ShareBetweenThreads();
   const auto bound = m_listener->Start(host, port);
   if (!bound) throw std::runtime_error(fmt::format("Cannot listen on port {} of {}: is it in use?", port, host));

@@ -16,12 +16,15 @@ struct TlsFiles {
 };
 
 /// Puts a GameServer on the network. Every connection has a thread of its own, so a slow one holds up no other. One
-/// host may keep only a few connections open, and the large bodies being received share a budget, so that no client can
-/// crowd out the others or fill the memory.
+/// host may keep only a few connections open and send requests only so fast, a full server ends an idle connection of
+/// the host that has the most, and the large bodies being received share a budget of which a host gets a part, so that
+/// no client can crowd out the others or fill the memory.
 class HttpServer {
  public:
   /// Listens on `host` and `port`, or on a free port for 0. Throws std::runtime_error when that or a file is unusable.
-  HttpServer(GameServer& game, const std::string& host, int port, const std::optional<TlsFiles>& tls);
+  /// One host's requests are spaced out to `requestsOfAHostPerSecond`, unless that is 0.
+  HttpServer(GameServer& game, const std::string& host, int port, const std::optional<TlsFiles>& tls,
+             int requestsOfAHostPerSecond = 0);
   /// Finishes the requests under way and closes every connection.
   ~HttpServer();
 

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <list>
 #include <thread>
 
@@ -26,20 +28,65 @@ constexpr const char* kAttacker = "127.0.0.1";
 constexpr const char* kBystander = "127.0.0.2";
 constexpr std::size_t kMegabyte = 1024 * 1024;
 
+/// Where the server listens in a private network, whose loopback holds other addresses of the same /64 as well.
+constexpr const char* kIpv6Server = "2001:db8::1";
+
+/// A TCP connection from a given local address to the server, on 127.0.0.1 or, from an IPv6 address, on kIpv6Server;
+/// or -1.
+int OpenTcp(const char* from, int port, int receiveBuffer = 0) {
+  const bool ipv6 = std::string_view(from).find(':') != std::string_view::npos;
+  const int tcp = socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const timeval patience{5, 0};
+  setsockopt(tcp, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(tcp, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+  if (receiveBuffer > 0) setsockopt(tcp, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+  sockaddr_storage local{}, server{};
+  socklen_t size = sizeof(sockaddr_in);
+  if (ipv6) {
+    size = sizeof(sockaddr_in6);
+    auto &local6 = reinterpret_cast<sockaddr_in6&>(local), &server6 = reinterpret_cast<sockaddr_in6&>(server);
+    local6.sin6_family = server6.sin6_family = AF_INET6;
+    server6.sin6_port = htons(port);
+    inet_pton(AF_INET6, from, &local6.sin6_addr);
+    inet_pton(AF_INET6, kIpv6Server, &server6.sin6_addr);
+  } else {
+    auto &local4 = reinterpret_cast<sockaddr_in&>(local), &server4 = reinterpret_cast<sockaddr_in&>(server);
+    local4.sin_family = server4.sin_family = AF_INET;
+    server4.sin_port = htons(port);
+    inet_pton(AF_INET, from, &local4.sin_addr);
+    server4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  }
+  if (bind(tcp, reinterpret_cast<const sockaddr*>(&local), size) == 0 &&
+      connect(tcp, reinterpret_cast<const sockaddr*>(&server), size) == 0) {
+    return tcp;
+  }
+  close(tcp);
+  return -1;
+}
+
+constexpr const char* kInPrivateNetwork = "TORQLET_PRIVATE_NETWORK";
+
+/// Runs the current test once more, in a network of its own whose loopback also has these addresses. Nothing where the
+/// system lets no one make such a network.
+std::optional<CommandResult> RunInPrivateNetwork(const std::vector<std::string>& addresses) {
+  if (RunCommand({"unshare", "-rn", "true"}).status != 0) return std::nullopt;
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  std::string script = "ip link set lo up";
+  for (const std::string& address : addresses) script += fmt::format(" && ip address add {}/128 dev lo", address);
+  script += fmt::format(" && exec env {}=1 \"$0\" --gtest_filter={}.{}", kInPrivateNetwork, test.test_suite_name(),
+                        test.name());
+  return RunCommand({"unshare", "-rn", "sh", "-c", script, std::filesystem::read_symlink("/proc/self/exe")});
+}
+
 /// A TLS connection from a given local address that sends exactly what the test says. It gives up on a server that
 /// stays silent for a few seconds, so that a test fails rather than hangs.
 class TlsConnection {
  public:
-  TlsConnection(SSL_CTX* context, const char* from, int port) : m_tls(SSL_new(context), SSL_free) {
-    const timeval patience{5, 0};
-    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
-    sockaddr_in local{AF_INET, 0, {}}, server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-    inet_pton(AF_INET, from, &local.sin_addr);
+  /// A `receiveBuffer` in bytes keeps the system from taking in more than that of what the server sends.
+  TlsConnection(SSL_CTX* context, const char* from, int port, int receiveBuffer = 0)
+      : m_socket(OpenTcp(from, port, receiveBuffer)), m_tls(SSL_new(context), SSL_free) {
     SSL_set_fd(m_tls.get(), m_socket);
-    m_open = bind(m_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0 &&
-             connect(m_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0 &&
-             SSL_connect(m_tls.get()) == 1;
+    m_open = m_socket >= 0 && SSL_connect(m_tls.get()) == 1;
   }
   ~TlsConnection() { close(m_socket); }
   TlsConnection(const TlsConnection&) = delete;
@@ -53,22 +100,51 @@ class TlsConnection {
   /// True when the server ends the connection within that time, whether or not it replies first.
   bool ClosedWithin(std::chrono::milliseconds span) {
     for (const auto end = SteadyClock::now() + span; m_open;) {
-      const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - SteadyClock::now());
-      if (left <= 0us) return false;
-      const timeval wait{left.count() / 1'000'000, left.count() % 1'000'000};
-      setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-      char reply[512];
-      if (SSL_read(m_tls.get(), reply, sizeof reply) > 0) continue;
-      m_open = SSL_get_error(m_tls.get(), -1) == SSL_ERROR_WANT_READ;
+      if (!Receive(end)) return false;
     }
     return true;
   }
 
+  /// The status of the first reply, or 0 when none comes within a few seconds.
+  int Status() {
+    for (const auto end = SteadyClock::now() + 5s; m_open && received.find("\r\n") == received.npos;) {
+      if (!Receive(end)) break;
+    }
+    return received.starts_with("HTTP/1.1 ") ? std::atoi(received.c_str() + 9) : 0;
+  }
+
+  /// All that the server has sent so far.
+  std::string received;
+
  private:
-  int m_socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  /// Takes in what comes before that moment. False when nothing does and the connection stays open.
+  bool Receive(SteadyClock::time_point end) {
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(end - SteadyClock::now());
+    if (left <= 0us) return false;
+    const timeval wait{left.count() / 1'000'000, left.count() % 1'000'000};
+    setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    char reply[16 * 1024];
+    if (const int count = SSL_read(m_tls.get(), reply, sizeof reply); count > 0) {
+      received.append(reply, count);
+      return true;
+    }
+    m_open = SSL_get_error(m_tls.get(), -1) == SSL_ERROR_WANT_READ;
+    return !m_open;
+  }
+
+  int m_socket;
   std::unique_ptr<SSL, decltype(&SSL_free)> m_tls;
   bool m_open = false;
 };
+
+/// A request with the given fields, each ending in CR LF, after the Host.
+std::string Request(std::string_view path, std::string_view fields, std::string_view body = {}) {
+  return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}", path, fields, body);
+}
+
+std::string LengthOf(std::string_view body) {
+  return fmt::format("Content-Length: {}\r\n", body.size());
+}
 
 /// A TLS server as friends would run it, attacked from one or several addresses of the loopback network.
 class HostileClientTest : public testing::Test {
@@ -83,10 +159,10 @@ class HostileClientTest : public testing::Test {
     MakeTestCertificate(certificate, folder / "key.pem");
   }
 
-  void Start(const std::string& settings = "{}") {
+  void Start(const std::string& settings = "{}", const std::string& listen = "127.0.0.1:0") {
     WriteFileAtomically(folder / "settings.json", settings);
     server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", folder / "key.pem", "--settings",
-                                                  folder / "settings.json"});
+                                                  folder / "settings.json", "--listen", listen});
   }
 
   BareClient From(const char* address) const { return BareClient(HttpTransport(server->url, certificate, address)); }
@@ -187,6 +263,202 @@ TEST_F(HostileClientTest, AFullDatabaseGrowsNoMoreButKeepsAndChangesWhatItHolds)
   // Its players go on playing: a backup that takes the place of another needs no more room.
   EXPECT_EQ(players.front().RefusalOf("/user/dataBackup", {{"data", game(9)}}), 0);
   EXPECT_EQ(players.front().Ask("/user/dataRestore")["data"], game(9));
+}
+
+TEST_F(HostileClientTest, ARequestIsFramedOneWayOnlyOrRefused) {
+  Start();
+  const std::string body = BareClient(nullptr).Body();
+  const std::string length = std::to_string(body.size());
+  const std::pair<std::string, int> heads[] = {
+      {"Content-Length: " + length + "\r\n", 200},
+      {"content-length:" + length + "\r\n", 200},
+      {"Content-Length: \t" + length + " \r\n", 200},
+      {"Content-Length : " + length + "\r\n", 400},
+      {"Content-Length: +" + length + "\r\n", 400},
+      {"Content-Length: " + length + ", " + length + "\r\n", 400},
+      {"Content-Length: " + length + "abc\r\n", 400},
+      {"Content-Length: " + length + "\r\nContent-Length: " + length + "\r\n", 400},
+      {"Content-Length: " + length + "\r\nContent-Length: 5\r\n", 400},
+      {"Content-Length: " + length + "\r\nTransfer-Encoding : chunked\r\n", 400},
+      {"Content-Length: " + length + "\r\nTransfer-Encoding: chunked\n", 400},
+      {"Content-Length: " + length + "\r\ntransfer-ENCODING: gzip, chunked\r\n", 400},
+      {"Content-Length: " + length + "\r\nX-Folded: a\r\n b\r\n", 400},
+      {"Content-Length: " + length + "\r\nX\x01: a\r\n", 400},
+  };
+  for (const auto& [fields, status] : heads) {
+    TlsConnection connection(tls.get(), kAttacker, server->port);
+    connection.Send(Request("/game/status", fields, body));
+    EXPECT_EQ(connection.Status(), status) << fields;
+  }
+}
+
+TEST_F(HostileClientTest, AHeadBeyondWhatCommonServersTakeGets431) {
+  Start();
+  const std::string body = BareClient(nullptr).Body();
+  std::string fields;
+  for (int i = 0; i < 80; ++i) fields += fmt::format("X-Field-{}: {}\r\n", i, i);
+  const std::pair<std::string, int> heads[] = {
+      {fields, 200},
+      {fields + fields, 431},
+      {"X-Long: " + std::string(8'000, 'a') + "\r\n", 200},
+      {"X-Long: " + std::string(9'000, 'a') + "\r\n", 431},
+      {"X-Long: " + std::string(20'000, 'a') + "\r\n", 431},
+  };
+  for (const auto& [extra, status] : heads) {
+    TlsConnection connection(tls.get(), kAttacker, server->port);
+    connection.Send(Request("/game/status", LengthOf(body) + extra, body));
+    EXPECT_EQ(connection.Status(), status) << extra.size();
+  }
+}
+
+TEST_F(HostileClientTest, EndlessHeadsFromOneHostTakeLittleMemory) {
+  Start();
+  const std::size_t before = server->ResidentBytes();
+  std::string fields = "POST /game/status HTTP/1.1\r\n";
+  while (fields.size() < kMegabyte) fields += "X: y\r\n";
+  std::list<TlsConnection> attackers;
+  for (int i = 0; i < 32; ++i) {
+    attackers.emplace_back(tls.get(), kAttacker, server->port);
+    attackers.back().Send(fields);
+  }
+  std::this_thread::sleep_for(500ms);
+  // Each such head once held some 23 MB while it was parsed.
+  EXPECT_LT(server->ResidentBytes() - before, 200 * kMegabyte);
+  EXPECT_LT(BystanderWait(), 1s);
+}
+
+TEST_F(HostileClientTest, TheMemoryOfLargeRequestsGoesBackOnceTheyAreDone) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer holds on to freed memory for a while";
+#endif
+  Start();
+  const std::size_t before = server->ResidentBytes();
+  const std::string body(kMegabyte, 'b');
+  {
+    std::list<TlsConnection> senders;
+    for (int i = 0; i < 112; ++i) {
+      senders.emplace_back(tls.get(), fmt::format("127.0.4.{}", 1 + i % 16).c_str(), server->port);
+      senders.back().Send(Request("/user/dataBackup", LengthOf(body), body));
+    }
+    for (TlsConnection& sender : senders) EXPECT_EQ(sender.Status(), 400);
+  }
+  // Kept, the bodies' memory came to some 140 MB.
+  std::this_thread::sleep_for(2s);
+  EXPECT_LT(server->ResidentBytes() - before, 40 * kMegabyte);
+}
+
+TEST_F(HostileClientTest, AReplyThatIsNotReadEndsItsConnection) {
+  Start();
+  BareClient player = From(kAttacker);
+  player.LogIn("player");
+  player.Ask("/user/dataBackup", {{"data", std::string(500'000, 'd')}});
+  const std::string restore = player.Body();
+  std::string requests;
+  for (int i = 0; i < 16; ++i) requests += Request("/user/dataRestore", LengthOf(restore), restore);
+  TlsConnection reader(tls.get(), kAttacker, server->port, 4096);
+  ASSERT_TRUE(reader.Send(requests));
+  std::this_thread::sleep_for(14s);
+  EXPECT_TRUE(reader.ClosedWithin(3s));
+  EXPECT_LT(reader.received.size(), 16 * 500'000u);
+}
+
+TEST_F(HostileClientTest, AFullServerMakesRoomForAnotherHost) {
+  Start();
+  // Half a ClientHello: a record that promises more than it brings.
+  const std::string halfHello = std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) + std::string(100, 'h');
+  for (const std::string& hello : {std::string(), halfHello}) {
+    std::list<int> sockets;
+    for (int host = 1; host <= 32; ++host) {
+      for (int i = 0; i < 32; ++i) {
+        sockets.push_back(OpenTcp(fmt::format("127.0.2.{}", host).c_str(), server->port));
+        send(sockets.back(), hello.data(), hello.size(), MSG_NOSIGNAL);
+      }
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LT(BystanderWait(), 2s) << hello.size();
+    for (const int tcp : sockets) close(tcp);
+    std::this_thread::sleep_for(200ms);
+  }
+
+  // Requests whose bodies come slowly, which the server may wait 30 seconds for, in every place there is.
+  std::list<TlsConnection> slow;
+  for (int i = 0; i < 1000; ++i) {
+    slow.emplace_back(tls.get(), fmt::format("127.0.2.{}", 1 + i % 32).c_str(), server->port);
+    slow.back().Send(Request("/game/status", "Content-Length: 500\r\n", "slow"));
+  }
+  std::this_thread::sleep_for(200ms);
+  EXPECT_LT(BystanderWait(), 2s);
+}
+TEST_F(HostileClientTest, LargeBodiesFromAFewHostsLeaveRoomForOthers) {
+  Start();
+  std::list<TlsConnection> holders;
+  for (int i = 0; i < 4 * 32; ++i) {
+    holders.emplace_back(tls.get(), fmt::format("127.0.3.{}", 1 + i % 4).c_str(), server->port);
+    holders.back().Send(Request("/user/dataBackup", fmt::format("Content-Length: {}\r\n", kMegabyte)));
+  }
+  std::this_thread::sleep_for(200ms);
+  BareClient bystander = From(kBystander);
+  bystander.LogIn("bystander");
+  EXPECT_EQ(bystander.RefusalOf("/user/dataBackup", {{"data", std::string(400'000, 'd')}}), 0);
+
+  // A length that the path never takes is refused before the body comes, and takes nothing from the budget.
+  for (const char* path : {"/game/status", "/user/info", "/user/dataBackup"}) {
+    TlsConnection connection(tls.get(), kAttacker, server->port);
+    const std::size_t length = path == std::string_view("/user/dataBackup") ? 2 * kMegabyte : 100'000;
+    connection.Send(Request(path, fmt::format("Content-Length: {}\r\n", length)));
+    EXPECT_EQ(connection.Status(), 413) << path;
+  }
+}
+
+TEST_F(HostileClientTest, AHostsRequestsAreSpacedOutWhileOthersAreServed) {
+  Start(R"({"server_requests_per_second": 20})");
+  const std::string body = BareClient(nullptr).Body();
+  std::string requests;
+  for (int i = 0; i < 20; ++i) requests += Request("/game/status", LengthOf(body), body);
+  std::list<TlsConnection> attackers;
+  for (int i = 0; i < 8; ++i) {
+    attackers.emplace_back(tls.get(), kAttacker, server->port);
+    attackers.back().Send(requests);
+  }
+  EXPECT_LT(BystanderWait(), 1s);
+  std::size_t replies = 0;
+  for (TlsConnection& attacker : attackers) {
+    attacker.ClosedWithin(200ms);
+    for (std::size_t at = 0; (at = attacker.received.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++replies;
+  }
+  // 160 requests, of which a second or two lets through some 20 beyond the first 20.
+  EXPECT_LT(replies, 100u);
+  EXPECT_GT(replies, 10u);
+}
+
+TEST_F(HostileClientTest, TheAddressesOfOneIpv6NetworkAreSpacedOutAsOneHost) {
+  std::vector<std::string> addresses{kIpv6Server};
+  for (int i = 0; i < 8; ++i) addresses.push_back(fmt::format("2001:db8::a{}", i));
+  if (!std::getenv(kInPrivateNetwork)) {
+    const auto inside = RunInPrivateNetwork(addresses);
+    if (!inside) GTEST_SKIP() << "unshare may not make a network here";
+    EXPECT_EQ(inside->status, 0) << inside->output;
+    return;
+  }
+
+  Start(R"({"server_requests_per_second": 20})", fmt::format("[{}]:0", kIpv6Server));
+  const std::string body = BareClient(nullptr).Body();
+  std::string requests;
+  for (int i = 0; i < 20; ++i) requests += Request("/game/status", LengthOf(body), body);
+  std::list<TlsConnection> attackers;
+  for (std::size_t i = 1; i < addresses.size(); ++i) {
+    attackers.emplace_back(tls.get(), addresses[i].c_str(), server->port);
+    attackers.back().Send(requests);
+  }
+  std::this_thread::sleep_for(1s);
+  std::size_t replies = 0;
+  for (TlsConnection& attacker : attackers) {
+    attacker.ClosedWithin(100ms);
+    for (std::size_t at = 0; (at = attacker.received.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++replies;
+  }
+  // Eight addresses of one /64, which as eight hosts would have had all 160 served.
+  EXPECT_LT(replies, 100u);
+  EXPECT_GT(replies, 10u);
 }
 
 TEST(NewPlayerQuota, AnAddressMayMakeMoreOnceAnHourHasPassed) {

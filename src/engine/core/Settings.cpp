@@ -45,6 +45,7 @@ struct CountSetting {
 
 constexpr CountSetting kCountSettings[] = {
     {"server_new_players_per_hour", &Settings::serverNewPlayersPerHour},
+    {"server_requests_per_second", &Settings::serverRequestsPerSecond},
     {"server_database_megabytes", &Settings::serverDatabaseMegabytes},
 };
 

@@ -45,6 +45,8 @@ struct Settings {
 
   /// What a standalone server lets one network address do: new players in an hour.
   int serverNewPlayersPerHour = 0;
+  /// ... and requests in a second, on average over a second.
+  int serverRequestsPerSecond = 0;
   /// Past this size the server's database takes nothing more; what it holds stays readable and changeable.
   int serverDatabaseMegabytes = 0;
 };

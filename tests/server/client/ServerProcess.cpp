@@ -60,8 +60,9 @@ std::string ServerProgram() {
 ServerProcess::ServerProcess(const std::filesystem::path& database, const std::vector<std::string>& options,
                              const std::string& host) {
   const bool isIpv6 = host.find(':') != host.npos;
-  std::vector<std::string> command{ServerProgram(), "serve",    "--db",
-                                   database,        "--listen", (isIpv6 ? "[" + host + "]" : host) + ":0"};
+  std::vector<std::string> command{ServerProgram(), "serve", "--db", database};
+  if (std::ranges::find(options, "--listen") == options.end())
+    command.insert(command.end(), {"--listen", (isIpv6 ? "[" + host + "]" : host) + ":0"});
   if (std::ranges::find(options, "--settings") == options.end()) {
     command.insert(command.end(), {"--settings", ProgramFolder() / "assets/settings.json"});
   }
