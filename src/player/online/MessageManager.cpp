@@ -6,6 +6,7 @@
 #include "net/TQWWW.h"
 #include "player/online/GiftClaims.h"
 #include "player/util/Icons.h"
+#include "player/util/Popups.h"
 #include "player/util/Rewards.h"
 #include "player/wiring/PopupArguments.h"
 #include "ui/popup/PopupUI.h"
@@ -14,13 +15,7 @@ namespace torqlet {
 namespace {
 
 void ShowReward(const Message& message) {
-  const RewardResult& reward = message.RewardResult;
-  const auto data =
-      reward.RewardType == RewardType::Car
-          ? std::make_shared<RewardPopupData>(message.text(), CarTable::GetData(reward.ID))
-          : std::make_shared<RewardPopupData>(message.text(), TQUtil::GetRewardIcon(reward.RewardType, reward.ID),
-                                              Format("{0:#,##0}", reward.Value), false);
-  PopupUI::ShowPopup(PopupType::RewardPopup, data);
+  TQUtil::ShowGranted("REWARD", message.text(), {message.RewardResult});
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void RewardPopup::SetPopupInfo(const PopupInfo& info) {
     if (data->Data) {
       if (const auto entry = FirstEntryOf(*data->Data)) ShowEntry(*entry);
     } else if (data->carData) {
-      ShowCar(*data->carData, 0);
+      ShowCar(*data->carData, data->carCount);
     } else {
       ShowIcon(data->icon, data->value);
     }
