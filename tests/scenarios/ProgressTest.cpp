@@ -17,6 +17,7 @@
 #include "player/user/TQUser.h"
 #include "player/wiring/MainScreen.h"
 #include "player/wiring/PopupArguments.h"
+#include "player/util/Icons.h"
 #include "tests/scenarios/Scenario.h"
 #include "ui/popup/PopupUI.h"
 #include "ui/widgets/buttons/znUIButton.h"
@@ -73,6 +74,22 @@ TEST_F(Progress, TheQuestBarFoldsAndPaysOnlyACompleteQuest) {
   DismissReward();
   EXPECT_EQ(Quests().CurrentQuestData()->id, first->NextQuestID);
   EXPECT_THAT(game->Text("QuestUI.m_descLabel"), testing::HasSubstr("(0/"));
+}
+
+TEST_F(Progress, AQuestRewardSaysWhatItIs) {
+  LangPack::ChangeLangType(LangType::GER);
+  const auto slotQuest = QuestTable::Find([](const QuestData& quest) {
+    const auto pool = RewardPoolTable::GetData(quest.RewardPoolID);
+    return pool && pool->RewardTypes == std::vector{RewardType::TrackSlot};
+  });
+  ASSERT_TRUE(slotQuest);
+  GoToQuest(slotQuest->id);
+  CompleteQuest();
+  game->Tap("QuestUI.onClick");
+  game->WaitForPopup(PopupType::RewardPopup);
+  const auto pool = RewardPoolTable::GetData(slotQuest->RewardPoolID);
+  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"),
+            TQUtil::GetRewardName(RewardType::TrackSlot, pool->RewardIDs.at(0)) + " 1");
 }
 
 TEST_F(Progress, EveryQuestFitsTheBarInEveryLanguageAndTheLastOneHidesIt) {

@@ -42,7 +42,7 @@ void RewardPopup::ShowEntry(const RewardResult& entry) {
   if (entry.RewardType == RewardType::Car) {
     if (const auto car = CarTable::GetData(entry.ID)) ShowCar(*car, entry.Value);
   } else if (const std::string icon = TQUtil::GetRewardIcon(entry.RewardType, entry.ID); !icon.empty()) {
-    ShowIcon(icon, Format("{0:#,##0}", entry.Value));
+    ShowIcon(icon, Format("{0} {1:#,##0}", TQUtil::GetRewardName(entry.RewardType, entry.ID), entry.Value));
   }
 }
 
