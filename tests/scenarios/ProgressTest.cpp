@@ -15,9 +15,9 @@
 #include "player/progress/QuestManager.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
+#include "player/util/Icons.h"
 #include "player/wiring/MainScreen.h"
 #include "player/wiring/PopupArguments.h"
-#include "player/util/Icons.h"
 #include "tests/scenarios/Scenario.h"
 #include "ui/popup/PopupUI.h"
 #include "ui/widgets/buttons/znUIButton.h"
@@ -137,6 +137,7 @@ TEST_F(Progress, AQuestCompletedDuringItsSkipKeepsItsReward) {
   EXPECT_TRUE(Quests().isComplete());
 }
 
+// Each thing with its name and amount; a car by its name.
 TEST_F(Progress, TheRewardPopupShowsEachKindOfReward) {
   const struct {
     RewardType type;
@@ -157,8 +158,9 @@ TEST_F(Progress, TheRewardPopupShowsEachKindOfReward) {
     pool->RewardValues = {reward.value};
     game->Open(PopupType::RewardPopup, std::make_shared<RewardPopupData>(pool, "", "REWARD", false));
     EXPECT_EQ(Select(Format("RewardPopup.{0}", reward.sprite)).Get<Sprite>()->Image(), reward.image);
+    const std::string named = reward.type == RewardType::Car ? "" : TQUtil::GetRewardName(reward.type, reward.id) + " ";
     EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"),
-              reward.text ? reward.text : CarTable::GetData(reward.id)->name_eng());
+              reward.text ? named + reward.text : CarTable::GetData(reward.id)->name_eng());
     game->Tap("RewardPopup.onClick");
   }
 }

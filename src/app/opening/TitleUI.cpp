@@ -45,8 +45,7 @@ void TitleUI::HandleStart() {
 
 void TitleUI::AskStatus(bool goOn) {
   m_isAsking = true;
-  TQWWW::instance().SendNotLogin(
-      Guard([this, goOn](bool ok, const JSONObject& reply) { OnStatus(ok, reply, goOn); }));
+  TQWWW::instance().SendNotLogin(Guard([this, goOn](bool ok, const JSONObject& reply) { OnStatus(ok, reply, goOn); }));
 }
 
 void TitleUI::OnStatus(bool ok, const JSONObject& reply, bool goOn) {
@@ -124,11 +123,11 @@ bool TitleUI::TakeReply(bool ok, const JSONObject& reply) {
 void TitleUI::loginServer() {
   AnalyticsManager::LogEvent("title_end");
   m_isAsking = true;
-  const bool isSent = TQWWW::instance().Send(
-      Config::URL_GUEST_LOGIN, {{"udid", Device::Instance().Identifier()}, {"devicePlatform", "android"}},
-      Guard([this](bool ok, const JSONObject& reply) {
-        if (TakeReply(ok, reply)) getServerNickname();
-      }));
+  const bool isSent = TQWWW::instance().Send(Config::URL_GUEST_LOGIN,
+                                             {{"udid", Device::Instance().Identifier()}, {"devicePlatform", "android"}},
+                                             Guard([this](bool ok, const JSONObject& reply) {
+                                               if (TakeReply(ok, reply)) getServerNickname();
+                                             }));
   if (!isSent) HoldBack(TransferFailureText());
 }
 
