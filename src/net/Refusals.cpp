@@ -16,8 +16,6 @@ constexpr int kFirstServerError = 500;
 std::optional<std::string> ServerRefusalText(const JSONObject& reply) {
   if (reply.GetBoolean("success")) return std::nullopt;
   switch (reply.GetInt("code")) {
-    case 0:
-      return LangPack::Get("ServerRefusedError");
     case ServerCode::NotLoggedIn:
       return LangPack::Get("ServerRefusedLogin");
     case ServerCode::ServerFull:

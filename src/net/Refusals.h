@@ -16,8 +16,8 @@ constexpr int TooManyNewPlayers = 12;
 }  // namespace ServerCode
 
 /// What the player reads, in their language, when the server turned a request down for a reason of its own: it is
-/// full, too many new players came from one address, or it gave no answer that names a reason. Each text says what
-/// to do. None for the other codes, which the screen that asked words itself.
+/// full, too many new players came from one address, or the login is gone. Each text says what to do. None for the
+/// other codes, which the screen that asked words itself ("ServerRefusedError" when it has no words of its own).
 std::optional<std::string> ServerRefusalText(const JSONObject& reply);
 
 /// The reason of a transfer that failed, for a callback with `ok` false: no network, no server reached, or a server

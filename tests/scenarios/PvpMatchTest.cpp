@@ -274,6 +274,14 @@ TEST_F(PvpMatchTest, AStartThatFailsSpendsNothingAndSaysWhy) {
     }
     EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets);
   }
+  faults.mode = ServerFaults::Mode::Working;
+  faults.rewrite = [](std::string) { return std::string(R"({"success":false,"code":11})"); };
+  game->Tap("PvpStartPopup.onClickStart");
+  game->WaitUntil([&] { return !game->IsBusy(); });
+  game->Wait(0.1);
+  EXPECT_EQ(game->Alert(), LangPack::Get("ServerRefusedFull"));
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets);
+  faults.rewrite = {};
 
   // A video is watched before the start is asked, so a failed start gives a ticket for it.
   while (Wealth::Instance().UsePvpTicket(1)) continue;
