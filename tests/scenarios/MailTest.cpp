@@ -132,6 +132,11 @@ TEST_F(Mail, AFailedClaimSaysSoAndCanBeRepeated) {
   faults.mode = ServerFaults::Mode::Refusing;
   Claim();
   ExpectAlert("MailClaimFail");
+  faults.mode = ServerFaults::Mode::Working;
+  faults.rewrite = [](std::string) { return std::string(R"({"success":false,"code":11})"); };
+  Claim();
+  ExpectAlert("ServerRefusedFull");
+  faults.rewrite = {};
   faults.mode = ServerFaults::Mode::Down;
   Claim();
   EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());

@@ -47,17 +47,17 @@ void MessageManager::TakeList(const JSONObject& reply) {
   }
 }
 
-void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, Callback callback,
+void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, ClaimCallback callback,
                                     bool isShowRewardPopup) {
   if (!message) return;
   const RewardResult& reward = message->RewardResult;
   const JSONObject item{
       {"itemType", static_cast<int>(reward.RewardType)}, {"itemId", reward.ID}, {"itemValue", reward.Value}};
   GiftClaims::Instance().ClaimMessage(message->id, item, std::nullopt,
-                                      [=](GiftClaims::Outcome outcome, const JSONObject&) {
+                                      [=](GiftClaims::Outcome outcome, const JSONObject& reply) {
                                         const bool isReceived = outcome == GiftClaims::Outcome::Granted;
                                         if (isReceived && isShowRewardPopup) ShowReward(*message);
-                                        if (callback) callback(isReceived);
+                                        if (callback) callback(isReceived, reply);
                                       });
 }
 

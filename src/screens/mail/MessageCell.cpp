@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/Display.h"
+#include "net/Refusals.h"
 #include "player/online/MessageManager.h"
 #include "player/util/Icons.h"
 #include "player/wiring/BadgeManager.h"
@@ -36,8 +37,10 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 void MessageCell::onClick() {
   if (!m_message) return;
   PlayClick();
-  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](bool received) {
-    if (!received) return AlertManager::Show(AlertType::Warning, LangPack::Get("MailClaimFail"));
+  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](bool received, const JSONObject& reply) {
+    if (!received) {
+      return AlertManager::Show(AlertType::Warning, ServerRefusalText(reply).value_or(LangPack::Get("MailClaimFail")));
+    }
     if (mailbox) mailbox->Refresh();
     BadgeManager::RefreshBadges();
   });
