@@ -128,6 +128,8 @@ Json Start(Call& call) {
 
 Json Result(Call& call) {
   const bool won = call.fields.Integer("result", 0, 1) == 1;
+  // As the week left it, when it ended since the start.
+  const auto before = call.database.QueryInteger("SELECT trophies FROM players WHERE id = ?", call.player);
   Rows row = call.database.Query(
       "UPDATE players SET in_match = 0, trophies = max(0, trophies + ?), streak = iif(?, streak + 1, 0) "
       "WHERE id = ? AND in_match RETURNING trophies, streak",
@@ -137,7 +139,7 @@ Json Result(Call& call) {
   const Standing standing{row.Real(0), call.now, call.player};
   call.boards.Put(kWeeklyBoard, standing);
   if (call.boards.Find(kOpponentBoard, call.player)) call.boards.Put(kOpponentBoard, standing);
-  return {{"score", row.Integer(0)}, {"winningStreak", row.Integer(1)}};
+  return {{"score", row.Integer(0)}, {"winningStreak", row.Integer(1)}, {"scoreBefore", before.value_or(0)}};
 }
 
 Json Ranking(Call& call) {

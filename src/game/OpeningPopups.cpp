@@ -10,8 +10,6 @@
 namespace torqlet {
 namespace {
 
-constexpr int kNoticeShowings = 3;
-
 void ShowThen(const Lifetime& scene, PopupType type, std::shared_ptr<PopupData> data, Action next) {
   if (const auto popup = PopupUI::ShowPopup(type, std::move(data))) {
     popup->onDestoryCallback = scene.Guard(std::move(next));
@@ -35,12 +33,13 @@ void ShowDailyOffers() {
 void ShowOpeningPopups(const Lifetime& scene) {
   Preferences& store = Preferences::Instance();
   const bool isFirstEntry = store.GetInt(Config::SAVE_FIRST_ENTER_GAME_KEY) == 0;
-  const int shown = isFirstEntry ? 0 : store.GetInt(Config::DATA_SAVE_LOAD_INFO_POPUP_COUNT);
-  if (shown >= kNoticeShowings) return ShowDailyOffers();
-
-  ShowThen(scene, PopupType::DataSaveLoadInfoPopup, {},
-           [&scene, isFirstEntry] { isFirstEntry ? ShowFirstGuide(scene) : ShowDailyOffers(); });
-  store.SetInt(Config::DATA_SAVE_LOAD_INFO_POPUP_COUNT, shown + 1);
+  const auto next = [&scene, isFirstEntry] { isFirstEntry ? ShowFirstGuide(scene) : ShowDailyOffers(); };
+  // The notice shows until the player has closed it once; older games counted each showing.
+  if (store.GetInt(Config::DATA_SAVE_LOAD_INFO_POPUP_COUNT) > 0) return next();
+  ShowThen(scene, PopupType::DataSaveLoadInfoPopup, {}, [next] {
+    Preferences::Instance().SetInt(Config::DATA_SAVE_LOAD_INFO_POPUP_COUNT, 1);
+    next();
+  });
 }
 
 }  // namespace torqlet

@@ -26,9 +26,11 @@ struct Client {
   Ref<TQWWW> s_instance;
   TQWWW::Login login;
   Signal<const std::string&> nicknameReceived;
+  int failedStatus = 0;
 };
 
-void Fail(const TQWWW::Callback& callback) {
+void Fail(const TQWWW::Callback& callback, int status = 0) {
+  Runtime::Get<Client>().failedStatus = status;
   if (callback) callback(false, JSONObject(""));
 }
 
@@ -69,6 +71,10 @@ void TQWWW::ResetServerInstanceData() {
 
 Signal<const std::string&>& TQWWW::NicknameReceived() {
   return Runtime::Get<Client>().nicknameReceived;
+}
+
+int TQWWW::FailedStatus() {
+  return Runtime::Get<Client>().failedStatus;
 }
 
 std::optional<JSONObject> TQWWW::ResultOf(const JSONObject& reply) {
@@ -136,7 +142,7 @@ Routine TQWWW::GetTest(std::string URL, std::string data, Callback callback) {
   const HttpResponse& response = request.Response();
   if (!response.error.empty()) {
     Log::Error("web.error={}", response.error);
-    Fail(callback);
+    Fail(callback, response.status);
     Invoke(kAlertCall, 0, [this] { AlertServerConnectError(); });
     co_return;
   }

@@ -38,6 +38,9 @@ class TQWWW : public Component {
   static Signal<const std::string&>& NicknameReceived();
   /// The object that a reply carries; none when the server refused or was not reached.
   static std::optional<JSONObject> ResultOf(const JSONObject& reply);
+  /// While a callback runs with `ok` false: the HTTP status that the server answered with, or 0 when no server
+  /// answered (no network, nothing listening, no reply in time).
+  static int FailedStatus();
   /// The local time at that many seconds since 1970.
   static DateTime ToDateTime(double timestamp);
 

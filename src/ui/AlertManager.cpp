@@ -2,14 +2,10 @@
 
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "ui/ReadingTime.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {
-namespace {
-
-constexpr float kShowSeconds = 1;
-
-}  // namespace
 
 TQ_BIND(AlertManager, m_objects, m_labels);
 
@@ -22,7 +18,7 @@ void AlertManager::Show(AlertType type, std::string_view text) {
     self->m_labels.at(index)->SetText(*self->m_shown);
     self->m_objects[index]->SetActive(true);
   }
-  self->Invoke(kShowSeconds, Hide);
+  self->Invoke(ReadingSeconds(*self->m_shown), Hide);
   if (type == AlertType::Warning) PlayEffect("warning");
 }
 

@@ -13,7 +13,8 @@ class Label;
 
 TQ_ENUM(AlertType, Normal, Warning);
 
-/// The one-line message that shows for a second above everything else. A new one replaces the one that shows.
+/// The one-line message that shows above everything else for as long as it takes to read. A new one replaces the one
+/// that shows.
 class AlertManager : public UI_Singleton<AlertManager> {
   TQ_COMPONENT(AlertManager, UI_Singleton<AlertManager>);
 

@@ -21,7 +21,7 @@ class Mailbox : public PlayerTest {
 
   std::optional<bool> Claim(std::shared_ptr<Message> message) {
     std::optional<bool> outcome;
-    mailbox.ReceiveMessage(message, [&](bool ok) { outcome = ok; });
+    mailbox.ReceiveMessage(message, [&](bool ok, const JSONObject&) { outcome = ok; });
     AwaitServer();
     return outcome;
   }

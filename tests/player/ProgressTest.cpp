@@ -49,7 +49,8 @@ TEST_F(Progress, TheQuestChainIsClaimedOrSkippedToItsEnd) {
   quests.OnReward();
   quests.OnPass();
   EXPECT_EQ(wallet.Diamond(), 5);
-  EXPECT_THAT(Requested(), ElementsAre(PopupType::RewardPopup));
+  // Gold, diamonds and a car: the list of them all.
+  EXPECT_THAT(Requested(), ElementsAre(PopupType::PurchaseResultPopup));
 
   Win(2);
   EXPECT_FALSE(quests.isComplete());

@@ -118,10 +118,10 @@ TEST_F(FirstSitting, LeadsFromTheIntroToABoostAndIsAllThereTheNextTime) {
   const TimeSpan away = TimeSpan::FromHours(2);
   Restart(away);
   TapTitle();
-  game->WaitForPopup(PopupType::DataSaveLoadInfoPopup);
-  EXPECT_EQ(Gold(), gold);
-  game->Tap("PopupUI.OnClickOK");
+  // The notice was read the first time.
   game->WaitForPopup(PopupType::OfflineRewardPopup);
+  EXPECT_THAT(game->Popups(), testing::ElementsAre("OfflineRewardPopup"));
+  EXPECT_GE(Gold(), gold);
   EXPECT_EQ(TQUser::Instance().Nickname(), "Newcomer");
   EXPECT_EQ(TQUser::Instance().Level(), 1);
   EXPECT_EQ(QuestManager::Instance().CurrentQuestData()->id, quest->id);

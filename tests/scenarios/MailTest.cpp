@@ -1,4 +1,5 @@
 #include "data/records/Wealth.h"
+#include "data/tables/CarTable.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/WebRequest.h"
@@ -71,22 +72,45 @@ TEST_F(Mail, ClaimingGrantsTheRewardAndEmptiesTheBoxForGood) {
   EXPECT_FALSE(game->IsVisible("MessageCell"));
 }
 
-TEST_F(Mail, WhatWouldFindNoRoomStaysInTheMailbox) {
+TEST_F(Mail, CarsThatFindNoRoomWaitInTheStorageAsACouponsDo) {
   Give({2, 3, 4, 5, 71, 76, 81});
   PopupUI::HideAllPopup();
+  Admin().SendMailToAll({"Six cars", {ItemType::Car, 2, 6}});
   Admin().SendMailToAll({"Rare car", {ItemType::Car, 71, 1}});
   Admin().SendMailToAll({"Box", {ItemType::CarBox, 1, 1}});
-  Admin().SendMailToAll({"Rare box", {ItemType::CarBox, 2, 1}});
+  Admin().AddCoupon("CARS", {{ItemType::Car, 3, 2}});
   OpenMailbox();
   Claim();
+  const int stored = StorageManager::Instance().GetStorageCount();
 
-  Claim(0);
-  ExpectAlert("AlertWarningRareGarageSlot");
-  Claim(1);
-  ExpectAlert("AlertWarningNormalGarageSlot");
-  EXPECT_EQ(Messages().size(), 3u);
-  Claim(2);
-  EXPECT_EQ(Messages().size(), 2u) << "a rare box can wait in the overflow storage";
+  for (int left = 2; left >= 0; --left) {
+    Claim(0);
+    EXPECT_FALSE(game->Alert());
+    EXPECT_EQ(Messages().size(), static_cast<std::size_t>(left));
+  }
+  EXPECT_EQ(Messages().size(), 0u);
+  EnterCoupon("CARS");
+  Redeem();
+  EXPECT_EQ(StorageManager::Instance().GetStorageCount() + std::ssize(CarBoxManager::Instance().CarBoxs()),
+            stored + 6 + 1 + 1 + 2);
+}
+
+TEST_F(Mail, EveryGiftOfACouponIsShown) {
+  LangPack::ChangeLangType(LangType::GER);
+  Admin().AddCoupon(
+      "HAUL",
+      {{ItemType::Car, 3, 2}, {ItemType::Car, 4, 3}, {ItemType::Gold, 0, 1234567}, {ItemType::TimeAttackTicket, 0, 3}});
+  OpenMailbox();
+  EnterCoupon("HAUL");
+  Redeem();
+  game->WaitForPopup(PopupType::PurchaseResultPopup);
+  EXPECT_EQ(game->Text("PurchaseResultPopup.m_carCells#0"), "2");
+  EXPECT_EQ(game->Text("PurchaseResultPopup.m_carCells#1"), "3");
+  EXPECT_FALSE(game->IsVisible("PurchaseResultPopup.m_carCells#2"));
+  EXPECT_THAT(game->Text("PurchaseResultPopup.m_goldCell"), testing::HasSubstr("234"));
+  EXPECT_EQ(game->Text("PurchaseResultPopup.m_otherCells#0"), "3");
+  EXPECT_FALSE(game->IsVisible("PurchaseResultPopup.m_otherCells#1"));
+  EXPECT_EQ(game->Text("PurchaseResultPopup.m_descLabel"), LangPack::Get("CompleteCouponRewardDesc"));
 }
 
 TEST_F(Mail, BoxesBeyondTheFreeSlotsWaitForRoom) {
@@ -108,6 +132,11 @@ TEST_F(Mail, AFailedClaimSaysSoAndCanBeRepeated) {
   faults.mode = ServerFaults::Mode::Refusing;
   Claim();
   ExpectAlert("MailClaimFail");
+  faults.mode = ServerFaults::Mode::Working;
+  faults.rewrite = [](std::string) { return std::string(R"({"success":false,"code":11})"); };
+  Claim();
+  ExpectAlert("ServerRefusedFull");
+  faults.rewrite = {};
   faults.mode = ServerFaults::Mode::Down;
   Claim();
   EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());
@@ -125,9 +154,10 @@ TEST_F(Mail, ACouponGrantsAllItsRewardsOnce) {
   OpenMailbox();
   EnterCoupon("PITSTOP");
   Redeem();
-  game->WaitForPopup(PopupType::RewardPopup);
-  EXPECT_THAT(game->Popups(), ElementsAre("MessagePopup", "RewardPopup"));
-  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"), "7");
+  game->WaitForPopup(PopupType::PurchaseResultPopup);
+  EXPECT_THAT(game->Popups(), ElementsAre("MessagePopup", "PurchaseResultPopup"));
+  EXPECT_EQ(game->Text("PurchaseResultPopup.m_otherCells#0"), "7");
+  EXPECT_EQ(game->Text("PurchaseResultPopup.m_cashCell"), "30");
 
   game->Back();
   EnterCoupon("PITSTOP");

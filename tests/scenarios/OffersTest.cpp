@@ -49,6 +49,24 @@ TEST_F(Offers, OnlyAWatchedVideoBuysSpeedUp) {
   EXPECT_TRUE(game->IsVisible("SpeedUpPopup.m_iconObject"));
 }
 
+TEST_F(Offers, ARunningSpeedUpShowsInTheBoostStrip) {
+  game->Tap("BuffThumbnailUI.onClickShowHide");
+  game->Wait(0.5);
+  EXPECT_TRUE(game->IsVisible("BuffThumbnailUI.EmptyObject"));
+  OpenBy("GameUI.onClickSpeedUP", PopupType::SpeedUpPopup);
+  game->Tap("SpeedUpPopup.onClickAD");
+  game->WatchAdvert();
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_FALSE(game->IsVisible("BuffThumbnailUI.EmptyObject"));
+  EXPECT_TRUE(game->IsVisible("BuffThumbnailUI.m_speedUpThumbnailCell"));
+  EXPECT_EQ(game->Text("BuffThumbnailUI.m_speedUpThumbnailCell"), game->Text("GameUI.m_speedTimeUI"));
+
+  game->Wait(Config::SPEED_UP_SEC + 1);
+  EXPECT_FALSE(game->IsVisible("BuffThumbnailUI.m_speedUpThumbnailCell"));
+  EXPECT_TRUE(game->IsVisible("BuffThumbnailUI.EmptyObject"));
+}
+
 TEST_F(Offers, SpeedUpIsNotSoldUntilTheBankHasRoom) {
   Wallet().AddDiamond(Config::SPEED_UP_CASH_PRICE);
   User().SetSpeedUpTime(2702);

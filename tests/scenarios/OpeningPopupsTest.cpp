@@ -1,3 +1,4 @@
+#include "engine/core/Settings.h"
 #include "engine/scene/Stage.h"
 #include "framework/Config.h"
 #include "player/progress/AttendanceManager.h"
@@ -16,6 +17,7 @@ class OpeningPopupsTest : public Scenario {
   OpeningPopupsTest() {
     game->SkipToGarage();
     Store().SetInt(Config::SAVE_FIRST_ENTER_GAME_KEY, 0);
+    Store().SetInt(Config::DATA_SAVE_LOAD_INFO_POPUP_COUNT, 0);
   }
 
   static Preferences& Store() { return Preferences::Instance(); }
@@ -31,32 +33,36 @@ class OpeningPopupsTest : public Scenario {
   }
 };
 
-TEST_F(OpeningPopupsTest, TheFirstEntryIsGuidedAndTheNoticeShowsThreeTimes) {
+TEST_F(OpeningPopupsTest, TheFirstEntryIsGuidedAndTheNoticeShowsOnce) {
   AttendanceManager::Instance().OnReward();
   Enter();
-  CloseTopPopup();
-  // Leaving in the middle of the guide starts it again.
+  EXPECT_EQ(game->Text("ServerNoticeText"), LangPack::Get("SaveNoticeDesc"));
+  // Leaving before the notice is closed shows it again; leaving in the middle of the guide starts the guide again.
   Enter();
-  for (const auto* popup : {"DataSaveLoadInfoPopup", "HelpPopup", "AttendancePopup"}) {
+  game->Tap("PopupUI.OnClickOK");
+  game->Wait(0.5);
+  EXPECT_THAT(game->Popups(), ElementsAre("HelpPopup"));
+  Enter();
+  for (const auto* popup : {"HelpPopup", "AttendancePopup"}) {
     EXPECT_THAT(game->Popups(), ElementsAre(popup));
     EXPECT_EQ(Store().GetInt(Config::SAVE_FIRST_ENTER_GAME_KEY), 0);
     CloseTopPopup();
   }
-
-  for (const int entry : {2, 3}) {
+  for (int entry = 2; entry <= 4; ++entry) {
     Enter();
-    EXPECT_EQ(Store().GetInt(Config::DATA_SAVE_LOAD_INFO_POPUP_COUNT), entry);
-    game->Tap("PopupUI.OnClickOK");
-    game->Wait(0.5);
-    EXPECT_THAT(game->Popups(), IsEmpty());
+    EXPECT_THAT(game->Popups(), IsEmpty()) << entry;
   }
+}
+
+TEST_F(OpeningPopupsTest, TheNoticeSaysWhatIsKeptOnASharedServer) {
+  Settings::Instance().serverUrl = "https://127.0.0.1:1/";
   Enter();
-  EXPECT_THAT(game->Popups(), IsEmpty());
+  EXPECT_EQ(game->Text("ServerNoticeText"), LangPack::Format("SaveNoticeDescShared", "127.0.0.1:1"));
+  Settings::Instance().serverUrl.clear();
 }
 
 TEST_F(OpeningPopupsTest, GoingAwayDuringTheNoticeKeepsTheUnpaidTime) {
   Store().SetInt(Config::SAVE_FIRST_ENTER_GAME_KEY, 1);
-  Store().SetInt(Config::DATA_SAVE_LOAD_INFO_POPUP_COUNT, 1);
   AttendanceManager::Instance().OnReward();
   TQUser::Instance().SaveQuitTime();
   game->DeviceClock().Advance(TimeSpan::FromHours(2));

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -31,8 +34,12 @@ class Opening : public Scenario {
     auto& handler = Web::Instance().localHandler;
     handler = [this, server = handler](const HttpRequest& request) {
       m_asked.insert(request.url);
-      if (m_down.contains(request.url)) return HttpResponse{.status = 503};
+      if (m_down.contains(request.url)) return HttpResponse{.status = 0, .error = "nothing listens"};
+      if (m_turnedAway) return HttpResponse{.status = 400};
       if (m_refused.contains(request.url)) return HttpResponse{.body = R"({"success":false})"};
+      if (const auto code = m_codes.find(request.url); code != m_codes.end()) {
+        return HttpResponse{.body = fmt::format(R"({{"success":false,"code":{},"reason":"no"}})", code->second)};
+      }
       return server(request);
     };
   }
@@ -73,17 +80,19 @@ class Opening : public Scenario {
     EXPECT_EQ(game->Text("TitleUI.TouchObject"), LangPack::Get("TitleTouchToStart"));
   }
 
-  /// Once the server lets players in again, a tap asks it and finds the way open, and the next tap goes in.
+  /// Once the server lets players in again, the first tap asks it, finds the way open and goes in.
   void ExpectInOnceOpen(const server::GameStatus& status) {
     SetStatus(status);
-    TapTitle();
-    ExpectReady();
     TapTitle();
     EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
   }
 
   std::multiset<std::string, std::less<>> m_asked;
   std::set<std::string_view> m_down, m_refused;
+  /// Paths refused with that code, as the server words it.
+  std::map<std::string_view, int> m_codes;
+  /// Whether every request gets 400, as from a server whose cipher is not the game's.
+  bool m_turnedAway = false;
   /// Data folders of other games than the first.
   DataFolder m_installs;
 };
@@ -179,11 +188,14 @@ TEST_F(Opening, AnOldGameIsOfferedTheUpdateAndKeptOut) {
   EXPECT_THAT(Device::Instance().OpenedLinks(), ElementsAre("https://example.org/update"));
   EXPECT_THAT(game->Popups(), ElementsAre("UpdateAlertPopup"));
 
-  TapTitle();
+  game->Tap("UpdateAlertPopup/Close");
+  game->Wait(0.4);
   EXPECT_THAT(game->Popups(), IsEmpty());
   ExpectHeldBack(LangPack::Format("TitleStatusOutdated", "1.0.10"));
   TapTitle();
   EXPECT_THAT(game->Popups(), ElementsAre("UpdateAlertPopup"));
+  TapTitle();
+  EXPECT_THAT(game->Popups(), IsEmpty());
   EXPECT_EQ(Asked(Config::URL_GAME_STATUS), 2);
   EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
 }
@@ -203,6 +215,8 @@ TEST_F(Opening, MaintenanceKeepsEveryoneOutUntilItEnds) {
   SetStatus({.lowestVersion = "1.0.0", .maintenance = "Back at noon"});
   GoToTitle();
   EXPECT_EQ(game->Text("CommonYesNoPopup.m_descLabel"), "Back at noon");
+  // A notice, with nothing to decline.
+  EXPECT_FALSE(game->IsVisible("CommonYesNoPopup.m_cancelObject"));
   game->Tap("CommonYesNoPopup.OnClickOK");
   ExpectHeldBack(LangPack::Get("TitleStatusMaintenance"));
   TapTitle();
@@ -222,37 +236,81 @@ TEST_F(Opening, ARefusedStatusSaysSoAndATapAsksAgain) {
   ExpectHeldBack(LangPack::Get("TitleStatusRefused"));
   m_refused = {};
   TapTitle();
-  ExpectReady();
-  EXPECT_EQ(Asked(Config::URL_GUEST_LOGIN), 0);
+  EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
 }
 
-TEST_F(Opening, TheTitleTakesTapsAgainAfterEveryFailure) {
-  m_down = {Config::URL_GAME_STATUS, Config::URL_GUEST_LOGIN};
+TEST_F(Opening, EveryFailureOnTheWayInSaysWhyAndTheNextTapTriesAgain) {
+  m_down = {Config::URL_GAME_STATUS};
   GoToTitle();
-  EXPECT_TRUE(game->IsVisible("TitleUI.TouchObject"));
+  ExpectHeldBack(LangPack::Get("WarningServerConnectDesc"));
+  // The message that also pops up stays long enough to read.
+  game->Wait(2);
+  EXPECT_EQ(game->Alert(), LangPack::Get("WarningServerConnectDesc"));
+
+  m_down = {Config::URL_GUEST_LOGIN};
   TapTitle();
-  EXPECT_TRUE(game->Alert());
+  ExpectHeldBack(LangPack::Get("WarningServerConnectDesc"));
   EXPECT_EQ(Asked(Config::URL_GET_NICKNAME), 0);
 
-  m_down = {Config::URL_GET_NICKNAME};
+  m_down = {};
   m_refused = {Config::URL_GUEST_LOGIN};
   TapTitle();
-  EXPECT_EQ(Asked(Config::URL_GET_NICKNAME), 1);
+  ExpectHeldBack(LangPack::Get("ServerRefusedError"));
+  EXPECT_EQ(Asked(Config::URL_GET_NICKNAME), 0);
+
+  m_refused = {};
+  m_down = {Config::URL_GET_NICKNAME};
+  TapTitle();
+  ExpectHeldBack(LangPack::Get("WarningServerConnectDesc"));
   EXPECT_THAT(game->Popups(), IsEmpty());
 
   m_down = {};
   TapTitle();
   EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
-  game->Back();
-
-  m_refused = {};
-  TapTitle();
   m_down = {Config::URL_SET_NICKNAME};
   Submit("Redline");
   EXPECT_EQ(game->SceneName(), "Title");
   m_down = {};
   Submit("Redline");
   EXPECT_EQ(game->SceneName(), "Game");
+}
+
+TEST_F(Opening, AServerThatTurnsTheGameAwaySaysSoOnTheTitle) {
+  m_turnedAway = true;
+  GoToTitle();
+  ExpectHeldBack(LangPack::Get("ServerRefusedGame"));
+  TapTitle();
+  ExpectHeldBack(LangPack::Get("ServerRefusedGame"));
+  m_turnedAway = false;
+  TapTitle();
+  EXPECT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
+}
+
+TEST_F(Opening, ANewPlayerTurnedAwayByTheServerLearnsWhyAndGetsInOnceItLetsThem) {
+  LangPack::ChangeLangType(LangType::THA);
+  m_codes = {{Config::URL_GUEST_LOGIN, 12}};
+  GoToTitle();
+  TapTitle();
+  ExpectHeldBack(LangPack::Get("ServerRefusedNewPlayers"));
+  EXPECT_THAT(LangPack::Get("ServerRefusedNewPlayers"), HasSubstr("ชั่วโมง"));
+  EXPECT_THAT(game->Popups(), IsEmpty());
+  TapTitle();
+  ExpectHeldBack(LangPack::Get("ServerRefusedNewPlayers"));
+
+  // The limit raised: the next tap asks again, with no restart.
+  m_codes = {{Config::URL_SET_NICKNAME, 11}};
+  TapTitle();
+  ASSERT_THAT(game->Popups(), ElementsAre("NicknamePopup"));
+  Submit("Redline");
+  EXPECT_EQ(game->Alert(), LangPack::Get("ServerRefusedFull"));
+  m_codes = {{Config::URL_SET_NICKNAME, 9}};
+  AlertManager::Hide();
+  Submit("Redline");
+  EXPECT_EQ(game->Alert(), LangPack::Get("WarningCreateNickname"));
+  m_codes = {};
+  Submit("Redline");
+  EXPECT_EQ(game->SceneName(), "Game");
+  EXPECT_EQ(Asked(Config::URL_SET_NICKNAME), 3);
 }
 
 TEST_F(Opening, TheServerWarningIsInThePlayersLanguage) {
@@ -294,9 +352,10 @@ TEST_F(Opening, ANewGameSpeaksTheSystemsLanguage) {
 TEST_F(Opening, WithoutANetworkATapOnlySaysSo) {
   Device::Instance().forcedReachability = false;
   GoToTitle();
-  EXPECT_FALSE(game->IsVisible("TitleUI.TouchObject"));
+  ExpectHeldBack(LangPack::Get("WarningNetworkConnectDesc"));
   TapTitle();
   EXPECT_EQ(game->Alert(), LangPack::Get("WarningNetworkConnectDesc"));
+  ExpectHeldBack(LangPack::Get("WarningNetworkConnectDesc"));
   EXPECT_THAT(m_asked, IsEmpty());
 }
 

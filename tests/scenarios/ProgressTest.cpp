@@ -15,6 +15,7 @@
 #include "player/progress/QuestManager.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
+#include "player/util/Icons.h"
 #include "player/wiring/MainScreen.h"
 #include "player/wiring/PopupArguments.h"
 #include "tests/scenarios/Scenario.h"
@@ -75,6 +76,22 @@ TEST_F(Progress, TheQuestBarFoldsAndPaysOnlyACompleteQuest) {
   EXPECT_THAT(game->Text("QuestUI.m_descLabel"), testing::HasSubstr("(0/"));
 }
 
+TEST_F(Progress, AQuestRewardSaysWhatItIs) {
+  LangPack::ChangeLangType(LangType::GER);
+  const auto slotQuest = QuestTable::Find([](const QuestData& quest) {
+    const auto pool = RewardPoolTable::GetData(quest.RewardPoolID);
+    return pool && pool->RewardTypes == std::vector{RewardType::TrackSlot};
+  });
+  ASSERT_TRUE(slotQuest);
+  GoToQuest(slotQuest->id);
+  CompleteQuest();
+  game->Tap("QuestUI.onClick");
+  game->WaitForPopup(PopupType::RewardPopup);
+  const auto pool = RewardPoolTable::GetData(slotQuest->RewardPoolID);
+  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"),
+            TQUtil::GetRewardName(RewardType::TrackSlot, pool->RewardIDs.at(0)) + " 1");
+}
+
 TEST_F(Progress, EveryQuestFitsTheBarInEveryLanguageAndTheLastOneHidesIt) {
   for (int language = 0; language < kLanguageCount; ++language) {
     LangPack::ChangeLangType(static_cast<LangType>(language));
@@ -120,6 +137,7 @@ TEST_F(Progress, AQuestCompletedDuringItsSkipKeepsItsReward) {
   EXPECT_TRUE(Quests().isComplete());
 }
 
+// Each thing with its name and amount; a car by its name.
 TEST_F(Progress, TheRewardPopupShowsEachKindOfReward) {
   const struct {
     RewardType type;
@@ -140,8 +158,9 @@ TEST_F(Progress, TheRewardPopupShowsEachKindOfReward) {
     pool->RewardValues = {reward.value};
     game->Open(PopupType::RewardPopup, std::make_shared<RewardPopupData>(pool, "", "REWARD", false));
     EXPECT_EQ(Select(Format("RewardPopup.{0}", reward.sprite)).Get<Sprite>()->Image(), reward.image);
+    const std::string named = reward.type == RewardType::Car ? "" : TQUtil::GetRewardName(reward.type, reward.id) + " ";
     EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"),
-              reward.text ? reward.text : CarTable::GetData(reward.id)->name_eng());
+              reward.text ? named + reward.text : CarTable::GetData(reward.id)->name_eng());
     game->Tap("RewardPopup.onClick");
   }
 }

@@ -124,6 +124,20 @@ TEST_F(PvpMatchTest, ALossShowsTheScoreThatTheServerHeldBefore) {
   EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-30");
 }
 
+// A server that gives only the new score, moved by something else since the game last asked.
+TEST_F(PvpMatchTest, ALossNeverReadsAsAGain) {
+  StartInGarage(kSlowDeck);
+  for (const int kind : kFastDeck) GiveRareCar(kind);
+  results["/pvp/result"] = JSONObject{{"score", 1184}, {"winningStreak", 0}};
+  EnterPvp(*game);
+  SetOpponent(DeckText(kFastDeck));
+  RequestMatch(*game, kSlowDeck);
+  game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "1,234");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "1,184");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-50");
+}
+
 TEST_F(PvpMatchTest, EqualDecksFinishWithinOnePercentOnEveryTrack) {
   StartInGarage(kSlowDeck);
   SetOpponent(DeckText(kSlowDeck));
@@ -260,6 +274,14 @@ TEST_F(PvpMatchTest, AStartThatFailsSpendsNothingAndSaysWhy) {
     }
     EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets);
   }
+  faults.mode = ServerFaults::Mode::Working;
+  faults.rewrite = [](std::string) { return std::string(R"({"success":false,"code":11})"); };
+  game->Tap("PvpStartPopup.onClickStart");
+  game->WaitUntil([&] { return !game->IsBusy(); });
+  game->Wait(0.1);
+  EXPECT_EQ(game->Alert(), LangPack::Get("ServerRefusedFull"));
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets);
+  faults.rewrite = {};
 
   // A video is watched before the start is asked, so a failed start gives a ticket for it.
   while (Wealth::Instance().UsePvpTicket(1)) continue;

@@ -119,6 +119,27 @@ TEST_F(PvpWeekTest, TheNewWeekStartsFromTheScoreThatTheServerHolds) {
   EXPECT_EQ(game->Text("PvpMyTrophyUI"), "870");
 }
 
+TEST_F(PvpWeekTest, ALossRightAfterTheWeekEndedCountsFromTheNewWeeksScore) {
+  StartInGarage(kFastDeck);
+  for (const int kind : kSlowDeck) GiveRareCar(kind);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  game->Back();
+  game->WaitForPopup(PopupType::PvpStartPopup);
+  ASSERT_EQ(PvpManager::PVP_SCORE(), 1100);
+
+  // The week ends while the player picks the next deck: the server starts them again at 1000.
+  SetClock(kReset.AddHours(1));
+  SetOpponent(DeckText(kFastDeck));
+  RequestMatch(*game, kSlowDeck);
+  game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "1,000");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "950");
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-50");
+}
+
 TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
   WinAMatchAndCloseTheWeek();
 
@@ -145,6 +166,19 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
   EnterPvp(*game);
   EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup"));
   EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
+}
+
+TEST_F(PvpWeekTest, OnlyTheRankingShowsItsCloseButtonOverTheEntry) {
+  StartInGarage();
+  Show(PopupType::PvpEnterPopup);
+  ASSERT_TRUE(game->IsVisible("PvpEnterPopup/Close"));
+  game->Tap("PvpEnterPopup.onClickRanking");
+  game->WaitForPopup(PopupType::PvpRankingPopup);
+  EXPECT_FALSE(game->IsVisible("PvpEnterPopup/Close"));
+  game->Tap("PvpRankingPopup/Close");
+  game->Wait(0.5);
+  EXPECT_THAT(game->Popups(), ElementsAre("PvpEnterPopup"));
+  EXPECT_TRUE(game->IsVisible("PvpEnterPopup/Close"));
 }
 
 TEST_F(PvpWeekTest, TheRankingIsReusedForThreeMinutesAndOutlastsTheServer) {

@@ -153,6 +153,20 @@ TEST_F(SettingsScreen, AFailedBackupOrRestoreSaysSoAndChangesNothing) {
   EXPECT_TRUE(game->CanTap(Select("SettingPopup.m_dataLoadButton")));
 }
 
+TEST_F(SettingsScreen, TheBackupSaysHowItEndedLongEnoughToRead) {
+  game->SkipToGarage();
+  OpenSettings();
+  {
+    ServerFaults faults;
+    faults.rewrite = [](std::string) { return std::string(R"({"success":false,"code":11})"); };
+    BackUp();
+    EXPECT_EQ(game->Alert(), LangPack::Get("ServerRefusedFull"));
+  }
+  BackUp();
+  game->Wait(2);
+  EXPECT_EQ(game->Alert(), LangPack::Get("SaveDataComplete"));
+}
+
 TEST_F(SettingsScreen, ARestoreWhileCarsRaceEndsWithExactlyTheBackedUpGame) {
   const auto summary = [] {
     std::vector<std::tuple<int, int, int>> cars;

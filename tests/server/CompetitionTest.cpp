@@ -66,10 +66,10 @@ TEST_F(CompetitionTest, APlayerBelowTheListStillLearnsTheirRankAlsoWhenAnotherPr
 
 TEST_F(CompetitionTest, TrophiesAndStreakFollowOneResultForEachStart) {
   EXPECT_THAT(ann.RefusalOf("/pvp/result", {{"result", 1}}), Is(Code::NoMatchStarted));
-  EXPECT_EQ(ann.Race(true), Json({{"score", 1100}, {"winningStreak", 1}}));
+  EXPECT_EQ(ann.Race(true), Json({{"score", 1100}, {"winningStreak", 1}, {"scoreBefore", 1000}}));
   EXPECT_THAT(ann.RefusalOf("/pvp/result", {{"result", 1}}), Is(Code::NoMatchStarted));
-  EXPECT_EQ(ann.Race(true), Json({{"score", 1200}, {"winningStreak", 2}}));
-  EXPECT_EQ(ann.Race(false), Json({{"score", 1150}, {"winningStreak", 0}}));
+  EXPECT_EQ(ann.Race(true), Json({{"score", 1200}, {"winningStreak", 2}, {"scoreBefore", 1100}}));
+  EXPECT_EQ(ann.Race(false), Json({{"score", 1150}, {"winningStreak", 0}, {"scoreBefore", 1200}}));
   for (int i = 0; i < 23; ++i) ann.Race(false);
   EXPECT_EQ(ann.Race(false)["score"], 0);
 }
@@ -114,7 +114,7 @@ TEST_F(CompetitionTest, TheWeekEndsOnSundayAtThreeUtc) {
   EXPECT_FALSE(ann.Ask("/pvp/ranking").contains("myRanking"));
   EXPECT_EQ(Pluck(ann.Ask("/pvp/ranking")["ranking"], "score"), Json::parse("[[1150], [300]]"));
   EXPECT_EQ(Pluck(Enemies(bob, 1000, 1000), "nickName"), Json({"Ann"}));
-  EXPECT_EQ(ann.Race(true), Json({{"score", 1100}, {"winningStreak", 1}}));
+  EXPECT_EQ(ann.Race(true), Json({{"score", 1100}, {"winningStreak", 1}, {"scoreBefore", 1000}}));
   Restart();
   EXPECT_EQ(WeeklyRewards(ann).size(), 1u);
 }

@@ -137,13 +137,20 @@ TEST_F(Shell, TheBackKeyWaitsWhileBusyThenClosesThePopupThenTheMenuThenOffersToQ
   EXPECT_EQ(PopupUI::popupStack().at(0)->popupType(), PopupType::QuitPopup);
 }
 
-TEST_F(Shell, AnAlertShowsForAFullSecondFromItsOwnCall) {
+TEST_F(Shell, AnAlertStaysLongEnoughToReadFromItsOwnCall) {
   AlertManager::Show(AlertType::Normal, "first");
   Wait(0.5);
-  AlertManager::Show(AlertType::Warning, "second");
-  Wait(0.9);
-  EXPECT_EQ(AlertManager::Shown(), "second");
+  AlertManager::Show(AlertType::Warning, "Saved.");
+  Wait(2.4);
+  EXPECT_EQ(AlertManager::Shown(), "Saved.");
   Wait(0.2);
+  EXPECT_EQ(AlertManager::Shown(), std::nullopt);
+
+  const std::string longer = "Too many new players have started from your network in the last hour.";
+  AlertManager::Show(AlertType::Warning, longer);
+  Wait(5);
+  EXPECT_EQ(AlertManager::Shown(), longer);
+  Wait(1);
   EXPECT_EQ(AlertManager::Shown(), std::nullopt);
 }
 

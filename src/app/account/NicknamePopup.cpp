@@ -13,6 +13,7 @@
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
 #include "framework/resources/ResourcesManager.h"
+#include "net/Refusals.h"
 #include "net/TQWWW.h"
 #include "player/user/TQUser.h"
 #include "ui/AlertManager.h"
@@ -42,6 +43,13 @@ std::vector<std::string> LoadForbiddenWords() {
 
 void WarnOfRefusal() {
   AlertManager::Show(AlertType::Warning, LangPack::Get("WarningCreateNickname"));
+}
+
+/// Whether the server turned down the name itself, rather than the request: one it does not allow or one that is
+/// taken, or too long for its field.
+bool IsAboutTheName(int code) {
+  constexpr int kBadRequest = 4, kBadNickname = 8, kNicknameTaken = 9;
+  return code == kBadRequest || code == kBadNickname || code == kNicknameTaken;
 }
 
 }  // namespace
@@ -98,6 +106,10 @@ void NicknamePopup::OnReply(bool ok, const JSONObject& reply) {
   validSubmit = true;
   if (!ok || !reply.HasData()) return;
   const auto result = reply.GetJSONObject("result");
+  if (!reply.GetBoolean("success") && !IsAboutTheName(reply.GetInt("code"))) {
+    return AlertManager::Show(AlertType::Warning,
+                              ServerRefusalText(reply).value_or(LangPack::Get("ServerRefusedError")));
+  }
   if (!reply.GetBoolean("success") || !result) return WarnOfRefusal();
   if (auto accepted = result->FindString("nickName")) Accept(std::move(*accepted));
 }

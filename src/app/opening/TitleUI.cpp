@@ -14,6 +14,7 @@
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/lang/LangPack.h"
+#include "net/Refusals.h"
 #include "net/TQWWW.h"
 #include "player/user/TQUser.h"
 #include "ui/dialogs/CommonYesNoPopup.h"
@@ -32,11 +33,7 @@ void TitleUI::HandleStart() {
   m_statusObject->SetActive(false);
   Device::Instance().KeepScreenAwake();
 
-  if (Device::Instance().IsNetworkReachable()) {
-    AskStatus();
-  } else {
-    valid = true;
-  }
+  AskStatus(false);
 
   AnalyticsManager::LogEvent("title_start");
   SocialService::Instance().Initialize();
@@ -46,21 +43,29 @@ void TitleUI::HandleStart() {
   }
 }
 
-void TitleUI::AskStatus() {
+void TitleUI::AskStatus(bool goOn) {
   m_isAsking = true;
-  TQWWW::instance().SendNotLogin(Guard([this](bool ok, const JSONObject& reply) { OnStatus(ok, reply); }));
+  TQWWW::instance().SendNotLogin(Guard([this, goOn](bool ok, const JSONObject& reply) { OnStatus(ok, reply, goOn); }));
 }
 
-void TitleUI::OnStatus(bool ok, const JSONObject& reply) {
+void TitleUI::OnStatus(bool ok, const JSONObject& reply, bool goOn) {
   m_isAsking = false;
   m_trouble.clear();
+  valid = false;
   if (!ok) {
-    valid = true;
+    m_trouble = TransferFailureText();
   } else if (const auto status = reply.GetJSONObject("result"); status && reply.GetBoolean("success")) {
     valid = MayPlay(*status);
   } else {
     m_trouble = LangPack::Get("TitleStatusRefused");
   }
+  ShowStanding();
+  if (valid && goOn) loginServer();
+}
+
+void TitleUI::HoldBack(std::string why) {
+  m_isAsking = false;
+  m_trouble = std::move(why);
   ShowStanding();
 }
 
@@ -84,8 +89,9 @@ bool TitleUI::MayPlay(const JSONObject& status) {
   }
   if (!status.GetBoolean("maintenance")) return true;
   m_trouble = LangPack::Get("TitleStatusMaintenance");
-  PopupUI::ShowPopup(PopupType::CommonYesNoPopup,
-                     std::make_shared<CommonYesNoPopupData>("Alert", status.GetString("maintenanceMessage"), ""));
+  auto notice = std::make_shared<CommonYesNoPopupData>("Alert", status.GetString("maintenanceMessage"), "");
+  notice->isNotice = true;
+  PopupUI::ShowPopup(PopupType::CommonYesNoPopup, notice);
   return false;
 }
 
@@ -98,27 +104,43 @@ void TitleUI::onClick() {
   // The tap that closes the update popup only lets the player read the title.
   if (m_updateAlertPopup) return m_updateAlertPopup->HideUI();
   if (m_isAsking) return;
-  if (!m_trouble.empty()) return AskStatus();
+  // Each failure may have passed: the server mended, maintenance over, older games let in.
+  if (!m_trouble.empty()) return AskStatus(true);
   if (!valid) return;
-  AnalyticsManager::LogEvent("title_end");
   loginServer();
 }
 
+bool TitleUI::TakeReply(bool ok, const JSONObject& reply) {
+  if (!ok) {
+    HoldBack(TransferFailureText());
+    return false;
+  }
+  if (reply.GetBoolean("success")) return true;
+  HoldBack(ServerRefusalText(reply).value_or(LangPack::Get("ServerRefusedError")));
+  return false;
+}
+
 void TitleUI::loginServer() {
-  // Even a refused login goes on to the name, and however that ends the player can tap again: `valid` stays set.
-  TQWWW::instance().Send(Config::URL_GUEST_LOGIN,
-                         {{"udid", Device::Instance().Identifier()}, {"devicePlatform", "android"}},
-                         Guard([this](bool ok, const JSONObject&) {
-                           if (ok) getServerNickname();
-                         }));
+  AnalyticsManager::LogEvent("title_end");
+  m_isAsking = true;
+  const bool isSent = TQWWW::instance().Send(Config::URL_GUEST_LOGIN,
+                                             {{"udid", Device::Instance().Identifier()}, {"devicePlatform", "android"}},
+                                             Guard([this](bool ok, const JSONObject& reply) {
+                                               if (TakeReply(ok, reply)) getServerNickname();
+                                             }));
+  if (!isSent) HoldBack(TransferFailureText());
 }
 
 void TitleUI::getServerNickname() {
-  TQWWW::instance().Send(Config::URL_GET_NICKNAME, {}, Guard([](bool ok, const JSONObject&) {
-                           if (!ok) return;
-                           if (!TQUser::Instance().Nickname().empty()) return goGame();
-                           PopupUI::ShowPopup(PopupType::NicknamePopup, {}, goGame);
-                         }));
+  const bool isSent =
+      TQWWW::instance().Send(Config::URL_GET_NICKNAME, {}, Guard([this](bool ok, const JSONObject& reply) {
+                               // A nickname that arrived is enough, whatever else the reply says.
+                               if (ok && !TQUser::Instance().Nickname().empty()) return goGame();
+                               if (!TakeReply(ok, reply)) return;
+                               m_isAsking = false;
+                               PopupUI::ShowPopup(PopupType::NicknamePopup, {}, goGame);
+                             }));
+  if (!isSent) HoldBack(TransferFailureText());
 }
 
 void TitleUI::goGame() {

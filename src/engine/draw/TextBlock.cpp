@@ -1,5 +1,8 @@
 #include "engine/draw/TextBlock.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/draw/Cairo.h"
 #include "engine/draw/Markup.h"
 #include "engine/draw/TypeFace.h"
@@ -44,6 +47,35 @@ void AppendKeepingKoreanWords(std::string& to, const std::string& text) {
     if ((isHangul(last) || isHangul(c)) && !g_unichar_isspace(last) && !g_unichar_isspace(c)) to += kWordJoiner;
     to.append(at, g_utf8_next_char(at) - at);
     last = c;
+  }
+}
+
+/// What a number is written with besides its digits: grouping, decimals, a count out of a goal, a time, a share, and
+/// the brackets around it, full width too.
+bool IsNumberMark(gunichar c) {
+  constexpr std::u32string_view kMarks = U"/:.,%()\uFF08\uFF09\u00D7+-\u2212\u2060";
+  return kMarks.find(static_cast<char32_t>(c)) != kMarks.npos;
+}
+
+/// Keeps each number with its marks on one line ("(0/1)", "1,234,567", "12:30"): the word joiner does not hold in
+/// Thai, whose words Pango finds by a dictionary.
+void KeepNumbersWhole(PangoAttrList* attributes, const std::string& text) {
+  size_t start = 0;
+  bool isInNumber = false, hasDigit = false;
+  for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+    const gunichar c = *at ? g_utf8_get_char(at) : 0;
+    const auto here = static_cast<size_t>(at - text.c_str());
+    if (*at && (g_unichar_isdigit(c) || IsNumberMark(c))) {
+      if (!isInNumber) start = here;
+      hasDigit = (isInNumber && hasDigit) || g_unichar_isdigit(c);
+      isInNumber = true;
+    } else if (std::exchange(isInNumber, false) && hasDigit) {
+      PangoAttribute* attribute = pango_attr_allow_breaks_new(false);
+      attribute->start_index = static_cast<guint>(start);
+      attribute->end_index = static_cast<guint>(here);
+      pango_attr_list_insert(attributes, attribute);
+    }
+    if (!*at) break;
   }
 }
 
@@ -129,6 +161,7 @@ void TextBlock::SetText(std::string_view text) {
     AddColor(attributes.get(), piece.color, start, shown.size());
   }
 
+  if (wraps) KeepNumbersWhole(attributes.get(), shown);
   m_lineSpacing = HasThai(shown) ? kThaiLineSpacing : kLineSpacing;
   PangoLayout* layout = m_layout->pango.get();
   pango_layout_set_text(layout, shown.c_str(), static_cast<int>(shown.size()));

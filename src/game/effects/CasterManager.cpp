@@ -6,14 +6,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "player/user/TQUser.h"
+#include "ui/ReadingTime.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {
-namespace {
-
-constexpr float kShowSeconds = 2;
-
-}  // namespace
 
 TQ_BIND(CasterManager, m_content, m_tweeners, m_faceSprite, m_textLabel, onClick);
 
@@ -29,7 +25,7 @@ void CasterManager::Show(const std::shared_ptr<const CasterData>& line) {
   for (const auto& tween : m_tweeners) tween->Restart();
   m_content->SetActive(true);
   PlayEffect(line->Sound);
-  Invoke(kShowSeconds, [this] { Hide(); });
+  Invoke(ReadingSeconds(line->descript()), [this] { Hide(); });
 }
 
 void CasterManager::Hide() {

@@ -39,12 +39,12 @@ void BuffThumbnailCell::onClick() {
   ShowFaqDetail(kTeamBuffHelpId);
 }
 
-TQ_BIND(GoldBuffThumbnailCell, m_timerUI);
+TQ_BIND(GoldBuffThumbnailCell, m_timerUI, isSpeedUp);
 
 void GoldBuffThumbnailCell::HandleStart() {
   m_timerUI->setTextType(TimerUI::TextType::MMSS);
-  m_timerUI->setFinishedCallback([] {
-    Broadcast("OnChangeDoubleGoldBuff");
+  m_timerUI->setFinishedCallback([this] {
+    Broadcast(isSpeedUp ? "OnChangeSpeedUp" : "OnChangeDoubleGoldBuff");
     MainScreen::Instance().UpdateTrackGoldPerSec();
   });
 }
@@ -56,8 +56,8 @@ void GoldBuffThumbnailCell::Show() {
 
 void GoldBuffThumbnailCell::Refresh() {
   const TQUser& user = TQUser::Instance();
-  if (user.isDoubleGoldBuff()) {
-    m_timerUI->Restart(user.DoubleGoldBuffEndTime());
+  if (isSpeedUp ? user.isSpeedUp() : user.isDoubleGoldBuff()) {
+    m_timerUI->Restart(isSpeedUp ? user.SpeedUpEndTime() : user.DoubleGoldBuffEndTime());
   } else {
     m_timerUI->Reset();
     Hide();

@@ -30,7 +30,8 @@ class BuffThumbnailCell : public KWBehaviour {
   Ref<Label> m_valueLabel;
 };
 
-/// The cell of the double-gold boost. It counts the boost down and announces its end.
+/// The cell of a timed boost: double gold, or the Speed Up when `isSpeedUp` is set. It counts the boost down and
+/// announces its end.
 class GoldBuffThumbnailCell : public BuffThumbnailCell {
   TQ_COMPONENT(GoldBuffThumbnailCell, BuffThumbnailCell);
 
@@ -43,6 +44,7 @@ class GoldBuffThumbnailCell : public BuffThumbnailCell {
 
  private:
   Ref<TimerUI> m_timerUI;
+  bool isSpeedUp = false;
 };
 
 }  // namespace torqlet

@@ -13,7 +13,8 @@ namespace torqlet {
 
 TQ_DESCRIBE(BuffThumbnailUI, type) {
   TQ_RESCAN(TQ_BIND_EACH(BuffThumbnailUI, m_grid, m_itemObject, EmptyObject, m_goldBuffThumbnailCell,
-                         m_goldBuffEffectObject, ArrowTrans, ContentTweenPosition, onClickShowHide))
+                         m_speedUpThumbnailCell, m_goldBuffEffectObject, ArrowTrans, ContentTweenPosition,
+                         onClickShowHide))
   for (const char* change : {"OnChangeEffectEnabled", "OnChangeDoubleGoldBuff", "OnChangeSpeedUp", "OnChangeBuffUI"}) {
     type.Add<&BuffThumbnailUI::Refresh>(change);
   }
@@ -22,12 +23,14 @@ TQ_DESCRIBE(BuffThumbnailUI, type) {
 void BuffThumbnailUI::Refresh() {
   const bool isDoubleGold = TQUser::Instance().isDoubleGoldBuff();
   ShowDoubleGold(isDoubleGold);
+  const bool isSpeedUp = TQUser::Instance().isSpeedUp();
+  if (m_speedUpThumbnailCell) isSpeedUp ? m_speedUpThumbnailCell->Show() : m_speedUpThumbnailCell->Hide();
 
   Clear();
   const auto teamBuffs = TeamBuffManager::Instance().GetActiveTeamBuffs();
   for (const auto& teamBuff : teamBuffs) ShowTeamBuff(teamBuff);
   if (m_grid) m_grid->Reposition();
-  if (EmptyObject) EmptyObject->SetActive(!isDoubleGold && teamBuffs.empty());
+  if (EmptyObject) EmptyObject->SetActive(!isDoubleGold && !isSpeedUp && teamBuffs.empty());
 }
 
 void BuffThumbnailUI::ShowDoubleGold(bool isRunning) {

@@ -14,13 +14,14 @@ class Grid;
 class TeamBuff;
 class Tween;
 
-/// The sliding strip of the boosts in force: double gold, and a cell for each team buff. Every part may be left out.
+/// The sliding strip of the boosts in force: Speed Up, double gold, and a cell for each team buff. Every part may be
+/// left out.
 class BuffThumbnailUI : public UI_Singleton<BuffThumbnailUI> {
   TQ_COMPONENT(BuffThumbnailUI, UI_Singleton<BuffThumbnailUI>);
 
  public:
   void Init() { Refresh(); }
-  /// Shows double gold and the team buffs of the main track.
+  /// Shows Speed Up, double gold and the team buffs of the main track.
   void Refresh() override;
 
   /// Adds a cell for a deck's buff, if there is one.
@@ -37,7 +38,7 @@ class BuffThumbnailUI : public UI_Singleton<BuffThumbnailUI> {
   Ref<Grid> m_grid;
   Template m_itemObject;
   Ref<SceneObject> EmptyObject;
-  Ref<GoldBuffThumbnailCell> m_goldBuffThumbnailCell;
+  Ref<GoldBuffThumbnailCell> m_goldBuffThumbnailCell, m_speedUpThumbnailCell;
   Ref<SceneObject> m_goldBuffEffectObject;
   Ref<SceneObject> ArrowTrans;
   Ref<Tween> ContentTweenPosition;

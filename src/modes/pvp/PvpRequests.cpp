@@ -70,11 +70,21 @@ void TQUtil::GetUserInfo(std::function<void(bool)> callback) {
   });
 }
 
-void TQUtil::SetPvpResult(bool win, std::function<void(std::optional<int>)> callback) {
-  const auto onReply = [callback](bool, const JSONObject& reply) {
+void TQUtil::SetPvpResult(bool win, int knownBefore, std::function<void(std::optional<PvpOutcome>)> callback) {
+  const auto onReply = [win, knownBefore, callback](bool, const JSONObject& reply) {
     const auto result = TQWWW::ResultOf(reply);
     if (result) TakeScore(*result);
-    if (callback) callback(result ? std::optional(result->GetInt("winningStreak")) : std::nullopt);
+    if (!callback) return;
+    if (!result) return callback(std::nullopt);
+    const int score = PvpManager::PVP_SCORE();
+    // An older server says only the new score. The one known before holds unless the server has since moved it
+    // the other way; then the match's own change does.
+    const bool isKnownBeforeTrue = win ? knownBefore <= score : knownBefore >= score;
+    const int fallback = isKnownBeforeTrue ? knownBefore
+                         : win             ? score - Config::PVP_REWARD_WIN_TROPHY
+                                           : SaturatedSum(score, Config::PVP_REWARD_LOSE_TROPHY);
+    callback(PvpOutcome{.winningStreak = result->GetInt("winningStreak"),
+                        .scoreBefore = result->Has("scoreBefore") ? result->GetInt("scoreBefore") : fallback});
   };
   const bool isReachable = Device::Instance().IsNetworkReachable();
   TQWWW::instance().Send(Config::URL_PVP_RESULT, {{"result", win ? 1 : 0}}, onReply);

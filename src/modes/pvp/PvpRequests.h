@@ -23,9 +23,17 @@ void PvpFindEnemy(int myScore, bool isFirst, std::function<void(bool, std::share
 /// Takes the nickname and the trophy score from the server. The callback hears whether both came.
 void GetUserInfo(std::function<void(bool)> callback);
 
-/// Reports a match and takes the new score. The callback gets the winning streak, or none unless the server counted
-/// the match; unlike the others it is called without a network too.
-void SetPvpResult(bool win, std::function<void(std::optional<int> winningStreak)> callback = {});
+/// What the server made of a match.
+struct PvpOutcome {
+  int winningStreak = 0;
+  /// The score that the server held just before it counted the match, however it changed since the game last asked.
+  int scoreBefore = 0;
+};
+
+/// Reports a match and takes the new score. The callback gets the outcome, or none unless the server counted the
+/// match; unlike the others it is called without a network too. `knownBefore` is the score that the game knew, for a
+/// server that does not say its own.
+void SetPvpResult(bool win, int knownBefore, std::function<void(std::optional<PvpOutcome>)> callback = {});
 
 // Tools for developers.
 /// Only logs the nickname, and never calls back.

@@ -6,6 +6,7 @@
 #include "net/TQWWW.h"
 #include "player/online/GiftClaims.h"
 #include "player/util/Icons.h"
+#include "player/util/Popups.h"
 #include "player/util/Rewards.h"
 #include "player/wiring/PopupArguments.h"
 #include "ui/popup/PopupUI.h"
@@ -14,13 +15,7 @@ namespace torqlet {
 namespace {
 
 void ShowReward(const Message& message) {
-  const RewardResult& reward = message.RewardResult;
-  const auto data =
-      reward.RewardType == RewardType::Car
-          ? std::make_shared<RewardPopupData>(message.text(), CarTable::GetData(reward.ID))
-          : std::make_shared<RewardPopupData>(message.text(), TQUtil::GetRewardIcon(reward.RewardType, reward.ID),
-                                              Format("{0:#,##0}", reward.Value), false);
-  PopupUI::ShowPopup(PopupType::RewardPopup, data);
+  TQUtil::ShowGranted("REWARD", message.text(), {message.RewardResult});
 }
 
 }  // namespace
@@ -52,17 +47,17 @@ void MessageManager::TakeList(const JSONObject& reply) {
   }
 }
 
-void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, Callback callback,
+void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, ClaimCallback callback,
                                     bool isShowRewardPopup) {
   if (!message) return;
   const RewardResult& reward = message->RewardResult;
   const JSONObject item{
       {"itemType", static_cast<int>(reward.RewardType)}, {"itemId", reward.ID}, {"itemValue", reward.Value}};
   GiftClaims::Instance().ClaimMessage(message->id, item, std::nullopt,
-                                      [=](GiftClaims::Outcome outcome, const JSONObject&) {
+                                      [=](GiftClaims::Outcome outcome, const JSONObject& reply) {
                                         const bool isReceived = outcome == GiftClaims::Outcome::Granted;
                                         if (isReceived && isShowRewardPopup) ShowReward(*message);
-                                        if (callback) callback(isReceived);
+                                        if (callback) callback(isReceived, reply);
                                       });
 }
 

@@ -8,6 +8,10 @@
 #include "player/online/Message.h"
 
 namespace torqlet {
+class JSONObject;
+}
+
+namespace torqlet {
 
 /// The mailbox. It lives on the server and is never saved here. Without a network the callbacks are not called.
 class MessageManager : public ZN_Singleton<MessageManager> {
@@ -25,7 +29,9 @@ class MessageManager : public ZN_Singleton<MessageManager> {
 
   /// Grants the reward once the server has given the message up, whether or not the caller is still there. A claim
   /// whose reply is lost is granted when it is answered later (GiftClaims); the callback hears only of this attempt.
-  void ReceiveMessage(const std::shared_ptr<Message>& message, Callback callback, bool isShowRewardPopup = false);
+  /// The callback also hears the server's reply, which says why when it refused.
+  using ClaimCallback = std::function<void(bool received, const JSONObject& reply)>;
+  void ReceiveMessage(const std::shared_ptr<Message>& message, ClaimCallback callback, bool isShowRewardPopup = false);
   /// The same for the weekly ranking's message, which grants the reward pool `poolId` in place of its own.
   void ClaimWeeklyPrize(const std::shared_ptr<Message>& message, int poolId, Callback callback);
   void RemoveMessage(const std::shared_ptr<Message>& message);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
+#include "player/util/Popups.h"
 #include "player/util/Rewards.h"
 #include "player/wiring/MainScreen.h"
 #include "player/wiring/PopupArguments.h"
@@ -66,10 +67,9 @@ void QuestManager::AddQuestValue(QuestType type, std::int64_t value, int id) {
 void QuestManager::OnReward() {
   const auto pool = isComplete() ? RewardPoolTable::GetData(m_currentQuestData->RewardPoolID) : nullptr;
   if (!pool) return;
-  TQUtil::ReceiveRewardPool(pool);
+  auto granted = TQUtil::ReceiveRewardPool(pool);
   BeginNext();
-  PopupUI::ShowPopup(PopupType::RewardPopup,
-                     std::make_shared<RewardPopupData>(pool, LangPack::Get("RewardPopupQuestDesc"), "REWARD", true));
+  TQUtil::ShowGranted("REWARD", LangPack::Get("RewardPopupQuestDesc"), std::move(granted));
 }
 
 void QuestManager::OnPass() {

@@ -13,6 +13,7 @@
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
+#include "net/Refusals.h"
 #include "net/TQWWW.h"
 #include "player/garage/BuffManager.h"
 #include "player/garage/CarBoxManager.h"
@@ -258,8 +259,9 @@ void UploadBackup(std::function<void(bool)> callback) {
   const JSONObject request{{"data", GetDataBackUp()}};
   TQWWW::instance().Send(Config::URL_DATA_BACKUP, request, [callback](bool ok, const JSONObject& reply) {
     const bool isStored = ok && reply.GetBoolean("success");
+    const auto refusal = ok ? ServerRefusalText(reply) : std::nullopt;
     AlertManager::Show(isStored ? AlertType::Normal : AlertType::Warning,
-                       LangPack::Get(isStored ? "SaveDataComplete" : "SaveDataFail"));
+                       isStored ? LangPack::Get("SaveDataComplete") : refusal.value_or(LangPack::Get("SaveDataFail")));
     if (callback) callback(isStored);
   });
 }

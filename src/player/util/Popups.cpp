@@ -1,9 +1,12 @@
 #include "player/util/Popups.h"
 
+#include "data/tables/CarTable.h"
+#include "engine/core/Format.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
+#include "player/util/Icons.h"
 #include "player/wiring/BadgeManager.h"
 #include "ui/popup/PopupUI.h"
 #include "ui/sound/SoundManager.h"
@@ -51,6 +54,29 @@ Ref<PopupUI> ShopPopup() {
 
 void DestoryShopPopup() {
   Open().shop = nullptr;
+}
+
+void ShowGranted(std::string title, std::string desc, std::vector<RewardResult> granted, bool showParticles) {
+  std::erase_if(granted, [](const RewardResult& result) { return result.Value <= 0; });
+  if (granted.empty()) return;
+  if (granted.size() > 1) {
+    auto data = std::make_shared<PurchaseResultPopupData>(std::move(title), std::move(granted));
+    data->desc = std::move(desc);
+    PopupUI::ShowPopup(PopupType::PurchaseResultPopup, data);
+    return;
+  }
+  const RewardResult& only = granted.front();
+  std::shared_ptr<RewardPopupData> data;
+  if (const auto car = only.RewardType == RewardType::Car ? CarTable::GetData(only.ID) : nullptr) {
+    data = std::make_shared<RewardPopupData>(std::move(desc), car, only.Value);
+  } else {
+    data = std::make_shared<RewardPopupData>(
+        std::move(desc), GetRewardIcon(only.RewardType, only.ID),
+        Format("{0} {1:#,##0}", GetRewardName(only.RewardType, only.ID), only.Value), false);
+  }
+  data->title = std::move(title);
+  data->isViewParticle = showParticles;
+  PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }
 
 void ShowOfflineRewardPopup() {

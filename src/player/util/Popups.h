@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Ref.h"
@@ -27,6 +29,9 @@ void DestoryShopPopup();
 void ShowOfflineRewardPopup();
 /// Unlocks and announces the time attack, once, when the player has had three rare cars.
 void ShowTimeAttackOpenPopup();
+/// Shows what a gift or a purchase brought, every item of it: one thing in the reward popup, several in the list of
+/// the purchase result. `desc` is the line that says where they came from.
+void ShowGranted(std::string title, std::string desc, std::vector<RewardResult> granted, bool showParticles = true);
 /// PvP is not announced.
 inline void ShowPvpOpenPopup() {}
 

@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Enum.h"
+#include "player/util/RewardResult.h"
 #include "ui/popup/PopupData.h"
 
 // The argument records of the popups that the rules open.
@@ -23,8 +25,8 @@ struct RewardPopupData : PopupData {
       : title(std::move(heading)), desc(std::move(description)), isViewParticle(showParticles), Data(std::move(pool)) {}
   RewardPopupData(std::string description, std::string sprite, std::string amount, bool car)
       : desc(std::move(description)), icon(std::move(sprite)), value(std::move(amount)), isCar(car) {}
-  RewardPopupData(std::string description, std::shared_ptr<const CarData> car)
-      : desc(std::move(description)), carData(std::move(car)) {}
+  RewardPopupData(std::string description, std::shared_ptr<const CarData> car, int count = 1)
+      : desc(std::move(description)), carData(std::move(car)), carCount(count) {}
 
   std::string title = "REWARD";
   std::string desc;
@@ -34,7 +36,19 @@ struct RewardPopupData : PopupData {
   /// The popup goes by `carData` alone.
   bool isCar = false;
   std::shared_ptr<const CarData> carData;
+  int carCount = 1;
   std::shared_ptr<const RewardPoolData> Data;
+};
+
+/// Everything that a purchase, a coupon or a mail brought, each kind once with its amount.
+struct PurchaseResultPopupData : PopupData {
+  PurchaseResultPopupData(std::string heading, std::vector<RewardResult> granted)
+      : title(std::move(heading)), result(std::move(granted)) {}
+
+  std::string title;
+  std::vector<RewardResult> result;
+  /// The line under the title; the purchase's when empty.
+  std::string desc;
 };
 
 struct MergeAnimationPopupData : PopupData {

@@ -6,9 +6,10 @@
 #include "engine/widgets/TextInput.h"
 #include "framework/Config.h"
 #include "framework/lang/LangPack.h"
+#include "net/Refusals.h"
 #include "net/TQWWW.h"
 #include "player/online/GiftClaims.h"
-#include "player/util/Icons.h"
+#include "player/util/Popups.h"
 #include "player/util/RewardResult.h"
 #include "player/wiring/PopupArguments.h"
 #include "ui/AlertManager.h"
@@ -17,30 +18,26 @@
 namespace torqlet {
 namespace {
 
-void WarnRefused(int code) {
-  const std::string key = Format("CouponError_{0}", code);
-  AlertManager::Show(AlertType::Warning, LangPack::Get(LangPack::ContainsKey(key) ? key : "CouponError_0"));
+void WarnRefused(const JSONObject& reply) {
+  const std::string key = Format("CouponError_{0}", reply.GetInt("code"));
+  AlertManager::Show(AlertType::Warning, LangPack::ContainsKey(key)
+                                             ? LangPack::Get(key)
+                                             : ServerRefusalText(reply).value_or(LangPack::Get("CouponError_0")));
 }
 
-/// Shows the first of the rewards, which GiftClaims has granted.
-void ShowFirst(const std::vector<JSONObject>& items) {
-  if (items.empty()) return;
-  const RewardResult first(items.front());
-  auto data = std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"),
-                                                TQUtil::GetRewardIcon(first.RewardType, first.ID),
-                                                Format("{0:#,##0}", first.Value), false);
-  data->title = "Reward";
-  data->isViewParticle = false;
-  PopupUI::ShowPopup(PopupType::RewardPopup, data);
+/// Shows every reward that arrived, which GiftClaims has granted.
+void ShowGranted(const std::vector<JSONObject>& items) {
+  std::vector<RewardResult> granted(items.begin(), items.end());
+  TQUtil::ShowGranted("Reward", LangPack::Get("CompleteCouponRewardDesc"), std::move(granted), false);
 }
 
 /// True when the coupon was redeemed.
 bool TakeReply(GiftClaims::Outcome outcome, const JSONObject& reply) {
   if (outcome == GiftClaims::Outcome::Unanswered) return false;
   const auto result = TQWWW::ResultOf(reply);
-  if (!result) WarnRefused(reply.GetInt("code"));
+  if (!result) WarnRefused(reply);
   if (!result || !result->Has("item")) return false;
-  ShowFirst(JSONObject(result->GetString("item")).GetJSONList("item").value_or(std::vector<JSONObject>()));
+  ShowGranted(JSONObject(result->GetString("item")).GetJSONList("item").value_or(std::vector<JSONObject>()));
   return true;
 }
 

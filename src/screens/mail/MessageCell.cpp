@@ -1,12 +1,10 @@
 #include "screens/mail/MessageCell.h"
 
-#include "data/tables/CarBoxTable.h"
-#include "data/tables/CarTable.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/util/Display.h"
-#include "player/garage/CarManager.h"
+#include "net/Refusals.h"
 #include "player/online/MessageManager.h"
 #include "player/util/Icons.h"
 #include "player/wiring/BadgeManager.h"
@@ -15,27 +13,6 @@
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {
-namespace {
-
-/// Warns when the page is full.
-bool HasFreeSlot(GarageType type, int teamID) {
-  if (CarManager::Instance().GetEmptySlot(type, teamID, true, false) >= 0) return true;
-  AlertManager::Show(AlertType::Warning, LangPack::Get(type == GarageType::Rare ? "AlertWarningRareGarageSlot"
-                                                                                : "AlertWarningNormalGarageSlot"));
-  return false;
-}
-
-bool CanTake(const RewardResult& reward) {
-  if (reward.RewardType == RewardType::Car) {
-    const auto car = CarTable::GetData(reward.ID);
-    return car && HasFreeSlot(car->Type, car->TeamID);
-  }
-  // A normal box stays in the mailbox, where it holds up nothing better in the overflow storage.
-  const auto box = reward.RewardType == RewardType::CarBox ? CarBoxTable::GetData(reward.ID) : nullptr;
-  return !box || box->BoxType != BoxType::Normal || HasFreeSlot(GarageType::Normal, 0);
-}
-
-}  // namespace
 
 TQ_BIND(MessageCell, m_iconSprite, m_nameLabel, m_descLabel, m_timeLabel, onClick);
 
@@ -56,12 +33,14 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
   m_timeLabel->SetText(Format("{0}D {1}H {2}M", left.Days(), left.Hours(), left.Minutes()));
 }
 
+// What finds no room waits in the overflow storage, as a coupon's cars do.
 void MessageCell::onClick() {
   if (!m_message) return;
   PlayClick();
-  if (!CanTake(m_message->RewardResult)) return;
-  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](bool received) {
-    if (!received) return AlertManager::Show(AlertType::Warning, LangPack::Get("MailClaimFail"));
+  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](bool received, const JSONObject& reply) {
+    if (!received) {
+      return AlertManager::Show(AlertType::Warning, ServerRefusalText(reply).value_or(LangPack::Get("MailClaimFail")));
+    }
     if (mailbox) mailbox->Refresh();
     BadgeManager::RefreshBadges();
   });

@@ -26,7 +26,7 @@ void RewardPopup::SetPopupInfo(const PopupInfo& info) {
     if (data->Data) {
       if (const auto entry = FirstEntryOf(*data->Data)) ShowEntry(*entry);
     } else if (data->carData) {
-      ShowCar(*data->carData, 0);
+      ShowCar(*data->carData, data->carCount);
     } else {
       ShowIcon(data->icon, data->value);
     }
@@ -42,7 +42,7 @@ void RewardPopup::ShowEntry(const RewardResult& entry) {
   if (entry.RewardType == RewardType::Car) {
     if (const auto car = CarTable::GetData(entry.ID)) ShowCar(*car, entry.Value);
   } else if (const std::string icon = TQUtil::GetRewardIcon(entry.RewardType, entry.ID); !icon.empty()) {
-    ShowIcon(icon, Format("{0:#,##0}", entry.Value));
+    ShowIcon(icon, Format("{0} {1:#,##0}", TQUtil::GetRewardName(entry.RewardType, entry.ID), entry.Value));
   }
 }
 

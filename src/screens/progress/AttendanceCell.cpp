@@ -7,6 +7,7 @@
 #include "game/widgets/PoolEntries.h"
 #include "player/progress/AttendanceManager.h"
 #include "player/util/Icons.h"
+#include "player/util/Popups.h"
 #include "player/util/Rewards.h"
 #include "player/wiring/PopupArguments.h"
 #include "ui/popup/PopupUI.h"
@@ -45,9 +46,7 @@ void AttendanceCell::ShowState(bool covered, bool claimable) {
 
 void AttendanceCell::onClick() {
   if (!m_data) return;
-  TQUtil::ReceiveRewardPool(m_data);
-  PopupUI::ShowPopup(PopupType::RewardPopup, std::make_shared<RewardPopupData>(
-                                                 m_data, LangPack::Get("RewardPopupDescAttendance"), "REWARD", true));
+  TQUtil::ShowGranted("REWARD", LangPack::Get("RewardPopupDescAttendance"), TQUtil::ReceiveRewardPool(m_data));
   AttendanceManager::Instance().OnReward();
   ShowState(true, false);
 }

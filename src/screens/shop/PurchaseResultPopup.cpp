@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/Numbers.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/LangPack.h"
 #include "player/util/Icons.h"
 #include "screens/shop/PurchaseResultCell.h"
 #include "ui/sound/SoundManager.h"
@@ -17,9 +19,8 @@ namespace {
 
 constexpr float kRowHeight = 138;
 constexpr float kOneRowFrame = 368;
-constexpr float kTwoRowFrame = kOneRowFrame + kRowHeight;
-constexpr float kThreeRowFrame = kTwoRowFrame + kRowHeight;
 constexpr float kGoodsPerRow = 2;
+constexpr float kOthersPerRow = 5;
 
 std::string Amount(std::int64_t value) {
   return Format("{0:#,##0}", value);
@@ -27,13 +28,14 @@ std::string Amount(std::int64_t value) {
 
 }  // namespace
 
-TQ_BIND(PurchaseResultPopup, m_titleLabel, m_bgSprite, m_goldCell, m_cashCell, m_carCells, m_teambadgeCells,
-        m_teamBadgeObject, m_contentObject, m_grid, m_goodsRow, m_header, m_footer);
+TQ_BIND(PurchaseResultPopup, m_titleLabel, m_bgSprite, m_goldCell, m_cashCell, m_carCells, m_otherCells, m_otherObject,
+        m_contentObject, m_descLabel, m_grid, m_goodsRow, m_header, m_footer);
 
 void PurchaseResultPopup::SetPopupInfo(const PopupInfo& info) {
   PlayEffect("effect_fireworks");
   if (const auto data = info.Data<PurchaseResultPopupData>()) {
     m_titleLabel->SetText(data->title);
+    m_descLabel->SetText(data->desc.empty() ? LangPack::Get("PurchaseCompleteDesc") : data->desc);
     ShowResults(data->result);
   }
   LayOut();
@@ -41,41 +43,56 @@ void PurchaseResultPopup::SetPopupInfo(const PopupInfo& info) {
 }
 
 void PurchaseResultPopup::ShowResults(const std::vector<RewardResult>& results) {
-  std::size_t badgeCells = 0;
-  // Each kind of car in the order it was met, with its count: each car a pool grants is a result of its own.
-  std::vector<std::pair<int, std::int64_t>> cars;
+  // Each kind in the order it was met, with its count: each car a pool grants is a result of its own.
+  std::vector<RewardResult> cars, others;
+  const auto add = [](std::vector<RewardResult>& kinds, const RewardResult& result) {
+    const auto kind = std::ranges::find_if(
+        kinds, [&](const RewardResult& seen) { return seen.RewardType == result.RewardType && seen.ID == result.ID; });
+    if (kind == kinds.end()) return kinds.push_back(result);
+    kind->Value = SaturatedSum(kind->Value, result.Value);
+  };
+  std::int64_t gold = 0, diamonds = 0;
   for (const RewardResult& result : results) {
-    (result.RewardType == RewardType::TeamBadge ? m_teamBadgeObject : m_contentObject)->SetActive(true);
-    if (result.RewardType == RewardType::TeamBadge && badgeCells < m_teambadgeCells.size()) {
-      m_teambadgeCells[badgeCells++]->Show(TQUtil::GetWealthIcon(WealthType::TeamBadge, result.ID),
-                                           Amount(result.Value));
-    } else if (result.RewardType == RewardType::Gold) {
-      m_goldCell->Show(Amount(result.Value));
+    if (result.Value <= 0) continue;
+    if (result.RewardType == RewardType::Gold) {
+      gold = SaturatedSum<std::int64_t>(gold, result.Value);
     } else if (result.RewardType == RewardType::Diamond) {
-      m_cashCell->Show(Amount(result.Value));
-    } else if (result.RewardType == RewardType::Car) {
-      const auto kind = std::ranges::find(cars, result.ID, &std::pair<int, std::int64_t>::first);
-      if (kind == cars.end()) {
-        cars.emplace_back(result.ID, result.Value);
-      } else {
-        kind->second += result.Value;
-      }
+      diamonds = SaturatedSum<std::int64_t>(diamonds, result.Value);
+    } else {
+      add(result.RewardType == RewardType::Car ? cars : others, result);
     }
   }
+  if (gold > 0) m_goldCell->Show(Amount(gold));
+  if (diamonds > 0) m_cashCell->Show(Amount(diamonds));
   for (std::size_t i = 0; i < m_carCells.size(); ++i) {
     if (i < cars.size()) {
-      m_carCells[i]->Show(TQUtil::GetRewardIcon(RewardType::Car, cars[i].first), Amount(cars[i].second));
+      m_carCells[i]->Show(TQUtil::GetRewardIcon(RewardType::Car, cars[i].ID), Amount(cars[i].Value));
     } else {
       m_carCells[i]->Hide();
     }
   }
-  for (std::size_t i = badgeCells; i < m_teambadgeCells.size(); ++i) m_teambadgeCells[i]->Hide();
+  for (std::size_t i = 0; i < m_otherCells.size(); ++i) {
+    if (i < others.size()) {
+      m_otherCells[i]->Show(TQUtil::GetRewardIcon(others[i].RewardType, others[i].ID), Amount(others[i].Value));
+    } else {
+      m_otherCells[i]->Hide();
+    }
+  }
+  m_contentObject->SetActive(gold > 0 || diamonds > 0 || !cars.empty());
+  m_otherObject->SetActive(!others.empty());
+  // More than a row holds share it at a smaller size.
+  m_otherObject->scale =
+      Vec2(1, 1) * std::min(1.f, kOthersPerRow / static_cast<float>(std::max<std::size_t>(others.size(), 1)));
   m_grid->Reposition();
 }
 
 float PurchaseResultPopup::FrameHeight() const {
-  if (m_teamBadgeObject->IsActive() == m_contentObject->IsActive()) return kThreeRowFrame;
-  return m_goldCell->IsActive() ? kTwoRowFrame : kOneRowFrame;
+  const int rows =
+      (m_goldCell->IsActive() ? 1 : 0) + (m_otherObject->IsActive() ? 1 : 0) +
+      (std::ranges::any_of(m_carCells, [](const auto& cell) { return cell->IsActive(); }) || m_cashCell->IsActive()
+           ? 1
+           : 0);
+  return kOneRowFrame + kRowHeight * static_cast<float>(std::max(rows, 1) - 1);
 }
 
 void PurchaseResultPopup::LayOut() {
@@ -90,7 +107,7 @@ void PurchaseResultPopup::LayOut() {
   // Two goods fill the row; more share it at a smaller size.
   m_goodsRow->scale = Vec2(1, 1) * std::min(1.f, kGoodsPerRow / static_cast<float>(std::max<std::ptrdiff_t>(goods, 1)));
   m_goodsRow->Get<Grid>()->Reposition();
-  std::vector<SceneObject*> rows{m_goodsRow.Get(), &m_goldCell->Object(), m_teamBadgeObject.Get()};
+  std::vector<SceneObject*> rows{m_goodsRow.Get(), &m_goldCell->Object(), m_otherObject.Get()};
   std::erase_if(rows, [](const SceneObject* row) { return !row->IsActive(); });
   float y = kRowHeight * static_cast<float>(std::ssize(rows) - 1) / 2;
   for (SceneObject* row : rows) row->position.y = std::exchange(y, y - kRowHeight);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "player/util/RewardResult.h"
+#include "player/wiring/PopupArguments.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {
@@ -13,16 +13,8 @@ class Label;
 class PurchaseResultCell;
 class Sprite;
 
-struct PurchaseResultPopupData : PopupData {
-  PurchaseResultPopupData(std::string heading, std::vector<RewardResult> granted)
-      : title(std::move(heading)), result(std::move(granted)) {}
-
-  std::string title;
-  std::vector<RewardResult> result;
-};
-
-/// Lists what a package or a badge box held, in up to three rows: diamonds and each kind of car, gold, and badges. Its
-/// frame grows with them.
+/// Lists everything that a package, a box, a coupon or a mail brought, in up to three rows: diamonds and each kind of
+/// car, gold, and everything else (badges, tickets, gems, boxes, slots). Its frame grows with them.
 class PurchaseResultPopup : public PopupUI {
   TQ_COMPONENT(PurchaseResultPopup, PopupUI);
 
@@ -40,8 +32,10 @@ class PurchaseResultPopup : public PopupUI {
   Ref<PurchaseResultCell> m_goldCell, m_cashCell;
   /// One for each kind of car.
   std::vector<Ref<PurchaseResultCell>> m_carCells;
-  std::vector<Ref<PurchaseResultCell>> m_teambadgeCells;
-  Ref<SceneObject> m_teamBadgeObject, m_contentObject;
+  /// Each of the other kinds.
+  std::vector<Ref<PurchaseResultCell>> m_otherCells;
+  Ref<SceneObject> m_otherObject, m_contentObject;
+  Ref<Label> m_descLabel;
   Ref<Grid> m_grid;
   /// The row of the diamonds and the cars.
   Ref<SceneObject> m_goodsRow;

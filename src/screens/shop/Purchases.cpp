@@ -8,6 +8,7 @@
 #include "player/garage/CarManager.h"
 #include "player/garage/CharacterManager.h"
 #include "player/limits/ShopStorageManager.h"
+#include "player/util/Popups.h"
 #include "player/util/Rewards.h"
 #include "player/wiring/PopupArguments.h"
 #include "screens/shop/GachaResultPopup.h"
@@ -39,10 +40,8 @@ void DrawStorePrice(const ShopData& row, znUIButton& button) {
 
 void GrantWithRewardPopup(const ShopData& row) {
   const auto pool = row.RewardPoolData();
-  TQUtil::ReceiveRewardPool(pool);
-  PopupUI::ShowPopup(PopupType::RewardPopup,
-                     std::make_shared<RewardPopupData>(pool, LangPack::Get("PurchaseCompleteDesc"),
-                                                       std::string(kPurchaseCompleteTitle), false));
+  TQUtil::ShowGranted(std::string(kPurchaseCompleteTitle), LangPack::Get("PurchaseCompleteDesc"),
+                      TQUtil::ReceiveRewardPool(pool), false);
 }
 
 void ShowPurchaseResult(std::string_view title, std::vector<RewardResult> results) {

@@ -13,6 +13,8 @@ struct CommonYesNoPopupData : PopupData {
       : title(std::move(title)), desc(std::move(desc)), subDesc(std::move(subDesc)) {}
 
   std::string title, desc, subDesc;
+  /// A notice has only the OK button: there is nothing to decline.
+  bool isNotice = false;
 };
 
 /// A question in the opener's words, answered by the OK or the cancel action.
@@ -24,6 +26,7 @@ class CommonYesNoPopup : public PopupUI {
 
  private:
   Ref<Label> m_titleLabel, m_descLabel, m_subDescLabel;
+  Ref<SceneObject> m_cancelObject;
 };
 
 }  // namespace torqlet

@@ -18,6 +18,7 @@
 namespace torqlet {
 namespace {
 
+constexpr std::string_view kCloseButtonName = "Close";
 constexpr int kOrdersPerPopup = 10;
 /// The busy indicator and the alert line are drawn from this order up, above every popup.
 constexpr int kOverlaysOrder = 800;
@@ -64,6 +65,7 @@ Ref<PopupUI> PopupUI::ShowPopup(PopupType popupType, std::shared_ptr<PopupData> 
     auto& stack = Popups().s_popupStack;
     const auto above = std::ranges::find_if(stack, [&](const auto& open) { return open->LowDepth >= popup->LowDepth; });
     stack.insert(above, popup);
+    ShowOnlyTopCloseButton();
   }
   if (hideMainDropDownMenu) UiEvents::Instance().CloseMenu();
   return popup;
@@ -248,6 +250,22 @@ void PopupUI::_hideUI() {
 
 void PopupUI::LeaveStack() {
   std::erase_if(Popups().s_popupStack, [this](const auto& popup) { return popup.Get() == this; });
+  ShowOnlyTopCloseButton();
+}
+
+void PopupUI::ShowOnlyTopCloseButton() {
+  const auto& stack = popupStack();
+  for (const auto& open : stack) {
+    const bool isTop = open == stack.back();
+    if (isTop && open->m_coveredClose) {
+      open->m_coveredClose->SetActive(true);
+      open->m_coveredClose = nullptr;
+    } else if (SceneObject* close = isTop ? nullptr : open->Object().Find(kCloseButtonName);
+               close && close->IsActive()) {
+      close->SetActive(false);
+      open->m_coveredClose = *close;
+    }
+  }
 }
 
 void PopupUI::HandleDestroyed() {

@@ -87,6 +87,8 @@ class PopupUI : public Component {
   void Choose(const Action& action);
   void BeginClosing();
   void LeaveStack();
+  /// A close button of a popup below would show beside the one on top, or under it: only the top one shows its own.
+  static void ShowOnlyTopCloseButton();
   void Pose(float boxScale, float backgroundAlpha);
 
   PopupType mPopupType = PopupType::OutOfIndex;
@@ -106,6 +108,8 @@ class PopupUI : public Component {
   Animation m_animation = Animation::None;
   float m_animationTimer = 0;
   bool m_closing = false;
+  /// The close button hidden while another popup is on top.
+  Ref<SceneObject> m_coveredClose;
 };
 
 }  // namespace torqlet

@@ -67,6 +67,22 @@ TEST_F(TypesetterTest, BreaksKoreanOnlyBetweenWords) {
   EXPECT_NEAR(block->Size().x, word, word / 8);
 }
 
+TEST_F(TypesetterTest, NeverBreaksInsideANumber) {
+  // Each in a box that ends just past the number's first mark, where a break would leave it in two.
+  const struct {
+    const char *words, *number;
+  } cases[] = {{"Kaufe", "(10/12)"},    {"ซื้อรถ", "(0/1)"},     {"자동차 구매", "(0/1)"},
+               {"购买赛车", "（0/1）"}, {"Gold", "1,234,567"}, {"Beginnt", "12:30"}};
+  for (const auto& [words, number] : cases) {
+    const std::string text = std::string(words) + " " + number;
+    const std::size_t mark = text.find_first_of("/,:%", std::string_view(words).size());
+    const float box = std::max(Layout(text.substr(0, mark + 1))->Size().x, Layout(number)->Size().x) + 1;
+    const auto block = Layout(text, {.fit = TextFit::Wrap, .box = {box, 0}});
+    EXPECT_EQ(block->LineCount(), 2) << text;
+    EXPECT_NEAR(block->Size().x, std::max(Layout(words)->Size().x, Layout(number)->Size().x), 1) << text;
+  }
+}
+
 TEST_F(TypesetterTest, HasGlyphsForEveryLanguageUnderAnySettingAndReportsOthers) {
   for (const char* language : {"ko", "en", "zh-cn", "zh-tw", "th"}) {
     Typesetter::Instance().SetLanguage(language);

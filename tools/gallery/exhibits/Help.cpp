@@ -1,3 +1,4 @@
+#include "engine/core/Settings.h"
 #include "game/HelpPopupData.h"
 #include "game/widgets/ScreenArguments.h"
 #include "tools/gallery/Exhibit.h"
@@ -83,6 +84,13 @@ TQ_EXHIBIT(DialogMoreGames) {
 TQ_EXHIBIT(DialogServiceNotice) {
   game.SkipToGarage();
   game.Open(PopupType::GameServiceEndNoticePopup);
+}
+
+TQ_EXHIBIT(DialogServiceNoticeOnASharedServer) {
+  game.SkipToGarage();
+  Settings::Instance().serverUrl = "https://127.0.0.1:8470";
+  game.Open(PopupType::GameServiceEndNoticePopup);
+  Settings::Instance().serverUrl.clear();
 }
 
 }  // namespace torqlet

@@ -23,6 +23,20 @@ TQ_EXHIBIT(MailboxEmpty) {
   game.Open(PopupType::MessagePopup);
 }
 
+TQ_EXHIBIT(MailCouponGifts) {
+  game.SkipToGarage();
+  Runtime::Get<server::EmbeddedServer>().Admin().AddCoupon("HAUL", {{server::ItemType::Car, 3, 2},
+                                                                    {server::ItemType::Car, 4, 3},
+                                                                    {server::ItemType::Gold, 0, 1234567},
+                                                                    {server::ItemType::TimeAttackTicket, 0, 3},
+                                                                    {server::ItemType::Gem, 0, 20}});
+  game.Open(PopupType::CouponPopup);
+  game.Type("HAUL");
+  game.Tap("CouponPopup.onClick");
+  game.WaitForPopup(PopupType::PurchaseResultPopup);
+  game.Wait(0.6);
+}
+
 TQ_EXHIBIT(MailCoupon) {
   game.SkipToGarage();
   game.Open(PopupType::CouponPopup);

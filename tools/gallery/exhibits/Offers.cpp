@@ -3,6 +3,7 @@
 #include "game/widgets/ScreenArguments.h"
 #include "player/limits/AdvertisementStorageManager.h"
 #include "player/user/TQUser.h"
+#include "player/util/Popups.h"
 #include "player/wiring/PopupArguments.h"
 #include "tools/gallery/Exhibit.h"
 
@@ -73,6 +74,13 @@ TQ_EXHIBIT(OfferOfflineEarnings) {
 TQ_EXHIBIT(RewardOfDiamonds) {
   ShowOffer(game, PopupType::RewardPopup,
             std::make_shared<RewardPopupData>(LangPack::Get("RewardPopupAchievementDesc"), "quest_cash", "25", false));
+}
+
+TQ_EXHIBIT(RewardOfQuest) {
+  game.SkipToGarage();
+  TQUtil::ShowGranted("REWARD", LangPack::Get("RewardPopupQuestDesc"), {{RewardType::TimeAttackTicket, 0, 1}});
+  game.WaitForPopup(PopupType::RewardPopup);
+  game.Wait(0.4);
 }
 
 TQ_EXHIBIT(RewardOfCar) {

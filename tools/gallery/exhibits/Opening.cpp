@@ -92,6 +92,22 @@ TQ_EXHIBIT(TitleServerDown) {
   game.Wait(0.5);
 }
 
+TQ_EXHIBIT(TitleTooManyNewPlayers) {
+  ServerFaults faults;
+  faults.affects = [](const HttpRequest& request) { return request.url == Config::URL_GUEST_LOGIN; };
+  faults.rewrite = [](std::string) { return std::string(R"({"success":false,"code":12})"); };
+  Preferences::Instance().SetInt(Config::SAVE_TERMS_KEY, 1);
+  ShowScene(game, "Title");
+  game.Wait(0.5);
+  game.Tap("TitleUI.onClick");
+  game.Wait(0.5);
+}
+
+TQ_EXHIBIT(TitleMaintenanceNotice) {
+  SetStatus({.lowestVersion = "1.0.0", .maintenance = "Back at noon"});
+  ShowHeldBack(game, nullptr);
+}
+
 TQ_EXHIBIT(TitleMaintenance) {
   SetStatus({.lowestVersion = "1.0.0", .maintenance = "Back at noon"});
   ShowHeldBack(game, "CommonYesNoPopup.OnClickOK");

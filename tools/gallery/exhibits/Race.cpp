@@ -1,4 +1,5 @@
 #include "data/records/Car.h"
+#include "engine/core/Settings.h"
 #include "engine/templates/Template.h"
 #include "game/GameLayer.h"
 #include "game/effects/CasterManager.h"
@@ -106,6 +107,13 @@ TQ_EXHIBIT(RaceTrackEffects) {
 TQ_EXHIBIT(SaveNotice) {
   game.SkipToGarage();
   game.Open(PopupType::DataSaveLoadInfoPopup);
+}
+
+TQ_EXHIBIT(SaveNoticeOnASharedServer) {
+  game.SkipToGarage();
+  Settings::Instance().serverUrl = "https://127.0.0.1:8470";
+  game.Open(PopupType::DataSaveLoadInfoPopup);
+  Settings::Instance().serverUrl.clear();
 }
 
 TQ_EXHIBIT(TimeAttackOpen) {

@@ -16,6 +16,7 @@
 #include "modes/pvp/PvpWeek.h"
 #include "modes/pvp/lobby/PvpStartInventoryCell.h"
 #include "modes/relay/RaceEntrance.h"
+#include "net/Refusals.h"
 #include "net/TQWWW.h"
 #include "player/garage/BuffManager.h"
 #include "ui/AlertManager.h"
@@ -101,7 +102,9 @@ void PvpStartPopup::StartMatch(const std::shared_ptr<PvpUser>& opponent, bool is
     if (result && result->GetInt("ok") == 1) return start();
     giveBack();
     // A transfer that failed has its own alert.
-    if (ok) Warn("PvpStartFailDesc");
+    if (ok) {
+      AlertManager::Show(AlertType::Warning, ServerRefusalText(reply).value_or(LangPack::Get("PvpStartFailDesc")));
+    }
   };
   if (!TQWWW::instance().Send(Config::URL_PVP_START, {}, onReply)) giveBack();
 }

@@ -233,13 +233,13 @@ void PvpGameLayer::endGame(bool win) {
 
 Routine PvpGameLayer::ShowSuccessPopup(float delay, bool win) {
   co_await Seconds{delay};
-  // The server's last word on the score, whatever it then takes or gives for this race.
-  const int before = PvpManager::PVP_SCORE();
-  TQUtil::SetPvpResult(win, [layer = Ref(*this), win, before](std::optional<int> winningStreak) {
-    Input::Instance().SetTouchEnabled(true);
-    if (layer) winningStreak ? layer->ShowResult(win, *winningStreak, before) : layer->AbandonResult();
-    if (winningStreak) PayPvpBadges(win, *winningStreak);
-  });
+  TQUtil::SetPvpResult(
+      win, PvpManager::PVP_SCORE(), [layer = Ref(*this), win](std::optional<TQUtil::PvpOutcome> outcome) {
+        Input::Instance().SetTouchEnabled(true);
+        if (layer)
+          outcome ? layer->ShowResult(win, outcome->winningStreak, outcome->scoreBefore) : layer->AbandonResult();
+        if (outcome) PayPvpBadges(win, outcome->winningStreak);
+      });
 }
 
 void PvpGameLayer::ShowResult(bool win, int winningStreak, int scoreBefore) {

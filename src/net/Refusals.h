@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace torqlet {
+
+class JSONObject;
+
+/// The codes of a refused reply that every screen words the same way, because they are about the server and not
+/// about what the player asked for.
+namespace ServerCode {
+constexpr int NotLoggedIn = 5;
+constexpr int ServerFull = 11;
+constexpr int TooManyNewPlayers = 12;
+}  // namespace ServerCode
+
+/// What the player reads, in their language, when the server turned a request down for a reason of its own: it is
+/// full, too many new players came from one address, or the login is gone. Each text says what to do. None for the
+/// other codes, which the screen that asked words itself ("ServerRefusedError" when it has no words of its own).
+std::optional<std::string> ServerRefusalText(const JSONObject& reply);
+
+/// The reason of a transfer that failed, for a callback with `ok` false: no network, no server reached, or a server
+/// that turned the game away.
+std::string TransferFailureText();
+
+}  // namespace torqlet
