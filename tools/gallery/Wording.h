@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/lang/LangPack.h"
+
+namespace torqlet {
+
+/// What a player of that language should not read on the screen now: a label with an English word that is neither
+/// the language's own (a word of its texts in assets/text/Langs/ or the tables) nor one of the names that stay the same
+/// in every language (the glossary's list), and an amount grouped the way of another language. English has none.
+std::vector<std::string> WordingProblems(LangType language);
+
+}  // namespace torqlet
