@@ -14,6 +14,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "game/effects/FinishEffectObject.h"
 #include "game/garage/CarSlot.h"
@@ -102,7 +103,7 @@ PlayerThumbnailUI& GameUI::PlayerThumbnail() const {
 }
 
 void GameUI::SetTrackGoldPerSec(float v) {
-  m_trackGoldPerSecLabel->SetText(Format("{0:#,##0.#}G PER SEC", v));
+  m_trackGoldPerSecLabel->SetText(LangPack::Format("HudGoldPerSecond", Amount(v, 1)));
 }
 
 void GameUI::onClickGarage() {
@@ -130,7 +131,7 @@ void GameUI::onClickBuyCar() {
 }
 
 void GameUI::updatePurchaseCar() {
-  m_purchaseCarButton->SetValue(Format("{0:#,##0}", RecordManager::Instance().CarPurchasePrice()));
+  m_purchaseCarButton->SetValue(Amount(RecordManager::Instance().CarPurchasePrice()));
 }
 
 const ShopData* GameUI::RareBoxShopData() {
@@ -139,7 +140,7 @@ const ShopData* GameUI::RareBoxShopData() {
 }
 
 void GameUI::UpdateRareBox() {
-  if (const ShopData* row = RareBoxShopData()) m_rareBoxButton->SetValue(Format("{0:#,##0}", row->Price));
+  if (const ShopData* row = RareBoxShopData()) m_rareBoxButton->SetValue(Amount(row->Price));
 }
 
 void GameUI::onClickBuyRareBox() {

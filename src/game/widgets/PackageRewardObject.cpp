@@ -1,4 +1,5 @@
 #include "game/widgets/PackageRewardObject.h"
+#include "framework/lang/Amount.h"
 
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
@@ -27,7 +28,7 @@ void PackageRewardObject::Show(RewardType type, int id, std::int64_t value) {
     }
   }
   if (m_nameLabel) m_nameLabel->SetText(TQUtil::GetRewardNameEng(type, id));
-  if (m_valueLabel) m_valueLabel->SetText(Format(isCar ? "X{0}" : "{0:#,##0}", value));
+  if (m_valueLabel) m_valueLabel->SetText(isCar ? Format("X{0}", value) : Amount(value));
 }
 
 }  // namespace torqlet

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/ScreenArguments.h"
 #include "player/util/Popups.h"
 #include "ui/sound/SoundManager.h"
@@ -32,7 +33,7 @@ void WealthUI::Counter::Write(Label* label) const {
   if (!label) return;
   const double shown = IsCounting() ? Shown() : static_cast<double>(to);
   if (shown >= shortFrom) return label->SetText(ShortNumber(shown));
-  label->SetText(IsCounting() ? Format("{0:#,##0}", Shown()) : Format("{0:#,##0}", to));
+  label->SetText(IsCounting() ? Amount(Shown()) : Amount(to));
 }
 
 // The first showing waits for the start, by when the scene has loaded the wallet.
@@ -80,7 +81,7 @@ void WealthUI::Instance_ChangeGem() {
   if (!m_gemValueLabel) return;
   const std::int64_t gems = Wealth::Instance().Gem();
   const auto amount = static_cast<double>(gems);
-  m_gemValueLabel->SetText(amount < kLongGems ? Format("{0:#,##0}", gems) : ShortNumber(amount));
+  m_gemValueLabel->SetText(amount < kLongGems ? Amount(gems) : ShortNumber(amount));
 }
 
 void WealthUI::TintGold(bool isRising) {

@@ -3,6 +3,7 @@
 #include "data/tables/CarTable.h"
 #include "engine/core/Format.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "net/TQWWW.h"
 #include "player/online/GiftClaims.h"
 #include "player/util/Icons.h"
@@ -19,7 +20,7 @@ void ShowReward(const Message& message) {
       reward.RewardType == RewardType::Car
           ? std::make_shared<RewardPopupData>(message.text(), CarTable::GetData(reward.ID))
           : std::make_shared<RewardPopupData>(message.text(), TQUtil::GetRewardIcon(reward.RewardType, reward.ID),
-                                              Format("{0:#,##0}", reward.Value), false);
+                                              Amount(reward.Value), false);
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }
 

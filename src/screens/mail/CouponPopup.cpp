@@ -5,6 +5,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/TextInput.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
 #include "player/online/GiftClaims.h"
@@ -26,9 +27,9 @@ void WarnRefused(int code) {
 void ShowFirst(const std::vector<JSONObject>& items) {
   if (items.empty()) return;
   const RewardResult first(items.front());
-  auto data = std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"),
-                                                TQUtil::GetRewardIcon(first.RewardType, first.ID),
-                                                Format("{0:#,##0}", first.Value), false);
+  auto data =
+      std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"),
+                                        TQUtil::GetRewardIcon(first.RewardType, first.ID), Amount(first.Value), false);
   data->title = "Reward";
   data->isViewParticle = false;
   PopupUI::ShowPopup(PopupType::RewardPopup, data);

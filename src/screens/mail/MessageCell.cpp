@@ -1,4 +1,5 @@
 #include "screens/mail/MessageCell.h"
+#include "framework/lang/Amount.h"
 
 #include "data/tables/CarBoxTable.h"
 #include "data/tables/CarTable.h"
@@ -52,7 +53,7 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 
   const TimeSpan left = m_message->expireTime;
   m_nameLabel->SetText(m_message->text());
-  m_descLabel->SetText(Format("{0} {1:#,##0}", TQUtil::GetRewardName(reward.RewardType, reward.ID), reward.Value));
+  m_descLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(reward.RewardType, reward.ID), Amount(reward.Value)));
   m_timeLabel->SetText(Format("{0}D {1}H {2}M", left.Days(), left.Hours(), left.Minutes()));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/PoolEntries.h"
 #include "player/util/Icons.h"
 #include "player/wiring/PopupArguments.h"
@@ -42,7 +43,7 @@ void RewardPopup::ShowEntry(const RewardResult& entry) {
   if (entry.RewardType == RewardType::Car) {
     if (const auto car = CarTable::GetData(entry.ID)) ShowCar(*car, entry.Value);
   } else if (const std::string icon = TQUtil::GetRewardIcon(entry.RewardType, entry.ID); !icon.empty()) {
-    ShowIcon(icon, Format("{0:#,##0}", entry.Value));
+    ShowIcon(icon, Amount(entry.Value));
   }
 }
 

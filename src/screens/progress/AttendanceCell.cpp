@@ -3,6 +3,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/PoolEntries.h"
 #include "player/progress/AttendanceManager.h"
@@ -31,7 +32,7 @@ void AttendanceCell::Show(std::shared_ptr<const RewardPoolData> pool, int day, b
     m_rewardIconSprite->SetImage(TQUtil::GetRewardIcon(gift->RewardType, gift->ID));
     m_rewardIconSprite->Object().SetScale(gift->RewardType == RewardType::Car ? kCarScale : kIconScale);
     m_rewardNameLabel->SetText(TQUtil::GetRewardName(gift->RewardType, gift->ID));
-    m_rewardValueLabel->SetText(Format("{0:#,##0}", gift->Value));
+    m_rewardValueLabel->SetText(Amount(gift->Value));
   }
   m_dayLabel->SetText(Format("Day {0}", m_day));
   ShowState(covered, claimable);

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "framework/util/Display.h"
 #include "game/widgets/PoolEntries.h"
 #include "game/widgets/ScreenArguments.h"
@@ -52,8 +53,8 @@ int FreeBadges(int poolValue) {
 void GrantFreeGold() {
   const std::int64_t gold = FreeGold();
   Wealth::Instance().AddGold(gold);
-  auto data = std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), "quest_gold",
-                                                Format("{0:#,##0}", gold), false);
+  auto data =
+      std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), "quest_gold", Amount(gold), false);
   data->title = kPurchaseCompleteTitle;
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }
@@ -119,7 +120,7 @@ void OtherShopCell::Refresh() {
   m_button->SetNormalSpriteName(isVideo ? "btn_yellow" : "btn_green");
   m_button->SetEnabled(!isCoolingDown && ShopStorageManager::Instance().Valid(m_data));
   m_button->SetIconSpriteName(TQUtil::GetPriceIcon(m_data->priceType));
-  m_button->SetValue(isVideo ? "FREE" : Format("{0:#,##0}", m_data->Price));
+  m_button->SetValue(isVideo ? "FREE" : Amount(m_data->Price));
 }
 
 void OtherShopCell::onClick() {

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/ScreenArguments.h"
 #include "player/limits/ShopStorageManager.h"
 #include "player/util/Icons.h"
@@ -53,7 +54,7 @@ std::int64_t PurchasePopup::TotalPrice() const {
 }
 
 void PurchasePopup::ShowTotalPrice() {
-  if (m_shopData) m_button->SetValue(Format("{0:#,##0}", TotalPrice()));
+  if (m_shopData) m_button->SetValue(Amount(TotalPrice()));
 }
 
 void PurchasePopup::SetLoopSound(bool playing) {

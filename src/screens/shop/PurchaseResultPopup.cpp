@@ -8,6 +8,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "player/util/Icons.h"
 #include "screens/shop/PurchaseResultCell.h"
 #include "ui/sound/SoundManager.h"
@@ -20,10 +21,6 @@ constexpr float kOneRowFrame = 368;
 constexpr float kTwoRowFrame = kOneRowFrame + kRowHeight;
 constexpr float kThreeRowFrame = kTwoRowFrame + kRowHeight;
 constexpr float kGoodsPerRow = 2;
-
-std::string Amount(std::int64_t value) {
-  return Format("{0:#,##0}", value);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "data/tables/TrackTable.h"
 #include "engine/core/Format.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 
 namespace torqlet {
@@ -13,7 +14,7 @@ std::string LevelCaption(int level) {
 }
 
 std::string PriceCaption(std::int64_t price) {
-  return Format("{0:#,##0}", price);
+  return Amount(price);
 }
 
 std::string TeamCaption(const TeamData& team) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/BuffThumbnailCell.h"
 #include "game/widgets/CarUI.h"
 
@@ -24,7 +25,7 @@ void PvpPlayInfoUI::Set(const CarDeck& deck, std::string_view nickname, int trop
     if (racer) m_racerSprites[leg]->SetImage(Format("skill_cha_{0}", racer->id));
   }
   m_nicknameLabel->SetText(std::string(nickname));
-  m_trophyValueLabel->SetText(Format("{0:#,##0}", trophy));
+  m_trophyValueLabel->SetText(Amount(trophy));
 }
 
 const CarData& PvpPlayInfoUI::CarOfLeg(int leg) const {
