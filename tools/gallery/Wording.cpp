@@ -55,6 +55,8 @@ struct Vocabulary {
   /// Of the English texts and the templates' fixed texts.
   Words english;
   Words sameEverywhere;
+  /// A row's English name, and its names in every language.
+  std::multimap<std::string, std::array<std::string, kLanguageCount>, std::less<>> names;
 };
 
 /// Each column of a table whose texts are in a language: "KOR" or "Name_GER", and "Name" beside a "Name_ENG".
@@ -76,6 +78,10 @@ void ReadTable(Vocabulary& vocabulary, std::string_view text) {
   const auto header = Split(lines.front(), '\t');
   std::vector<std::optional<LangType>> languages;
   for (std::string_view column : header) languages.push_back(ColumnLanguage(header, Trim(column)));
+  const auto nameColumn = [&](LangType language) {
+    const std::string name = language == LangType::KOR ? "Name" : fmt::format("Name_{}", EnumName(language));
+    return static_cast<size_t>(std::ranges::find(header, name) - header.begin());
+  };
   for (size_t row = 1; row < lines.size(); ++row) {
     const auto cells = Split(lines[row], '\t');
     for (size_t column = 0; column < cells.size() && column < languages.size(); ++column) {
@@ -83,6 +89,13 @@ void ReadTable(Vocabulary& vocabulary, std::string_view text) {
       AddWords(vocabulary.own[static_cast<int>(*languages[column])], cells[column]);
       if (*languages[column] == LangType::ENG) AddWords(vocabulary.english, cells[column]);
     }
+    if (nameColumn(LangType::ENG) >= cells.size()) continue;
+    std::array<std::string, kLanguageCount> names;
+    for (int language = 0; language < kLanguageCount; ++language) {
+      const size_t column = nameColumn(static_cast<LangType>(language));
+      if (column < cells.size()) names[language] = std::string(Trim(cells[column]));
+    }
+    vocabulary.names.emplace(names[static_cast<int>(LangType::ENG)], names);
   }
 }
 
@@ -107,11 +120,16 @@ const Vocabulary& TheVocabulary() {
     for (const std::string_view folder : {"text/Langs", "tables"})
       for (const std::string& path : assets.List(folder, ".tsv")) ReadTable(read, assets.Read(path).value_or(""));
     static const std::regex fixed(R"re(\btext="([^"$]*)")re");
-    for (const std::string& path : assets.List("templates", ".xml")) {
-      const std::string xml = assets.Read(path).value_or("");
-      for (auto match = std::sregex_iterator(xml.begin(), xml.end(), fixed); match != std::sregex_iterator(); ++match)
-        AddWords(read.english, (*match)[1].str());
-    }
+    const auto readFixedTexts = [&](std::string_view folder, Words& words) {
+      for (const std::string& path : assets.List(folder, ".xml")) {
+        const std::string xml = assets.Read(path).value_or("");
+        for (auto match = std::sregex_iterator(xml.begin(), xml.end(), fixed); match != std::sregex_iterator(); ++match)
+          AddWords(words, (*match)[1].str());
+      }
+    };
+    readFixedTexts("templates", read.english);
+    // The scenes' fixed texts are the art's lettering, such as the studio's logo.
+    readFixedTexts("scenes", read.sameEverywhere);
     ReadGlossary(read);
     // The rivals' names are their players' own.
     const auto rivals = Split(assets.Read("tables/PvpNpc.tsv").value_or(""), '\n');
@@ -142,6 +160,23 @@ std::string WithoutMarkup(std::string_view text) {
   return std::regex_replace(std::string(text), markup, "");
 }
 
+/// Without the user labels ("8D1B-9CA8-0D62-0242"), whose letters are digits.
+std::string WithoutUserLabels(const std::string& text) {
+  static const std::regex label(R"([0-9A-F]{4}(-[0-9A-F]{4})+)");
+  return std::regex_replace(text, label, "");
+}
+
+/// A race time such as "01:01.250" or "48.250" has its thousandths after a full stop in every language.
+bool IsRaceTime(const std::string& text) {
+  static const std::regex time(R"(\s*(\d+:)?\d+\.\d{3}\s*)");
+  return std::regex_match(text, time);
+}
+
+Words& Foreign() {
+  static Words words;
+  return words;
+}
+
 }  // namespace
 
 std::vector<std::string> WordingProblems(LangType language) {
@@ -153,24 +188,42 @@ std::vector<std::string> WordingProblems(LangType language) {
       byStop(R"((^|[^\d.,])\d{1,3}(\.\d{3})+(?![\d]))");
   Words names;
   AddWords(names, TQUser::Instance().Nickname());
+  const auto labels = VisibleComponents(Label::StaticType());
+  std::set<std::string, std::less<>> shown;
+  for (Component* component : labels) shown.insert(WithoutMarkup(static_cast<const Label&>(*component).Text()));
+  // A screen may head a name in English when its own language's name stands beside it.
+  const auto isBesideOwnName = [&](std::string_view text) {
+    const auto [first, last] = vocabulary.names.equal_range(text);
+    return std::any_of(first, last, [&](const auto& row) {
+      const std::string& own = row.second[static_cast<int>(language)];
+      return !own.empty() && own != text && shown.contains(own);
+    });
+  };
   std::vector<std::string> problems;
-  for (Component* component : VisibleComponents(Label::StaticType())) {
+  for (Component* component : labels) {
     const auto& label = static_cast<const Label&>(*component);
     if (IsForDevelopers(label.Object())) continue;
     const std::string text = WithoutMarkup(label.Text());
-    for (const std::string& word : LatinWords(text)) {
+    if (isBesideOwnName(text)) continue;
+    for (const std::string& word : LatinWords(WithoutUserLabels(text))) {
       const bool english = vocabulary.english.contains(word) || (!UsesLatinLetters(language) && word.size() > 1);
-      if (english && !own.contains(word) && !vocabulary.sameEverywhere.contains(word) && !names.contains(word)) {
+      if (english && !own.contains(word) && !vocabulary.sameEverywhere.contains(word) && !names.contains(word) &&
+          !Foreign().contains(word)) {
         problems.push_back(fmt::format("The label {} reads \"{}\": \"{}\" is not {}", label.Object().name, text, word,
                                        EnumName(language)));
         break;
       }
     }
-    if (std::regex_search(text, GroupsWithFullStop(language) ? byComma : byStop))
+    if (!IsRaceTime(text) && std::regex_search(text, GroupsWithFullStop(language) ? byComma : byStop))
       problems.push_back(fmt::format("The label {} reads \"{}\", grouped as {} does not", label.Object().name, text,
                                      EnumName(language)));
   }
+  Foreign().clear();
   return problems;
+}
+
+void AllowForeignText(std::string_view text) {
+  AddWords(Foreign(), text);
 }
 
 }  // namespace torqlet

@@ -84,8 +84,9 @@ bool TitleUI::MayPlay(const JSONObject& status) {
   }
   if (!status.GetBoolean("maintenance")) return true;
   m_trouble = LangPack::Get("TitleStatusMaintenance");
-  PopupUI::ShowPopup(PopupType::CommonYesNoPopup,
-                     std::make_shared<CommonYesNoPopupData>("Alert", status.GetString("maintenanceMessage"), ""));
+  PopupUI::ShowPopup(
+      PopupType::CommonYesNoPopup,
+      std::make_shared<CommonYesNoPopupData>(LangPack::Get("AlertTitle"), status.GetString("maintenanceMessage"), ""));
   return false;
 }
 

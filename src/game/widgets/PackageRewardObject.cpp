@@ -27,7 +27,7 @@ void PackageRewardObject::Show(RewardType type, int id, std::int64_t value) {
       m_iconSprite->Object().SetScale(kCarIconScale);
     }
   }
-  if (m_nameLabel) m_nameLabel->SetText(TQUtil::GetRewardNameEng(type, id));
+  if (m_nameLabel) m_nameLabel->SetText(TQUtil::GetRewardName(type, id));
   if (m_valueLabel) m_valueLabel->SetText(isCar ? Format("X{0}", value) : Amount(value));
 }
 

@@ -69,7 +69,7 @@ void QuestManager::OnReward() {
   TQUtil::ReceiveRewardPool(pool);
   BeginNext();
   PopupUI::ShowPopup(PopupType::RewardPopup,
-                     std::make_shared<RewardPopupData>(pool, LangPack::Get("RewardPopupQuestDesc"), "REWARD", true));
+                     std::make_shared<RewardPopupData>(pool, LangPack::Get("RewardPopupQuestDesc"), "", true));
 }
 
 void QuestManager::OnPass() {

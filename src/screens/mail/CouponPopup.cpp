@@ -30,7 +30,6 @@ void ShowFirst(const std::vector<JSONObject>& items) {
   auto data =
       std::make_shared<RewardPopupData>(LangPack::Get("CompleteCouponRewardDesc"),
                                         TQUtil::GetRewardIcon(first.RewardType, first.ID), Amount(first.Value), false);
-  data->title = "Reward";
   data->isViewParticle = false;
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }

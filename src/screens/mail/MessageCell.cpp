@@ -6,6 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
 #include "player/garage/CarManager.h"
 #include "player/online/MessageManager.h"
@@ -54,7 +55,7 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
   const TimeSpan left = m_message->expireTime;
   m_nameLabel->SetText(m_message->text());
   m_descLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(reward.RewardType, reward.ID), Amount(reward.Value)));
-  m_timeLabel->SetText(Format("{0}D {1}H {2}M", left.Days(), left.Hours(), left.Minutes()));
+  m_timeLabel->SetText(LangPack::Format("MailTimeLeft", left.Days(), left.Hours(), left.Minutes()));
 }
 
 void MessageCell::onClick() {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
 #include "screens/offers/DiamondPayment.h"
@@ -27,7 +28,7 @@ void DronePopup::SetPopupInfo(const PopupInfo& info) {
   PlayEffect("sponsor_title");
   const ConfigData& config = ConfigTable::Get();
   if (const int drawn = WeightedPick(config.DroneGoldBuffTimes, config.DroneGoldBuffTimeRates)) m_timeSec = drawn;
-  m_secLabel->SetText(Format("{0} SEC", m_timeSec));
+  m_secLabel->SetText(LangPack::Format("DroneSeconds", m_timeSec));
   m_cashButton->SetValue(Amount(kDiamondPrice));
   Base::SetPopupInfo(info);
 }

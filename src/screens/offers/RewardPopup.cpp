@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/PoolEntries.h"
 #include "player/util/Icons.h"
 #include "player/wiring/PopupArguments.h"
@@ -31,7 +32,7 @@ void RewardPopup::SetPopupInfo(const PopupInfo& info) {
     } else {
       ShowIcon(data->icon, data->value);
     }
-    m_titleLabel->SetText(data->title);
+    m_titleLabel->SetText(data->title.empty() ? LangPack::Get("RewardTitle") : data->title);
     m_desclabel->SetText(data->desc);
     m_particles->SetDepth(LowDepth + kParticleDepth);
     m_particles->SetActive(data->isViewParticle);
@@ -58,7 +59,7 @@ void RewardPopup::ShowCar(const CarData& car, int count) {
   m_carSprite->SetImage(car.IconFileName);
   m_carSprite->Object().SetScale(car.IconScale);
   m_carSprite->SetActive(true);
-  m_valueLabel->SetText(count > 1 ? Format("{0} x{1}", car.name_eng(), count) : car.name_eng());
+  m_valueLabel->SetText(count > 1 ? Format("{0} x{1}", car.name(), count) : car.name());
 }
 
 void RewardPopup::onClick() {

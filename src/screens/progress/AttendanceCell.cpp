@@ -34,7 +34,7 @@ void AttendanceCell::Show(std::shared_ptr<const RewardPoolData> pool, int day, b
     m_rewardNameLabel->SetText(TQUtil::GetRewardName(gift->RewardType, gift->ID));
     m_rewardValueLabel->SetText(Amount(gift->Value));
   }
-  m_dayLabel->SetText(Format("Day {0}", m_day));
+  m_dayLabel->SetText(LangPack::Format("AttendanceDay", m_day));
   ShowState(covered, claimable);
 }
 
@@ -47,8 +47,8 @@ void AttendanceCell::ShowState(bool covered, bool claimable) {
 void AttendanceCell::onClick() {
   if (!m_data) return;
   TQUtil::ReceiveRewardPool(m_data);
-  PopupUI::ShowPopup(PopupType::RewardPopup, std::make_shared<RewardPopupData>(
-                                                 m_data, LangPack::Get("RewardPopupDescAttendance"), "REWARD", true));
+  PopupUI::ShowPopup(PopupType::RewardPopup,
+                     std::make_shared<RewardPopupData>(m_data, LangPack::Get("RewardPopupDescAttendance"), "", true));
   AttendanceManager::Instance().OnReward();
   ShowState(true, false);
 }

@@ -23,7 +23,7 @@ void PlayerInfoPopup::SetPopupInfo(const PopupInfo& info) {
 
   const TQUser& user = TQUser::Instance();
   NicknameLabel->SetText(user.Nickname());
-  m_levelLabel->SetText(Format("LEVEL  [0ffffc]{0}[-]", user.Level()));
+  m_levelLabel->SetText(LangPack::Format("PlayerInfoLevel", user.Level()));
   if (const auto next = user.PlayerLevelData())
     m_expLabel->SetText(Format("[0ffffc]{0}[-]/{1}", Amount(user.Exp()), Amount(next->Exp)));
   if (const auto racer = CharacterTable::GetData(user.PlayerCharacterID())) {

@@ -37,7 +37,7 @@ void PurchasePopup::SetPopupInfo(const PopupInfo& info) {
   if (const auto data = info.Data<PurchasePopupData>(); data && data->ShopData) {
     m_shopData = data->ShopData;
     m_iconSprite->SetImage(m_shopData->IconFileName);
-    m_nameLabel->SetText(m_shopData->name_eng());
+    m_nameLabel->SetText(m_shopData->name());
     m_descLabel->SetKey(m_shopData->PurchasePopupDesc);
     ShowTotalPrice();
   }

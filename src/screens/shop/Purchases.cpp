@@ -5,6 +5,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
+#include "framework/lang/LangPack.h"
 #include "player/garage/CarManager.h"
 #include "player/garage/CharacterManager.h"
 #include "player/limits/ShopStorageManager.h"
@@ -42,7 +43,7 @@ void GrantWithRewardPopup(const ShopData& row) {
   TQUtil::ReceiveRewardPool(pool);
   PopupUI::ShowPopup(PopupType::RewardPopup,
                      std::make_shared<RewardPopupData>(pool, LangPack::Get("PurchaseCompleteDesc"),
-                                                       std::string(kPurchaseCompleteTitle), false));
+                                                       LangPack::Get("PurchaseCompleteTitle"), false));
 }
 
 void ShowPurchaseResult(std::string_view title, std::vector<RewardResult> results) {

@@ -97,7 +97,7 @@ void TrackPopup::ShowIdentity() {
   Util::SetUITexture(m_trackTexture, "Track", row.ImageFileName);
   if (const auto team = TeamTable::GetData(row.TeamID)) {
     m_teamNameLabel->SetText(TeamCaption(*team));
-    m_lockLabel->SetText(LangPack::Format("TrackPopupLockDesc", team->name_eng()));
+    m_lockLabel->SetText(LangPack::Format("TrackPopupLockDesc", team->name()));
   }
   // The first team's badge stands for all of them on a track of no team.
   m_teamBadgeIconSprite->SetImage(TQUtil::GetWealthIcon(WealthType::TeamBadge, std::max(row.TeamID, 1)));

@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/BuffThumbnailCell.h"
 #include "game/widgets/CarUI.h"
 
@@ -37,7 +38,7 @@ void PvpPlayInfoUI::SetTeamBuff(const std::shared_ptr<TeamBuff>& buff) {
 }
 
 void PvpPlayInfoUI::SetLap(int laps) {
-  m_lapLabel->SetText(Format("Lap {0}/{1}", laps, Config::CONST_MAX_PVP_TOTAL_GOAL));
+  m_lapLabel->SetText(LangPack::Format("PvpLapCount", laps, Config::CONST_MAX_PVP_TOTAL_GOAL));
 }
 
 void PvpPlayInfoUI::SetSelectIndex(int leg) {
