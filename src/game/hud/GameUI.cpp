@@ -70,9 +70,9 @@ TQ_BIND(GameUI, m_playerThumbnailUI, m_trackGoldPerSecLabel, m_garageAnimation, 
         m_sponsorTimerUI, m_speedUpParticle, m_speedUpAnimation, m_quickMergeEffectObject, m_quickMergeButtonObject,
         m_quickMergeTimerObject, m_sponsorButtonSprite, m_sponsorTimeFrameObject, m_dropDownMenuCenterObject,
         m_dropDownMenuButton, m_timeAttackButtonLockObject, m_pvpButtonLockObject, m_CheatButton, UpdateRareBox,
-        OnChangeSpeedUp, OnChangeEffectEnabled, onClickGarage, onClickBuyCar, onClickBuyRareBox, onClickSell,
-        onClickSpeedUP, onClickQuickMerge, onClickSponsor, onClickDropDown, onClickPlayerInfo, onClickQuest,
-        onClickUpgrade, onClickCheat, onClickSetting, onClickAchievement, onClickTrack, onClickAttendance,
+        OnChangeSpeedUp, OnChangeEffectEnabled, OnChangeLang, onClickGarage, onClickBuyCar, onClickBuyRareBox,
+        onClickSell, onClickSpeedUP, onClickQuickMerge, onClickSponsor, onClickDropDown, onClickPlayerInfo,
+        onClickQuest, onClickUpgrade, onClickCheat, onClickSetting, onClickAchievement, onClickTrack, onClickAttendance,
         onClickCarGuide, onClickShop, onClickMessage, onClickHelp, onClickFaq, onClickNotice, onClickTimeAttack,
         onClickPvp, onClickLeaderboard);
 
@@ -103,7 +103,15 @@ PlayerThumbnailUI& GameUI::PlayerThumbnail() const {
 }
 
 void GameUI::SetTrackGoldPerSec(float v) {
+  m_goldPerSec = v;
   m_trackGoldPerSecLabel->SetText(LangPack::Format("HudGoldPerSecond", Amount(v, 1)));
+}
+
+void GameUI::OnChangeLang() {
+  SetTrackGoldPerSec(m_goldPerSec);
+  updateSpeedTimer();
+  UpdageQuickMerge();
+  updateSponsorButton();
 }
 
 void GameUI::onClickGarage() {

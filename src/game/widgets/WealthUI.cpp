@@ -27,7 +27,7 @@ void OpenShop(ShopTabMenu tab) {
 }  // namespace
 
 TQ_BIND(WealthUI, m_goldValueLabel, m_dialValueLabel, m_gemValueLabel, isGoldColorAnimation, m_goldDefaultColor,
-        m_goldAnimationColor, onClickGoldPlus, onClickDiamondPlus, onClickGemPlus, onClickGemInfo);
+        m_goldAnimationColor, onClickGoldPlus, onClickDiamondPlus, onClickGemPlus, onClickGemInfo, OnChangeLang);
 
 void WealthUI::Counter::Write(Label* label) const {
   if (!label) return;
@@ -49,6 +49,13 @@ void WealthUI::HandleEnabled() {
 void WealthUI::HandleDisabled() {
   Wealth& wallet = Wealth::Instance();
   for (Signal<>* change : {&wallet.ChangeGold, &wallet.ChangeDiamond, &wallet.ChangeGem}) change->Disconnect(*this);
+}
+
+void WealthUI::OnChangeLang() {
+  if (!m_hasStarted) return;
+  m_gold.Write(m_goldValueLabel);
+  m_diamond.Write(m_dialValueLabel);
+  Instance_ChangeGem();
 }
 
 void WealthUI::FollowWallet() {

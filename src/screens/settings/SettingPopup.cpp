@@ -94,7 +94,6 @@ void SettingPopup::HandleStart() {
     LangPack::ChangeLangType(static_cast<LangType>(index));
   });
 
-  m_versionLabel->SetText(LangPack::Format("SettingVersion", Config::CURRENT_GAME_VERSION));
   m_dataLoadTimer->setTextType(TimerUI::TextType::MMSS);
   m_dataLoadTimer->setFinishedCallback([this] { RefreshDataLoadButton(); });
   m_couponObject->SetActive(false);
@@ -114,6 +113,7 @@ void SettingPopup::SetUpSwitch(ToggleSwitch& toggle, bool isOn, void (*apply)(bo
 }
 
 void SettingPopup::Refresh() {
+  m_versionLabel->SetText(LangPack::Format("SettingVersion", Config::CURRENT_GAME_VERSION));
   m_userIDLabel->SetText(LangPack::Format("SettingUserId", PublicUserID()));
   RefreshDataLoadButton();
 }

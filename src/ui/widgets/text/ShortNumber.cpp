@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+
+#include "framework/lang/LangPack.h"
 
 namespace torqlet {
 
@@ -11,7 +14,9 @@ std::string ShortNumber(double amount) {
   std::string_view units = "MBTQ";
   double tenths = std::floor(amount / 100'000);
   for (; tenths >= 10'000 && units.size() > 1; units.remove_prefix(1)) tenths = std::floor(tenths / 1000);
-  return fmt::format("{}{}", tenths < 1000 ? tenths / 10 : std::floor(tenths / 10), units.front());
+  std::string text = fmt::format("{}{}", tenths < 1000 ? tenths / 10 : std::floor(tenths / 10), units.front());
+  std::ranges::replace(text, '.', LangPack::Marks().decimal);
+  return text;
 }
 
 }  // namespace torqlet
