@@ -1,4 +1,5 @@
 #include "game/widgets/WealthUI.h"
+#include "framework/lang/LangPack.h"
 
 #include "data/records/Wealth.h"
 #include "engine/core/Format.h"
@@ -32,7 +33,7 @@ TQ_BIND(WealthUI, m_goldValueLabel, m_dialValueLabel, m_gemValueLabel, isGoldCol
 void WealthUI::Counter::Write(Label* label) const {
   if (!label) return;
   const double shown = IsCounting() ? Shown() : static_cast<double>(to);
-  if (shown >= shortFrom) return label->SetText(ShortNumber(shown));
+  if (shown >= shortFrom) return label->SetText(ShortNumber(shown, LangPack::Marks()));
   label->SetText(IsCounting() ? Amount(Shown()) : Amount(to));
 }
 
@@ -88,7 +89,7 @@ void WealthUI::Instance_ChangeGem() {
   if (!m_gemValueLabel) return;
   const std::int64_t gems = Wealth::Instance().Gem();
   const auto amount = static_cast<double>(gems);
-  m_gemValueLabel->SetText(amount < kLongGems ? Amount(gems) : ShortNumber(amount));
+  m_gemValueLabel->SetText(amount < kLongGems ? Amount(gems) : ShortNumber(amount, LangPack::Marks()));
 }
 
 void WealthUI::TintGold(bool isRising) {

@@ -6,16 +6,14 @@
 #include <cmath>
 #include <string_view>
 
-#include "framework/lang/LangPack.h"
-
 namespace torqlet {
 
-std::string ShortNumber(double amount) {
+std::string ShortNumber(double amount, NumberMarks marks) {
   std::string_view units = "MBTQ";
   double tenths = std::floor(amount / 100'000);
   for (; tenths >= 10'000 && units.size() > 1; units.remove_prefix(1)) tenths = std::floor(tenths / 1000);
   std::string text = fmt::format("{}{}", tenths < 1000 ? tenths / 10 : std::floor(tenths / 10), units.front());
-  std::ranges::replace(text, '.', LangPack::Marks().decimal);
+  std::ranges::replace(text, '.', marks.decimal);
   return text;
 }
 

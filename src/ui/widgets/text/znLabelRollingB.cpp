@@ -1,4 +1,5 @@
 #include "ui/widgets/text/znLabelRollingB.h"
+#include "framework/lang/LangPack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,7 @@ void znLabelRollingB::Step(float seconds) {
 }
 
 void znLabelRollingB::Draw() {
-  if (shortFrom && Shown() >= *shortFrom) return Write(ShortNumber(Shown()));
+  if (shortFrom && Shown() >= *shortFrom) return Write(ShortNumber(Shown(), LangPack::Marks()));
   Write(isPlay() ? Format(StringFormat, Shown()) : Format(StringFormat, m_value));
 }
 
