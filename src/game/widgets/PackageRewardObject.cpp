@@ -1,10 +1,10 @@
 #include "game/widgets/PackageRewardObject.h"
-#include "framework/lang/Amount.h"
 
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "player/util/Icons.h"
 
 namespace torqlet {

@@ -1,11 +1,11 @@
 #include "game/widgets/WealthUI.h"
-#include "framework/lang/LangPack.h"
 
 #include "data/records/Wealth.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
 #include "player/util/Popups.h"
 #include "ui/sound/SoundManager.h"

@@ -1,11 +1,11 @@
 #include "screens/mail/MessageCell.h"
-#include "framework/lang/Amount.h"
 
 #include "data/tables/CarBoxTable.h"
 #include "data/tables/CarTable.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
 #include "player/garage/CarManager.h"

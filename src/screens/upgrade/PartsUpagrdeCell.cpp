@@ -1,11 +1,11 @@
 #include "screens/upgrade/PartsUpagrdeCell.h"
-#include "screens/upgrade/Captions.h"
 
 #include "data/records/Buff.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/StatCell.h"
+#include "screens/upgrade/Captions.h"
 #include "ui/widgets/buttons/znUIButton.h"
 
 namespace torqlet {

@@ -1,5 +1,4 @@
 #include "ui/widgets/text/znLabelRollingB.h"
-#include "framework/lang/LangPack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/LangPack.h"
 #include "ui/widgets/text/ShortNumber.h"
 
 namespace torqlet {
