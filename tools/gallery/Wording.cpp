@@ -132,7 +132,8 @@ const Vocabulary& TheVocabulary() {
     readFixedTexts("scenes", read.sameEverywhere);
     ReadGlossary(read);
     // The rivals' names are their players' own.
-    const auto rivals = Split(assets.Read("tables/PvpNpc.tsv").value_or(""), '\n');
+    const std::string table = assets.Read("tables/PvpNpc.tsv").value_or("");
+    const auto rivals = Split(table, '\n');
     for (size_t row = 1; row < rivals.size(); ++row) {
       if (const auto cells = Split(rivals[row], '\t'); cells.size() > 1) AddWords(read.sameEverywhere, cells[1]);
     }
