@@ -215,6 +215,11 @@ std::vector<std::string> WordingProblems(LangType language) {
         break;
       }
     }
+    // Four digits or more in a row, as "1300" was in the shop's texts.
+    static const std::regex ungrouped(R"((^|[^\d.,:#A-Za-z-])\d{4,}(?![\d.,:-]))");
+    if (std::regex_search(WithoutUserLabels(text), ungrouped))
+      problems.push_back(
+          fmt::format("The label {} reads \"{}\", with an amount not grouped", label.Object().name, text));
     if (!IsRaceTime(text) && std::regex_search(text, GroupsWithFullStop(language) ? byComma : byStop))
       problems.push_back(fmt::format("The label {} reads \"{}\", grouped as {} does not", label.Object().name, text,
                                      EnumName(language)));
