@@ -37,8 +37,8 @@ void TeamUpgradeCell::Show(std::shared_ptr<const TeamData> data, int depth) {
   m_data = std::move(data);
   SetEffectDepth(depth);
   m_engNameLabel->SetText(LangPack::Format("TeamUpgradeName", m_data->name()));
-  m_nameLabel->SetText(Format("{0} {1}", LangPack::Get("Team"), m_data->name()));
-  m_nameLabel->SetActive(ShowsLocalNames());
+  // The heading names the team in the player's language already.
+  m_nameLabel->SetActive(false);
   m_nameAlign->Set();
   m_iconSprite->SetImage(m_data->IconFileNameLarge);
 
