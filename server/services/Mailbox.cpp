@@ -34,10 +34,15 @@ void Send(Transaction& transaction, PlayerId player, const Letter& letter) {
 
 void SendWelcomeGift(Transaction& transaction, PlayerId player) {
   Send(transaction, player,
-       {.texts = {{"ENGLISH", "Welcome to Torqlet!"},
-                  {"KOREAN", "Torqlet에 오신 것을 환영합니다!"},
-                  {"CHINESE", "欢迎来到 Torqlet！"},
-                  {"SPANISH", "¡Te damos la bienvenida a Torqlet!"}},
+       // English comes last: older games read every language they do not know as English, and the last one wins.
+       {.texts = {{"KOREAN", "Torqlet에 오신 걸 환영해요!"},
+                  {"CHINESE", "欢迎来到Torqlet！"},
+                  {"CHINESE_TRADITIONAL", "歡迎來到Torqlet！"},
+                  {"THAI", "ยินดีต้อนรับสู่ Torqlet!"},
+                  {"SPANISH", "¡Te damos la bienvenida a Torqlet!"},
+                  {"ITALIAN", "Benvenuto in Torqlet!"},
+                  {"GERMAN", "Willkommen bei Torqlet!"},
+                  {"ENGLISH", "Welcome to Torqlet!"}},
         .item = kWelcomeGift});
 }
 

@@ -12,7 +12,8 @@
 namespace torqlet::server::Mailbox {
 
 struct Letter {
-  /// Pairs of language and text. The game knows "ENGLISH", which it falls back on, "KOREAN", "CHINESE" and "SPANISH".
+  /// Pairs of language and text. The game knows "ENGLISH", which it falls back on, "KOREAN", "CHINESE" (simplified),
+  /// "CHINESE_TRADITIONAL", "THAI", "SPANISH", "ITALIAN" and "GERMAN".
   std::vector<std::pair<std::string, std::string>> texts;
   Item item;
   std::chrono::days lifetime = kMailLifetime;

@@ -38,6 +38,7 @@
 #include "engine/draw/ArtLibrary.h"
 #include "framework/Config.h"
 #include "framework/formats/TableFile.h"
+#include "framework/lang/LangPack.h"
 
 namespace torqlet {
 namespace {
@@ -432,8 +433,8 @@ TEST_F(Content, FloorsAndOpponentsCanBeRaced) {
 }
 
 TEST_F(Content, TheAccountTextsAreUsable) {
-  EXPECT_NE(Assets::Instance().Read("text/Terms.txt").value_or(""), "");
-  EXPECT_NE(Assets::Instance().Read("text/Privacy.txt").value_or(""), "");
+  EXPECT_TRUE(LangPack::ContainsKey("TermsDocument"));
+  EXPECT_TRUE(LangPack::ContainsKey("PrivacyDocument"));
   // An empty word would forbid every nickname, and one that ends in a line break none.
   const std::string words = "|" + Assets::Instance().Read("text/Slang.txt").value_or("") + "|";
   EXPECT_EQ(words.find("||"), std::string::npos);

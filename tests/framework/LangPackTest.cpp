@@ -10,6 +10,7 @@
 #include "engine/platform/Device.h"
 #include "engine/widgets/Label.h"
 #include "framework/PrefsManager.h"
+#include "framework/lang/Amount.h"
 #include "tests/support/SceneTest.h"
 
 namespace torqlet {
@@ -87,6 +88,29 @@ TEST_F(LangPackTest, LabelsFollowAChangeOfLanguage) {
   EXPECT_THAT(texts(), testing::ElementsAre("Straße", "STRASSE", " "));
   LangPack::ChangeLangType(LangType::ENG);
   EXPECT_THAT(texts(), testing::ElementsAre("Street", "STREET", "Street"));
+}
+
+TEST_F(LangPackTest, AmountsAreWrittenAsTheLanguageWritesThem) {
+  struct Case {
+    LangType language;
+    std::string whole, fraction, small;
+  };
+  for (const auto& [language, whole, fraction, small] : {
+           Case{LangType::ENG, "107,996", "1,481.5", "724.86"},
+           Case{LangType::KOR, "107,996", "1,481.5", "724.86"},
+           Case{LangType::THA, "107,996", "1,481.5", "724.86"},
+           Case{LangType::GER, "107.996", "1.481,5", "724,86"},
+           Case{LangType::ESP, "107.996", "1.481,5", "724,86"},
+           Case{LangType::ITA, "107.996", "1.481,5", "724,86"},
+       }) {
+    LangPack::ChangeLangType(language);
+    SCOPED_TRACE(EnumName(language));
+    EXPECT_EQ(Amount(107'996), whole);
+    EXPECT_EQ(Amount(1481.5, 1), fraction);
+    EXPECT_EQ(Amount(724.8644, 2), small);
+    EXPECT_EQ(Amount(822.0, 1), "822");
+    EXPECT_EQ(Amount(-1'234'567'890'123LL).size(), 18u);
+  }
 }
 
 }  // namespace

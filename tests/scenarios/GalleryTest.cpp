@@ -4,6 +4,7 @@
 #include "engine/draw/Window.h"
 #include "engine/loop/RunInWindow.h"
 #include "tools/gallery/Exhibit.h"
+#include "tools/gallery/Wording.h"
 
 namespace torqlet {
 namespace {
@@ -16,6 +17,7 @@ TEST_P(Gallery, HasNoProblemsInAnyLanguage) {
     GameDriver game({.language = language});
     GetParam().show(game);
     EXPECT_THAT(game.Problems(), testing::IsEmpty()) << EnumName(language);
+    EXPECT_THAT(WordingProblems(language), testing::IsEmpty()) << EnumName(language);
   }
 }
 

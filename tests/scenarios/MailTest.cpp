@@ -7,6 +7,7 @@
 #include "framework/GameCipher.h"
 #include "framework/formats/Envelope.h"
 #include "framework/formats/JSONObject.h"
+#include "framework/lang/LangPack.h"
 #include "player/garage/CarBoxManager.h"
 #include "player/garage/CarManager.h"
 #include "player/garage/StorageManager.h"
@@ -70,6 +71,25 @@ TEST_F(Mail, ClaimingGrantsTheRewardAndEmptiesTheBoxForGood) {
   game->Back();
   OpenMailbox();
   EXPECT_FALSE(game->IsVisible("MessageCell"));
+}
+
+TEST_F(Mail, TheWelcomeGiftSpeaksEveryLanguage) {
+  const struct {
+    LangType language;
+    const char* welcome;
+    const char* left;
+  } cases[] = {{LangType::ENG, "Welcome to Torqlet!", "29D 23H 5"},
+               {LangType::GER, "Willkommen bei Torqlet!", "29 T. 23 h 5"},
+               {LangType::THA, "ยินดีต้อนรับสู่ Torqlet!", "29 วัน 23 ชม. 5"},
+               {LangType::CHI_T, "歡迎來到Torqlet！", "29天23小時5"},
+               {LangType::ITA, "Benvenuto in Torqlet!", "29 g 23 h 5"}};
+  for (const auto& [language, welcome, left] : cases) {
+    LangPack::ChangeLangType(language);
+    OpenMailbox();
+    EXPECT_EQ(game->Text("MessageCell#0.m_nameLabel"), welcome);
+    EXPECT_THAT(game->Text("MessageCell#0.m_timeLabel"), testing::StartsWith(left)) << "a minute goes by each time";
+    game->Back();
+  }
 }
 
 TEST_F(Mail, CarsThatFindNoRoomWaitInTheStorageAsACouponsDo) {

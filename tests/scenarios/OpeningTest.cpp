@@ -163,7 +163,7 @@ TEST_F(Opening, FirstLaunchInKoreanLeadsThroughStoryTermsAndNicknameAndTheSecond
   game->WaitForPopup(PopupType::NicknamePopup);
   game->Tap("NicknameCharacterCell#4");
   const auto racer = CharacterTable::Datas()[4];
-  EXPECT_EQ(game->Text("NicknamePopup.CharacterNameLabel"), racer->name_eng());
+  EXPECT_EQ(game->Text("NicknamePopup.CharacterNameLabel"), racer->name()) << "in Korean";
   game->Type("[ff0000]번개 7");
   EXPECT_EQ(game->Text("NicknamePopup.m_input"), "[ff0000]번개 7");
   game->Tap("NicknamePopup.onClick");

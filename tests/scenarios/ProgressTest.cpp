@@ -8,6 +8,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
 #include "framework/formats/JSONObject.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/PlayerLevelUpCell.h"
 #include "player/garage/CarManager.h"
 #include "player/progress/AchievementManager.h"
@@ -97,7 +98,7 @@ TEST_F(Progress, EveryQuestFitsTheBarInEveryLanguageAndTheLastOneHidesIt) {
     LangPack::ChangeLangType(static_cast<LangType>(language));
     for (const auto& quest : QuestTable::Datas()) {
       GoToQuest(quest->id);
-      ASSERT_THAT(game->Text("QuestUI.m_descLabel"), testing::HasSubstr(Format("{0:#,##0}", quest->Goal)));
+      ASSERT_THAT(game->Text("QuestUI.m_descLabel"), testing::HasSubstr(Amount(quest->Goal)));
       Select("QuestUI.m_descLabel").Get<Widget>()->Check();
     }
   }

@@ -91,6 +91,29 @@ TEST_F(SettingsScreen, ALanguageReachesEveryOpenPopup) {
   EXPECT_THAT(game->Text("MessageCell.m_descLabel"), HasSubstr("Diamanten"));
 }
 
+TEST_F(SettingsScreen, AGermanPlayerReadsGermanAmountsAndLabels) {
+  game->SkipToGarage();
+  Wealth::Instance().AddGold(107'996 - Wealth::Instance().Gold());
+  game->Wait(2);
+  ASSERT_EQ(game->Text("WealthUI.m_goldValueLabel"), "107,996");
+  OpenSettings();
+  game->Tap(Format("SettingPopup.m_langButtons/{0}", LangType::GER));
+  EXPECT_THAT(game->Text("SettingPopup.m_versionLabel"), testing::StartsWith("Version "));
+  EXPECT_THAT(game->Text("SettingPopup.m_userIDLabel"), testing::StartsWith("[0ffffc]SPIELER-ID:[-] "));
+  game->Back();
+
+  EXPECT_EQ(game->Text("WealthUI.m_goldValueLabel"), "107.996") << "a comma would make it a fraction";
+  EXPECT_EQ(game->Text("GameUI.m_sponsorTimerUI"), "GRATIS");
+  EXPECT_THAT(game->Text("GameUI.m_trackGoldPerSecLabel"), testing::EndsWith("G PRO SEK."));
+  game->WaitUntil([this] { return game->Popups().empty(); }, 2);
+  game->Tap("GameUI.onClickDropDown");
+  game->Wait(0.2);
+  game->Tap("GameUI.onClickAttendance");
+  game->WaitForPopup(PopupType::AttendancePopup);
+  EXPECT_EQ(game->Text("AttendanceCell#0.m_dayLabel"), "Tag 1");
+  EXPECT_EQ(game->Text("AttendanceCell#6.m_dayLabel"), "Tag 7");
+}
+
 TEST_F(SettingsScreen, TheCopiedLabelFindsThePlayerAndHidesTheirSecret) {
   game->SkipToGarage();
   OpenSettings();

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "tools/gallery/Exhibit.h"
+#include "tools/gallery/Wording.h"
 
 namespace torqlet {
 namespace {
@@ -23,7 +24,9 @@ std::vector<std::string> Photograph(const Exhibit& exhibit, LangType language, c
   GameDriver game({.language = language});
   exhibit.show(game);
   game.Shot(file);
-  return game.Problems();
+  auto problems = game.Problems();
+  std::ranges::move(WordingProblems(language), std::back_inserter(problems));
+  return problems;
 } catch (const std::exception& error) {
   return {error.what()};
 }

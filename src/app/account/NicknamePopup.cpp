@@ -76,7 +76,7 @@ void NicknamePopup::selectCharacterCell(NicknameCharacterCell& cell) {
   const CharacterData& racer = cell.CharacterData();
   m_model->Load("Character/" + racer.Model, racer.Skin);
   m_model->Play(Skeleton::kMainAnimation, true);
-  CharacterNameLabel->SetText(racer.name_eng());
+  CharacterNameLabel->SetText(racer.name());
   cell.Select();
   m_selectCell = cell;
   // The press on the cell has taken the keyboard from the field.

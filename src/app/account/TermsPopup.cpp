@@ -4,7 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
-#include "framework/resources/ResourcesManager.h"
+#include "framework/lang/LangPack.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/buttons/ToggleSwitch.h"
 #include "ui/widgets/buttons/znUIButton.h"
@@ -14,15 +14,13 @@ namespace torqlet {
 TQ_BIND(TermsPopup, m_termsLabel, m_privacyLabel, m_termsToggle, m_privacyToggle, ConfirmButton, onClick);
 
 void TermsPopup::HandleStart() {
-  Present("Terms", *m_termsLabel, *m_termsToggle, m_isTerms);
-  Present("Privacy", *m_privacyLabel, *m_privacyToggle, m_privacy);
+  Present("TermsDocument", *m_termsLabel, *m_termsToggle, m_isTerms);
+  Present("PrivacyDocument", *m_privacyLabel, *m_privacyToggle, m_privacy);
   refreshConfirmButton();
 }
 
 void TermsPopup::Present(std::string_view document, Label& label, ToggleSwitch& toggle, bool& consent) {
-  if (const auto text = ResourcesManager::LoadAsset<const std::string>(AssetBundleType::None, document)) {
-    label.SetText(*text);
-  }
+  label.SetText(LangPack::Get(document));
   toggle.setStatus(false);
   toggle.onClickCallback.Connect(*this, [this, &toggle, &consent](bool on) {
     PlayClick();

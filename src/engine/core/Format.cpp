@@ -86,7 +86,7 @@ std::optional<NumberStyle> ReadStyle(std::string_view style) {
                      .suffix = style.substr(first + picture.size())};
 }
 
-std::string Write(Decimal number, const NumberStyle& style) {
+std::string Write(Decimal number, const NumberStyle& style, NumberMarks marks) {
   number.RoundTo(style.maxDecimals);
   auto& [negative, whole, fraction] = number;
   whole.erase(0, whole.find_first_not_of('0'));
@@ -95,22 +95,26 @@ std::string Write(Decimal number, const NumberStyle& style) {
 
   if (whole.size() < style.minWhole) whole.insert(0, style.minWhole - whole.size(), '0');
   if (fraction.size() < style.minDecimals) fraction.resize(style.minDecimals, '0');
-  for (std::size_t at = whole.size(); style.grouped && at > 3;) whole.insert(at -= 3, 1, ',');
-  return fmt::format("{}{}{}{}{}{}", signShown ? "-" : "", style.prefix, whole, fraction.empty() ? "" : ".", fraction,
+  for (std::size_t at = whole.size(); style.grouped && at > 3;) whole.insert(at -= 3, 1, marks.group);
+  return fmt::format("{}{}{}{}{}{}", signShown ? "-" : "", style.prefix, whole,
+                     fraction.empty() ? std::string_view() : std::string_view(&marks.decimal, 1), fraction,
                      style.suffix);
 }
 
 struct Writer {
   std::string_view style;
+  NumberMarks marks;
 
   std::string operator()(std::int64_t number) const {
     const auto numberStyle = ReadStyle(style);
-    return numberStyle ? Write(Decimal(number), *numberStyle) : std::to_string(number);
+    return numberStyle ? Write(Decimal(number), *numberStyle, marks) : std::to_string(number);
   }
   std::string operator()(double number, int digits = kDoubleDigits) const {
     const auto numberStyle = ReadStyle(style);
-    if (numberStyle && std::isfinite(number)) return Write(Decimal(number, digits), *numberStyle);
-    return fmt::format("{:.{}G}", number == 0 ? 0 : number, digits);
+    if (numberStyle && std::isfinite(number)) return Write(Decimal(number, digits), *numberStyle, marks);
+    std::string text = fmt::format("{:.{}G}", number == 0 ? 0 : number, digits);
+    std::ranges::replace(text, '.', marks.decimal);
+    return text;
   }
   std::string operator()(float number) const { return (*this)(number, kFloatDigits); }
   std::string operator()(std::string_view text) const { return std::string(text); }
@@ -118,25 +122,26 @@ struct Writer {
 };
 
 /// `place` is what stands between the braces.
-std::optional<std::string> Fill(std::string_view place, std::initializer_list<FormatArgument> arguments) {
+std::optional<std::string> Fill(std::string_view place, std::initializer_list<FormatArgument> arguments,
+                                NumberMarks marks) {
   const std::size_t colon = place.find(':');
   const auto index = ParseNumber<std::size_t>(place.substr(0, colon));
   if (!index || *index >= arguments.size()) return std::nullopt;
-  return FormatValue(arguments.begin()[*index], colon == npos ? "" : place.substr(colon + 1));
+  return FormatValue(arguments.begin()[*index], colon == npos ? "" : place.substr(colon + 1), marks);
 }
 
 }  // namespace
 
-std::string FormatValue(FormatArgument argument, std::string_view style) {
-  return std::visit(Writer{style}, argument.value);
+std::string FormatValue(FormatArgument argument, std::string_view style, NumberMarks marks) {
+  return std::visit(Writer{style, marks}, argument.value);
 }
 
-std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments) {
+std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments, NumberMarks marks) {
   std::string text;
   while (!format.empty()) {
     const bool doubled = format.starts_with("{{") || format.starts_with("}}");
     const std::size_t close = !doubled && format.front() == '{' ? format.find('}') : npos;
-    if (const auto filled = close == npos ? std::nullopt : Fill(format.substr(1, close - 1), arguments)) {
+    if (const auto filled = close == npos ? std::nullopt : Fill(format.substr(1, close - 1), arguments, marks)) {
       text += *filled;
       format.remove_prefix(close + 1);
     } else {

@@ -29,10 +29,17 @@ struct FormatArgument {
   std::variant<std::int64_t, float, double, std::string_view, DateTime> value;
 };
 
-/// One value in one style: `FormatValue(1234, "#,##0")`.
-std::string FormatValue(FormatArgument argument, std::string_view style = {});
+/// What groups the thousands of a number and what marks its decimals.
+struct NumberMarks {
+  char group = ',';
+  char decimal = '.';
+};
 
-std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments);
+/// One value in one style: `FormatValue(1234, "#,##0")`.
+std::string FormatValue(FormatArgument argument, std::string_view style = {}, NumberMarks marks = {});
+
+std::string FormatList(std::string_view format, std::initializer_list<FormatArgument> arguments,
+                       NumberMarks marks = {});
 
 /// Fills the places "{0}" and "{1:style}" of a text that may come from a table; "{{" and "}}" are braces. A place that
 /// is malformed or has no argument stays as it is. The result is the same in every region.

@@ -216,4 +216,10 @@ const LangPack::Dictionary& LangPack::fonts() {
   return Pack().mFonts;
 }
 
+NumberMarks LangPack::Marks() {
+  const LangType language = langType();
+  if (language == LangType::GER || language == LangType::ESP || language == LangType::ITA) return {'.', ','};
+  return {};
+}
+
 }  // namespace torqlet

@@ -28,11 +28,14 @@ class LangPack {
 
   /// The key's text; for a missing key the key itself, and a problem is reported. Loads the table on first use.
   static std::string Get(std::string_view key);
-  /// The key's text with its places filled: `LangPack::Format("LevelUp_desc", level)`.
+  /// The key's text with its places filled, numbers in the language's marks: `LangPack::Format("LevelUp_desc", level)`.
   template <class... Args>
   static std::string Format(std::string_view key, const Args&... arguments) {
-    return torqlet::Format(Get(key), arguments...);
+    return torqlet::FormatList(Get(key), {FormatArgument(arguments)...}, Marks());
   }
+  /// German, Spanish and Italian group thousands with a full stop and mark decimals with a comma; the others the other
+  /// way round.
+  static NumberMarks Marks();
   static bool ContainsKey(std::string_view key);
 
   /// The stored language.

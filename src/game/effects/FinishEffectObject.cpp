@@ -5,6 +5,7 @@
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "player/util/Icons.h"
 #include "ui/widgets/layout/AlignTools.h"
 
@@ -22,7 +23,7 @@ void FinishEffectObject::Show(WealthType kind, int id, int v, int additional, Ve
   status = CommonStatus::Play;
   SetActive(true);
   m_iconSprite->SetImage(TQUtil::GetWealthIcon(kind, id));
-  m_valueLabel->SetText(additional > 0 ? Format("{0:#,##0}+{1:#,##0}", v, additional) : Format("{0:#,##0}", v));
+  m_valueLabel->SetText(additional > 0 ? Format("{0}+{1}", Amount(v), Amount(additional)) : Amount(v));
   m_alignTools->SetAllign();
 
   const Vec2 position = Object().WorldToParent(point);

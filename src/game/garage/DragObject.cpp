@@ -130,9 +130,10 @@ bool DragObject::DropOnSlot(CarSlot& target) {
 
 void DragObject::OfferSale() {
   m_sellCarSlot = m_slot;
-  PopupUI::ShowPopup(PopupType::WarningPopup,
-                     std::make_shared<WarningPopupData>(LangPack::Get("WarningSellCar"), "SELL"),
-                     Guard([this, car = m_car] { sellCar(car); }));
+  PopupUI::ShowPopup(
+      PopupType::WarningPopup,
+      std::make_shared<WarningPopupData>(LangPack::Get("WarningSellCar"), LangPack::Get("WarningSellCarTitle")),
+      Guard([this, car = m_car] { sellCar(car); }));
 }
 
 void DragObject::sellCar(const std::shared_ptr<Car>& car) {

@@ -14,6 +14,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "game/effects/FinishEffectObject.h"
 #include "game/garage/CarSlot.h"
@@ -69,9 +70,9 @@ TQ_BIND(GameUI, m_playerThumbnailUI, m_trackGoldPerSecLabel, m_garageAnimation, 
         m_sponsorTimerUI, m_speedUpParticle, m_speedUpAnimation, m_quickMergeEffectObject, m_quickMergeButtonObject,
         m_quickMergeTimerObject, m_sponsorButtonSprite, m_sponsorTimeFrameObject, m_dropDownMenuCenterObject,
         m_dropDownMenuButton, m_timeAttackButtonLockObject, m_pvpButtonLockObject, m_CheatButton, UpdateRareBox,
-        OnChangeSpeedUp, OnChangeEffectEnabled, onClickGarage, onClickBuyCar, onClickBuyRareBox, onClickSell,
-        onClickSpeedUP, onClickQuickMerge, onClickSponsor, onClickDropDown, onClickPlayerInfo, onClickQuest,
-        onClickUpgrade, onClickCheat, onClickSetting, onClickAchievement, onClickTrack, onClickAttendance,
+        OnChangeSpeedUp, OnChangeEffectEnabled, OnChangeLang, onClickGarage, onClickBuyCar, onClickBuyRareBox,
+        onClickSell, onClickSpeedUP, onClickQuickMerge, onClickSponsor, onClickDropDown, onClickPlayerInfo,
+        onClickQuest, onClickUpgrade, onClickCheat, onClickSetting, onClickAchievement, onClickTrack, onClickAttendance,
         onClickCarGuide, onClickShop, onClickMessage, onClickHelp, onClickFaq, onClickNotice, onClickTimeAttack,
         onClickPvp, onClickLeaderboard);
 
@@ -102,7 +103,15 @@ PlayerThumbnailUI& GameUI::PlayerThumbnail() const {
 }
 
 void GameUI::SetTrackGoldPerSec(float v) {
-  m_trackGoldPerSecLabel->SetText(Format("{0:#,##0.#}G PER SEC", v));
+  m_goldPerSec = v;
+  m_trackGoldPerSecLabel->SetText(LangPack::Format("HudGoldPerSecond", Amount(v, 1)));
+}
+
+void GameUI::OnChangeLang() {
+  SetTrackGoldPerSec(m_goldPerSec);
+  updateSpeedTimer();
+  UpdageQuickMerge();
+  updateSponsorButton();
 }
 
 void GameUI::onClickGarage() {
@@ -130,7 +139,7 @@ void GameUI::onClickBuyCar() {
 }
 
 void GameUI::updatePurchaseCar() {
-  m_purchaseCarButton->SetValue(Format("{0:#,##0}", RecordManager::Instance().CarPurchasePrice()));
+  m_purchaseCarButton->SetValue(Amount(RecordManager::Instance().CarPurchasePrice()));
 }
 
 const ShopData* GameUI::RareBoxShopData() {
@@ -139,7 +148,7 @@ const ShopData* GameUI::RareBoxShopData() {
 }
 
 void GameUI::UpdateRareBox() {
-  if (const ShopData* row = RareBoxShopData()) m_rareBoxButton->SetValue(Format("{0:#,##0}", row->Price));
+  if (const ShopData* row = RareBoxShopData()) m_rareBoxButton->SetValue(Amount(row->Price));
 }
 
 void GameUI::onClickBuyRareBox() {

@@ -32,6 +32,8 @@ class GameUI : public UI_Singleton<GameUI> {
   PlayerThumbnailUI& PlayerThumbnail() const;
 
   void SetTrackGoldPerSec(float v);
+  /// Writes the timers' and the rate's texts again.
+  void OnChangeLang();
 
   bool IsDropDownMenuOpen() const { return m_dropDownMenuOpen; }
   void HideDropDownMenu();
@@ -109,6 +111,7 @@ class GameUI : public UI_Singleton<GameUI> {
   Ref<SceneObject> m_pvpButtonLockObject, m_sponsorTimeFrameObject;
 
   bool m_dropDownMenuOpen = false;
+  float m_goldPerSec = 0;
   std::shared_ptr<const ShopData> m_rareBoxShopData;
 };
 

@@ -1,6 +1,7 @@
 // The heads-up display's three boost buttons: speed-up, quick merge and the sponsor.
 
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Utf8.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
 #include "framework/PrefsManager.h"
@@ -58,7 +59,7 @@ void GameUI::InitBoosts() {
 void GameUI::updateSpeedTimer() {
   const TQUser& user = TQUser::Instance();
   const bool isRunning = user.isSpeedUp();
-  ShowCountdown(*m_speedTimeUI, isRunning, user.SpeedUpEndTime(), "SPEEDX2");
+  ShowCountdown(*m_speedTimeUI, isRunning, user.SpeedUpEndTime(), LangPack::Get("HudSpeedUpTimer"));
   m_speedUpParticle->SetActive(isRunning && user.EffectEnabled());
   m_speedUpAnimation->Play(isRunning ? "on" : "off", true);
   PlayMainMusic(isRunning);
@@ -73,7 +74,7 @@ void GameUI::onClickSpeedUP() {
 void GameUI::UpdageQuickMerge() {
   const TQUser& user = TQUser::Instance();
   const bool isRunning = user.isQuickMerge();
-  ShowCountdown(*m_quickMergeTimerUI, isRunning, user.QuickMergeEndTime(), "Quick");
+  ShowCountdown(*m_quickMergeTimerUI, isRunning, user.QuickMergeEndTime(), LangPack::Get("HudQuickMergeTimer"));
   m_quickMergeEffectObject->SetActive(isRunning);
   m_quickMergeTimerObject->SetActive(isRunning);
 }
@@ -97,7 +98,7 @@ void GameUI::updateSponsorButton() {
   const TQUser& user = TQUser::Instance();
   const bool isWaiting = !user.ValidSponsor();
   const DateTime due = user.LastSponsorGainRewardTime().AddSeconds(Config::CONST_SPONSOR_INTERVAL_SEC);
-  ShowCountdown(*m_sponsorTimerUI, isWaiting, due, "FREE");
+  ShowCountdown(*m_sponsorTimerUI, isWaiting, due, Utf8::ToUpper(LangPack::Get("Free")));
   m_sponsorButtonSprite->SetImage(isWaiting ? "r_icon_sponsor_off" : "r_icon_sponsor");
   if (!isWaiting) return;
   const double delay = std::floor((due - DateTime::Now()).TotalSeconds()) + kSponsorCheckDelaySeconds;

@@ -11,6 +11,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/PoolEntries.h"
 #include "game/widgets/RewardCell.h"
@@ -82,7 +83,7 @@ void QuestUI::Refresh() {
 }
 
 void QuestUI::ShowTask(const QuestData& quest, int progress) {
-  const std::string done = Format("{0:#,##0}", progress), goal = Format("{0:#,##0}", quest.Goal);
+  const std::string done = Amount(progress), goal = Amount(quest.Goal);
   if (quest.TargetID <= 0) {
     m_descLabel->SetText(LangPack::Format(Format("{0}_AllDesc", quest.QuestType), done, goal));
   } else if (const auto target = TargetOf(quest); target && !target->name().empty()) {

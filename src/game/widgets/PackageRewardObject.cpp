@@ -4,6 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "player/util/Icons.h"
 
 namespace torqlet {
@@ -26,8 +27,8 @@ void PackageRewardObject::Show(RewardType type, int id, std::int64_t value) {
       m_iconSprite->Object().SetScale(kCarIconScale);
     }
   }
-  if (m_nameLabel) m_nameLabel->SetText(TQUtil::GetRewardNameEng(type, id));
-  if (m_valueLabel) m_valueLabel->SetText(Format(isCar ? "X{0}" : "{0:#,##0}", value));
+  if (m_nameLabel) m_nameLabel->SetText(TQUtil::GetRewardName(type, id));
+  if (m_valueLabel) m_valueLabel->SetText(isCar ? Format("X{0}", value) : Amount(value));
 }
 
 }  // namespace torqlet

@@ -7,6 +7,7 @@
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "player/util/Icons.h"
 
@@ -62,7 +63,7 @@ void PlayerLevelUpCell::Show(RewardType type, int id, int value, float delay) {
   SetActive(true);
   const Look look = LookOf(type, id);
   m_nameLabel->SetText(look.name);
-  m_countLabel->SetText(Format("{0:#,##0}", value));
+  m_countLabel->SetText(Amount(value));
   m_iconSprite->SetImage(look.icon);
   m_iconSprite->ResetSize();
   m_iconSprite->Object().SetScale(look.scale);

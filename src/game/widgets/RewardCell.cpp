@@ -4,6 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "player/util/Icons.h"
 #include "ui/widgets/layout/AlignTools.h"
 
@@ -12,7 +13,7 @@ namespace torqlet {
 TQ_BIND(RewardCell, m_iconSrptie, m_valueLabel, m_alignTools);
 
 void RewardCell::Show(RewardType type, int id, int value) {
-  Show(TQUtil::GetSmallRewardIcon(type, id), TQUtil::GetRewardScale(type), Format("{0:#,##0}", value));
+  Show(TQUtil::GetSmallRewardIcon(type, id), TQUtil::GetRewardScale(type), Amount(value));
 }
 
 void RewardCell::Show(std::string_view icon, float iconScale, std::string_view text) {

@@ -9,6 +9,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "ui/widgets/layout/AlignTools.h"
 
 namespace torqlet {
@@ -55,7 +57,7 @@ void StatCell::Draw() {
   if (m_progressBar) m_progressBar->SetValue(Share(m_value));
   if (m_valueLabel) m_valueLabel->SetText(Text(m_value));
   if (m_nextBarSprite) m_nextBarSprite->SetFillAmount(isMax ? 0 : Share(m_nextValue));
-  if (m_nextValueLabel) m_nextValueLabel->SetText(isMax ? "MAX" : Text(m_nextValue));
+  if (m_nextValueLabel) m_nextValueLabel->SetText(isMax ? LangPack::Get("StatMax") : Text(m_nextValue));
   if (m_alignTools) m_alignTools->SetAllign();
 }
 
@@ -65,7 +67,8 @@ float StatCell::Share(const Run& run) const {
 
 std::string StatCell::Text(const Run& run) const {
   const float shown = run.current * ViewRate;
-  return mode == Mode::Int ? Format(formatInt, std::floor(shown)) : Format(formatFloat, shown);
+  return mode == Mode::Int ? Format(formatInt, Amount(static_cast<std::int64_t>(std::floor(shown))))
+                           : FormatAmount(formatFloat, shown);
 }
 
 }  // namespace torqlet

@@ -4,6 +4,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
 #include "player/util/Popups.h"
 #include "ui/sound/SoundManager.h"
@@ -26,13 +28,13 @@ void OpenShop(ShopTabMenu tab) {
 }  // namespace
 
 TQ_BIND(WealthUI, m_goldValueLabel, m_dialValueLabel, m_gemValueLabel, isGoldColorAnimation, m_goldDefaultColor,
-        m_goldAnimationColor, onClickGoldPlus, onClickDiamondPlus, onClickGemPlus, onClickGemInfo);
+        m_goldAnimationColor, onClickGoldPlus, onClickDiamondPlus, onClickGemPlus, onClickGemInfo, OnChangeLang);
 
 void WealthUI::Counter::Write(Label* label) const {
   if (!label) return;
   const double shown = IsCounting() ? Shown() : static_cast<double>(to);
-  if (shown >= shortFrom) return label->SetText(ShortNumber(shown));
-  label->SetText(IsCounting() ? Format("{0:#,##0}", Shown()) : Format("{0:#,##0}", to));
+  if (shown >= shortFrom) return label->SetText(ShortNumber(shown, LangPack::Marks()));
+  label->SetText(IsCounting() ? Amount(Shown()) : Amount(to));
 }
 
 // The first showing waits for the start, by when the scene has loaded the wallet.
@@ -48,6 +50,13 @@ void WealthUI::HandleEnabled() {
 void WealthUI::HandleDisabled() {
   Wealth& wallet = Wealth::Instance();
   for (Signal<>* change : {&wallet.ChangeGold, &wallet.ChangeDiamond, &wallet.ChangeGem}) change->Disconnect(*this);
+}
+
+void WealthUI::OnChangeLang() {
+  if (!m_hasStarted) return;
+  m_gold.Write(m_goldValueLabel);
+  m_diamond.Write(m_dialValueLabel);
+  Instance_ChangeGem();
 }
 
 void WealthUI::FollowWallet() {
@@ -80,7 +89,7 @@ void WealthUI::Instance_ChangeGem() {
   if (!m_gemValueLabel) return;
   const std::int64_t gems = Wealth::Instance().Gem();
   const auto amount = static_cast<double>(gems);
-  m_gemValueLabel->SetText(amount < kLongGems ? Format("{0:#,##0}", gems) : ShortNumber(amount));
+  m_gemValueLabel->SetText(amount < kLongGems ? Amount(gems) : ShortNumber(amount, LangPack::Marks()));
 }
 
 void WealthUI::TintGold(bool isRising) {

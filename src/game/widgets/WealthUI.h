@@ -19,6 +19,8 @@ class WealthUI : public Component {
   void onClickDiamondPlus();
   void onClickGemPlus();
   void onClickGemInfo();
+  /// Writes the amounts again, in the marks of the new language.
+  void OnChangeLang();
 
  protected:
   void HandleStart() override;

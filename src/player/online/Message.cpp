@@ -11,10 +11,12 @@ namespace {
 using Text = std::pair<LangType, std::string>;
 
 LangType LanguageNamed(std::string_view name) {
-  if (name == "KOREAN") return LangType::KOR;
-  if (name == "CHINESE") return LangType::CHI_S;
-  if (name == "SPANISH") return LangType::ESP;
-  return LangType::ENG;
+  constexpr std::pair<std::string_view, LangType> kNames[] = {
+      {"KOREAN", LangType::KOR}, {"CHINESE", LangType::CHI_S}, {"CHINESE_TRADITIONAL", LangType::CHI_T},
+      {"THAI", LangType::THA},   {"SPANISH", LangType::ESP},   {"ITALIAN", LangType::ITA},
+      {"GERMAN", LangType::GER}};
+  const auto* found = std::ranges::find(kNames, name, &std::pair<std::string_view, LangType>::first);
+  return found == std::end(kNames) ? LangType::ENG : found->second;
 }
 
 /// Reads "days/hours/minutes/seconds".

@@ -3,6 +3,7 @@
 #include "data/tables/CarTable.h"
 #include "engine/core/Format.h"
 #include "framework/Config.h"
+#include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
 #include "player/online/GiftClaims.h"
 #include "player/util/Icons.h"
@@ -15,7 +16,7 @@ namespace torqlet {
 namespace {
 
 void ShowReward(const Message& message) {
-  TQUtil::ShowGranted("REWARD", message.text(), {message.RewardResult});
+  TQUtil::ShowGranted(LangPack::Get("RewardTitle"), message.text(), {message.RewardResult});
 }
 
 }  // namespace

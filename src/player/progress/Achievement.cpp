@@ -7,6 +7,7 @@
 #include "data/records/Wealth.h"
 #include "data/tables/AchievementTable.h"
 #include "engine/core/Format.h"
+#include "framework/lang/Amount.h"
 #include "player/wiring/BadgeManager.h"
 #include "player/wiring/MainScreen.h"
 #include "player/wiring/PopupArguments.h"
@@ -77,7 +78,7 @@ void Achievement::PayReward(std::int64_t diamonds) {
   BadgeManager::RefreshBadges();
   PopupUI::ShowPopup(PopupType::RewardPopup,
                      std::make_shared<RewardPopupData>(LangPack::Get("RewardPopupAchievementDesc"), "quest_cash",
-                                                       Format("{0:#,##0}", diamonds), false));
+                                                       Amount(diamonds), false));
 }
 
 }  // namespace torqlet

@@ -69,7 +69,7 @@ void QuestManager::OnReward() {
   if (!pool) return;
   auto granted = TQUtil::ReceiveRewardPool(pool);
   BeginNext();
-  TQUtil::ShowGranted("REWARD", LangPack::Get("RewardPopupQuestDesc"), std::move(granted));
+  TQUtil::ShowGranted(LangPack::Get("RewardTitle"), LangPack::Get("RewardPopupQuestDesc"), std::move(granted));
 }
 
 void QuestManager::OnPass() {

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
 #include "player/util/Icons.h"
@@ -72,7 +73,7 @@ void ShowGranted(std::string title, std::string desc, std::vector<RewardResult> 
   } else {
     data = std::make_shared<RewardPopupData>(
         std::move(desc), GetRewardIcon(only.RewardType, only.ID),
-        Format("{0} {1:#,##0}", GetRewardName(only.RewardType, only.ID), only.Value), false);
+        Format("{0} {1}", GetRewardName(only.RewardType, only.ID), Amount(only.Value)), false);
   }
   data->title = std::move(title);
   data->isViewParticle = showParticles;

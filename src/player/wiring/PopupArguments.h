@@ -28,7 +28,8 @@ struct RewardPopupData : PopupData {
   RewardPopupData(std::string description, std::shared_ptr<const CarData> car, int count = 1)
       : desc(std::move(description)), carData(std::move(car)), carCount(count) {}
 
-  std::string title = "REWARD";
+  /// Empty for the usual heading.
+  std::string title;
   std::string desc;
   std::string icon;
   std::string value;

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/CarInfoUI.h"
 #include "game/widgets/CarPictures.h"
 #include "player/progress/RecordManager.h"
@@ -61,7 +62,7 @@ void CarGuideLayer::Refresh() {
   if (m_selectCarData) {
     const auto record = records.GetCollectCar(m_selectCarData->id);
     m_rewardCompleteCoverObject->SetActive(record && record->IsGainReward);
-    m_rewardButton->SetValue(Format("{0:#,##0}", m_selectCarData->CollectRewardDia));
+    m_rewardButton->SetValue(Amount(m_selectCarData->CollectRewardDia));
     m_rewardButton->SetEnabled(record && record->Value > 0 && !record->IsGainReward);
   }
   MenuBadgeObject->SetActive(records.ValidRewardCollectCar(type));

@@ -57,7 +57,7 @@ void CharacterInfoPopup::FinishedOpenAnimation() {
 void CharacterInfoPopup::FinishedLineAnimation() {
   if (!m_data) return;
   m_nameEngTypewriter->Show(m_data->name_eng(), [this] { TypeLocalName(); });
-  m_infoTypewriter->Show("INFO", [this] { TypeStory(); });
+  m_infoTypewriter->Show(LangPack::Get("RacerInfoHeading"), [this] { TypeStory(); });
 }
 
 void CharacterInfoPopup::TypeLocalName() {

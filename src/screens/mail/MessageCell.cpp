@@ -3,6 +3,8 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
 #include "net/Refusals.h"
 #include "player/online/MessageManager.h"
@@ -29,8 +31,8 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 
   const TimeSpan left = m_message->expireTime;
   m_nameLabel->SetText(m_message->text());
-  m_descLabel->SetText(Format("{0} {1:#,##0}", TQUtil::GetRewardName(reward.RewardType, reward.ID), reward.Value));
-  m_timeLabel->SetText(Format("{0}D {1}H {2}M", left.Days(), left.Hours(), left.Minutes()));
+  m_descLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(reward.RewardType, reward.ID), Amount(reward.Value)));
+  m_timeLabel->SetText(LangPack::Format("MailTimeLeft", left.Days(), left.Hours(), left.Minutes()));
 }
 
 // What finds no room waits in the overflow storage, as a coupon's cars do.

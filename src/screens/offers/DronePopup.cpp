@@ -7,6 +7,8 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
 #include "screens/offers/DiamondPayment.h"
@@ -26,8 +28,8 @@ void DronePopup::SetPopupInfo(const PopupInfo& info) {
   PlayEffect("sponsor_title");
   const ConfigData& config = ConfigTable::Get();
   if (const int drawn = WeightedPick(config.DroneGoldBuffTimes, config.DroneGoldBuffTimeRates)) m_timeSec = drawn;
-  m_secLabel->SetText(Format("{0} SEC", m_timeSec));
-  m_cashButton->SetValue(Format("{0:#,##0}", kDiamondPrice));
+  m_secLabel->SetText(LangPack::Format("DroneSeconds", m_timeSec));
+  m_cashButton->SetValue(Amount(kDiamondPrice));
   Base::SetPopupInfo(info);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "player/garage/BuffManager.h"
 #include "player/progress/RecordManager.h"
@@ -24,7 +25,7 @@ std::string TimeText(TimeSpan span) {
   const std::int64_t minutes = seconds / kSecondsPerMinute;
   // A full hour takes the long form too, since the short one would call it no time at all.
   if (minutes < kMinutesPerHour) return LangPack::Format("TextFormat_MMSS", minutes, seconds % kSecondsPerMinute);
-  return LangPack::Format("TextFormat_HHMMSS", minutes / kMinutesPerHour, minutes % kMinutesPerHour,
+  return LangPack::Format("TextFormat_HHMMSS", Amount(minutes / kMinutesPerHour), minutes % kMinutesPerHour,
                           seconds % kSecondsPerMinute);
 }
 
@@ -38,12 +39,12 @@ void OfflineRewardPopup::HandleStart() {
   m_rewardGold = user.OnOfflineReward();
 
   m_timeLabel->SetText(Format("{0} {1}", LangPack::Get("OfflineTime"), TimeText(away)));
-  m_rewardLabel->SetText(Format("{0:#,##0}", m_rewardGold));
+  m_rewardLabel->SetText(Amount(m_rewardGold));
   if (const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)) {
     const TimeSpan paid = std::min(away, TimeSpan::FromHours(Config::CONST_MAX_OFFLINE_REWARD_HOUR));
-    m_offlineRewardFormulaLabel->SetText(Format("{0} x {1:#,##0.####}G x {2}%", TimeText(paid),
-                                                std::max(1.f, user.HighGoldPerSec()),
-                                                buff->Value * static_cast<float>(buff->Data->ViewRate)));
+    m_offlineRewardFormulaLabel->SetText(Format("{0} x {1}G x {2}%", TimeText(paid),
+                                                Amount(std::max(1.f, user.HighGoldPerSec()), 1),
+                                                Amount(buff->Value * buff->Data->ViewRate, 1)));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "game/hud/GameUI.h"
 #include "player/limits/AdvertisementStorageManager.h"
 #include "player/user/TQUser.h"
@@ -29,7 +30,7 @@ TQ_BIND(QuickMergePopup, m_timerUI, m_button, m_cashButton, onClickAD, onClickPa
 
 void QuickMergePopup::SetPopupInfo(const PopupInfo& info) {
   m_timerUI->setFinishedCallback([this] { Refresh(); });
-  m_cashButton->SetValue(Format("{0:#,##0}", kDiamondPrice));
+  m_cashButton->SetValue(Amount(kDiamondPrice));
   Refresh();
   Base::SetPopupInfo(info);
 }

@@ -5,6 +5,8 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/PoolEntries.h"
 #include "player/util/Icons.h"
 #include "player/wiring/PopupArguments.h"
@@ -30,7 +32,7 @@ void RewardPopup::SetPopupInfo(const PopupInfo& info) {
     } else {
       ShowIcon(data->icon, data->value);
     }
-    m_titleLabel->SetText(data->title);
+    m_titleLabel->SetText(data->title.empty() ? LangPack::Get("RewardTitle") : data->title);
     m_desclabel->SetText(data->desc);
     m_particles->SetDepth(LowDepth + kParticleDepth);
     m_particles->SetActive(data->isViewParticle);
@@ -42,7 +44,7 @@ void RewardPopup::ShowEntry(const RewardResult& entry) {
   if (entry.RewardType == RewardType::Car) {
     if (const auto car = CarTable::GetData(entry.ID)) ShowCar(*car, entry.Value);
   } else if (const std::string icon = TQUtil::GetRewardIcon(entry.RewardType, entry.ID); !icon.empty()) {
-    ShowIcon(icon, Format("{0} {1:#,##0}", TQUtil::GetRewardName(entry.RewardType, entry.ID), entry.Value));
+    ShowIcon(icon, Format("{0} {1}", TQUtil::GetRewardName(entry.RewardType, entry.ID), Amount(entry.Value)));
   }
 }
 
@@ -57,7 +59,7 @@ void RewardPopup::ShowCar(const CarData& car, int count) {
   m_carSprite->SetImage(car.IconFileName);
   m_carSprite->Object().SetScale(car.IconScale);
   m_carSprite->SetActive(true);
-  m_valueLabel->SetText(count > 1 ? Format("{0} x{1}", car.name_eng(), count) : car.name_eng());
+  m_valueLabel->SetText(count > 1 ? Format("{0} x{1}", car.name(), count) : car.name());
 }
 
 void RewardPopup::onClick() {

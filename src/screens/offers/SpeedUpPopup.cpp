@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "game/effects/StatusEffectManger.h"
 #include "player/progress/AchievementManager.h"
 #include "player/progress/QuestManager.h"
@@ -47,7 +48,7 @@ void SpeedUpPopup::SetPopupInfo(const PopupInfo& info) {
   m_timerUI->setTextType(TimerUI::TextType::MMSS);
   m_timerUI->setFinishedCallback([this] { Refresh(); });
   m_decoCharge->Reset();
-  m_cashButton->SetValue(Format("{0:#,##0}", Config::SPEED_UP_CASH_PRICE));
+  m_cashButton->SetValue(Amount(Config::SPEED_UP_CASH_PRICE));
   Refresh();
   Base::SetPopupInfo(info);
   Invoke(kEngineSoundDelay, [] { PlayEffect("speed"); });

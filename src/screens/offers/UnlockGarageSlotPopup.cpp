@@ -7,6 +7,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/ScreenArguments.h"
 #include "screens/offers/DiamondPayment.h"
 #include "ui/sound/SoundManager.h"
@@ -35,7 +36,7 @@ void UnlockGarageSlotPopup::SetPopupInfo(const PopupInfo& info) {
     const ConfigData& config = ConfigTable::Get();
     m_price =
         m_popupData->GarageType == GarageType::Normal ? config.NormalGarageSlotDiaPrice : config.RareGarageSlotDiaPrice;
-    m_buyButton->SetValue(Format("{0:#,##0}", m_price));
+    m_buyButton->SetValue(Amount(m_price));
     m_buyButton->SetIconSpriteName("icon_bill");
   }
   Base::SetPopupInfo(info);

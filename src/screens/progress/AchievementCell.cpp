@@ -6,6 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
+#include "framework/lang/Amount.h"
 #include "player/progress/AchievementManager.h"
 #include "ui/widgets/buttons/znUIButton.h"
 
@@ -18,12 +19,12 @@ void AchievementCell::Show(std::shared_ptr<Achievement> achievement, int depth, 
   m_refreshCallback = std::move(onClaimed);
   if (!m_preDepth) m_rewardEffect->Object().sortingOrder = m_preDepth = depth;
   m_titleLabel->SetText(m_data->Data->name());
-  m_button->SetValue(Format("{0:#,##0}", m_data->Data->RewardValue));
+  m_button->SetValue(Amount(m_data->Data->RewardValue));
   Refresh();
 }
 
 void AchievementCell::Refresh() {
-  m_valueLabel->SetText(Format("{0:#,##0}/{1:#,##0}", m_data->value, m_data->GetGoal()));
+  m_valueLabel->SetText(Format("{0}/{1}", Amount(m_data->value), Amount(m_data->GetGoal())));
   m_progressBar->SetValue(m_data->GetPercent());
   m_button->SetEnabled(m_data->status == Achievement::Status::Complete);
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/PoolEntries.h"
 #include "player/progress/AttendanceManager.h"
@@ -32,9 +33,9 @@ void AttendanceCell::Show(std::shared_ptr<const RewardPoolData> pool, int day, b
     m_rewardIconSprite->SetImage(TQUtil::GetRewardIcon(gift->RewardType, gift->ID));
     m_rewardIconSprite->Object().SetScale(gift->RewardType == RewardType::Car ? kCarScale : kIconScale);
     m_rewardNameLabel->SetText(TQUtil::GetRewardName(gift->RewardType, gift->ID));
-    m_rewardValueLabel->SetText(Format("{0:#,##0}", gift->Value));
+    m_rewardValueLabel->SetText(Amount(gift->Value));
   }
-  m_dayLabel->SetText(Format("Day {0}", m_day));
+  m_dayLabel->SetText(LangPack::Format("AttendanceDay", m_day));
   ShowState(covered, claimable);
 }
 
@@ -46,7 +47,7 @@ void AttendanceCell::ShowState(bool covered, bool claimable) {
 
 void AttendanceCell::onClick() {
   if (!m_data) return;
-  TQUtil::ShowGranted("REWARD", LangPack::Get("RewardPopupDescAttendance"), TQUtil::ReceiveRewardPool(m_data));
+  TQUtil::ShowGranted(LangPack::Get("RewardTitle"), LangPack::Get("RewardPopupDescAttendance"), TQUtil::ReceiveRewardPool(m_data));
   AttendanceManager::Instance().OnReward();
   ShowState(true, false);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "game/GameLayer.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
@@ -22,9 +23,9 @@ void PlayerInfoPopup::SetPopupInfo(const PopupInfo& info) {
 
   const TQUser& user = TQUser::Instance();
   NicknameLabel->SetText(user.Nickname());
-  m_levelLabel->SetText(Format("LEVEL  [0ffffc]{0}[-]", user.Level()));
+  m_levelLabel->SetText(LangPack::Format("PlayerInfoLevel", user.Level()));
   if (const auto next = user.PlayerLevelData())
-    m_expLabel->SetText(Format("[0ffffc]{0:#,##0}[-]/{1:#,##0}", user.Exp(), next->Exp));
+    m_expLabel->SetText(Format("[0ffffc]{0}[-]/{1}", Amount(user.Exp()), Amount(next->Exp)));
   if (const auto racer = CharacterTable::GetData(user.PlayerCharacterID())) {
     m_racerSkeleton->Load("Character/" + racer->Model, racer->Skin);
     m_racerSkeleton->Play(Skeleton::kMainAnimation, true);
@@ -37,10 +38,10 @@ void PlayerInfoPopup::SetPopupInfo(const PopupInfo& info) {
 
 void PlayerInfoPopup::ShowRecords() {
   const GameLayer* race = GameLayer::Find();
-  m_goldLabel->SetText(Format("{0:#,##0.#} GOLD", race ? race->GoldPerSec : 0.f));
+  m_goldLabel->SetText(LangPack::Format("PlayerInfoGoldPerSecond", Amount(race ? race->GoldPerSec : 0.f, 1)));
   PlayTimeLabel->SetText(TQUser::Instance().GetNowPlayTimeString());
 
-  const auto count = [](RecordType type) { return Format("{0:#,##0}", RecordManager::Instance().Get(type)); };
+  const auto count = [](RecordType type) { return Amount(RecordManager::Instance().Get(type)); };
   m_carFusionLabel->SetText(count(RecordType::FusionCar));
   m_rareCarLabel->SetText(count(RecordType::GainRareCar));
   m_adLabel->SetText(count(RecordType::WatchAD));

@@ -94,7 +94,6 @@ void SettingPopup::HandleStart() {
     LangPack::ChangeLangType(static_cast<LangType>(index));
   });
 
-  m_versionLabel->SetText(Format("VER.{0}", Config::CURRENT_GAME_VERSION));
   m_dataLoadTimer->setTextType(TimerUI::TextType::MMSS);
   m_dataLoadTimer->setFinishedCallback([this] { RefreshDataLoadButton(); });
   m_couponObject->SetActive(false);
@@ -114,7 +113,8 @@ void SettingPopup::SetUpSwitch(ToggleSwitch& toggle, bool isOn, void (*apply)(bo
 }
 
 void SettingPopup::Refresh() {
-  m_userIDLabel->SetText(Format("[0ffffc]USER ID:[-] {0}", PublicUserID()));
+  m_versionLabel->SetText(LangPack::Format("SettingVersion", Config::CURRENT_GAME_VERSION));
+  m_userIDLabel->SetText(LangPack::Format("SettingUserId", PublicUserID()));
   RefreshDataLoadButton();
 }
 
@@ -135,14 +135,15 @@ void SettingPopup::RefreshDataLoadButton() {
 
 void SettingPopup::onClickSaveData() {
   PlayClick();
-  Confirm("upload", "DataUploadDesc_1", "DataUploadDesc_2",
+  Confirm(LangPack::Get("SettingUploadTitle"), "DataUploadDesc_1", "DataUploadDesc_2",
           Guard([this] { TQUtil::UploadBackup(Guard([this](bool) { Refresh(); })); }));
 }
 
 void SettingPopup::onClickLoadData() {
   PlayClick();
   if (!TQUtil::ValidDownloadBackup()) return;
-  Confirm("download", "DataDownloadDesc_1", "DataDownloadDesc_2", Guard([this] { Restore(); }));
+  Confirm(LangPack::Get("SettingDownloadTitle"), "DataDownloadDesc_1", "DataDownloadDesc_2",
+          Guard([this] { Restore(); }));
 }
 
 void SettingPopup::Restore() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Bind.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/ScreenArguments.h"
 #include "player/garage/CarManager.h"
 #include "screens/shop/Purchases.h"
@@ -45,7 +46,7 @@ int EventShopLayer::getNightmarePrice() const {
 
 void EventShopLayer::Refresh() {
   if (!m_nightmareGachaShopData) return;
-  m_nightmareGachaButton->SetValue(Format("{0:#,##0}", getNightmarePrice()));
+  m_nightmareGachaButton->SetValue(Amount(getNightmarePrice()));
   m_saleObject->SetActive(DrawsBought() == 0);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "player/garage/CarManager.h"
 #include "screens/shop/Purchases.h"
 #include "ui/AlertManager.h"
@@ -15,7 +16,7 @@ TQ_BIND(FixedShopCell, ShopID, m_button, onClick);
 
 void FixedShopCell::HandleStart() {
   m_shopData = ShopTable::GetData(ShopID);
-  if (m_shopData) m_button->SetValue(Format("{0:#,##0}", m_shopData->Price));
+  if (m_shopData) m_button->SetValue(Amount(m_shopData->Price));
 }
 
 void FixedShopCell::onClick() {

@@ -6,11 +6,14 @@
 #include "data/Numbers.h"
 #include "data/records/Wealth.h"
 #include "engine/core/Format.h"
+#include "engine/core/Utf8.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
 #include "game/widgets/PoolEntries.h"
 #include "game/widgets/ScreenArguments.h"
@@ -52,9 +55,9 @@ int FreeBadges(int poolValue) {
 void GrantFreeGold() {
   const std::int64_t gold = FreeGold();
   Wealth::Instance().AddGold(gold);
-  auto data = std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), "quest_gold",
-                                                Format("{0:#,##0}", gold), false);
-  data->title = kPurchaseCompleteTitle;
+  auto data =
+      std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), "quest_gold", Amount(gold), false);
+  data->title = LangPack::Get("PurchaseCompleteTitle");
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }
 
@@ -119,7 +122,7 @@ void OtherShopCell::Refresh() {
   m_button->SetNormalSpriteName(isVideo ? "btn_yellow" : "btn_green");
   m_button->SetEnabled(!isCoolingDown && ShopStorageManager::Instance().Valid(m_data));
   m_button->SetIconSpriteName(TQUtil::GetPriceIcon(m_data->priceType));
-  m_button->SetValue(isVideo ? "FREE" : Format("{0:#,##0}", m_data->Price));
+  m_button->SetValue(isVideo ? Utf8::ToUpper(LangPack::Get("Free")) : Amount(m_data->Price));
 }
 
 void OtherShopCell::onClick() {

@@ -23,7 +23,7 @@ void GrantPackage(const ShopTable::RowPtr& row) {
   if (row->ResultPopupType == PopupType::RewardPopup) {
     GrantWithRewardPopup(*row);
   } else {
-    ShowPurchaseResult(row->name_eng(), TQUtil::ReceiveRewardPool(row->RewardPoolData()));
+    ShowPurchaseResult(row->name(), TQUtil::ReceiveRewardPool(row->RewardPoolData()));
   }
   CountAgainstLimit(row);
 }
@@ -36,7 +36,7 @@ TQ_BIND(PackageShopCell, m_nameLabel, m_descLabel, m_tagLabel, m_imageSprite, m_
 void PackageShopCell::Show(ShopTable::RowPtr row) {
   m_shopData = std::move(row);
   if (m_shopData) {
-    m_nameLabel->SetText(m_shopData->name_eng());
+    m_nameLabel->SetText(m_shopData->name());
     Util::SetUISpriteFileName(m_imageSprite, m_shopData->IconFileName, true);
     DrawTag(*m_shopData, *m_tagObject, *m_tagLabel, *TagAlignTools);
     if (const auto pool = m_shopData->RewardPoolData()) ShowContents(*pool);

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/ScreenArguments.h"
 #include "player/limits/ShopStorageManager.h"
 #include "player/util/Icons.h"
@@ -36,7 +37,7 @@ void PurchasePopup::SetPopupInfo(const PopupInfo& info) {
   if (const auto data = info.Data<PurchasePopupData>(); data && data->ShopData) {
     m_shopData = data->ShopData;
     m_iconSprite->SetImage(m_shopData->IconFileName);
-    m_nameLabel->SetText(m_shopData->name_eng());
+    m_nameLabel->SetText(m_shopData->name());
     m_descLabel->SetKey(m_shopData->PurchasePopupDesc);
     ShowTotalPrice();
   }
@@ -53,7 +54,7 @@ std::int64_t PurchasePopup::TotalPrice() const {
 }
 
 void PurchasePopup::ShowTotalPrice() {
-  if (m_shopData) m_button->SetValue(Format("{0:#,##0}", TotalPrice()));
+  if (m_shopData) m_button->SetValue(Amount(TotalPrice()));
 }
 
 void PurchasePopup::SetLoopSound(bool playing) {

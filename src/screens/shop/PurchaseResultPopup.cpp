@@ -9,6 +9,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "player/util/Icons.h"
 #include "screens/shop/PurchaseResultCell.h"
@@ -21,10 +22,6 @@ constexpr float kRowHeight = 138;
 constexpr float kOneRowFrame = 368;
 constexpr float kGoodsPerRow = 2;
 constexpr float kOthersPerRow = 5;
-
-std::string Amount(std::int64_t value) {
-  return Format("{0:#,##0}", value);
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "engine/core/Utf8.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
+#include "framework/lang/LangPack.h"
 #include "player/garage/CarManager.h"
 #include "player/garage/CharacterManager.h"
 #include "player/limits/ShopStorageManager.h"
@@ -40,7 +41,7 @@ void DrawStorePrice(const ShopData& row, znUIButton& button) {
 
 void GrantWithRewardPopup(const ShopData& row) {
   const auto pool = row.RewardPoolData();
-  TQUtil::ShowGranted(std::string(kPurchaseCompleteTitle), LangPack::Get("PurchaseCompleteDesc"),
+  TQUtil::ShowGranted(LangPack::Get("PurchaseCompleteTitle"), LangPack::Get("PurchaseCompleteDesc"),
                       TQUtil::ReceiveRewardPool(pool), false);
 }
 

@@ -16,7 +16,6 @@ class znUIButton;
 
 // What the shop's pages and popups share. Nothing here needs the shop to be open.
 
-inline constexpr std::string_view kPurchaseCompleteTitle = "Purchase Complete";
 inline constexpr std::string_view kTeamBadgeBoxTitle = "TEAM BADGE BOX";
 
 /// The row's limit, and how much of it is used in the current period.

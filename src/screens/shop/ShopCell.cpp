@@ -15,7 +15,7 @@ void ShopCell::Show(ShopTable::RowPtr row) {
   if (!m_data) return;
   Util::SetUISpriteFileName(m_iconSprite, m_data->IconFileName, true);
   if (m_iconSprite) m_iconSprite->Object().SetScale(m_data->IconScale);
-  Util::SetUILabel(m_nameLabel, m_data->name_eng());
+  Util::SetUILabel(m_nameLabel, m_data->name());
   Util::SetUILabel(m_descLabel, m_data->descript());
 }
 

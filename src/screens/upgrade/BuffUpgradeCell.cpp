@@ -18,7 +18,7 @@ void BuffUpgradeCell::ShowBuff(std::shared_ptr<Buff> buff, int depth) {
   m_buff = std::move(buff);
   SetEffectDepth(depth);
   m_iconSprite->SetImage(m_buff->Data->IconFileName);
-  m_nameLabel->SetText(m_buff->Data->name_eng());
+  m_nameLabel->SetText(m_buff->Data->name());
   m_descLabel->SetText(m_buff->Data->descript());
 }
 

@@ -1,9 +1,11 @@
 #include "screens/upgrade/Captions.h"
 
+#include "data/tables/BuffTable.h"
 #include "data/tables/TeamTable.h"
 #include "data/tables/TrackTable.h"
 #include "engine/core/Format.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 
 namespace torqlet {
@@ -13,11 +15,11 @@ std::string LevelCaption(int level) {
 }
 
 std::string PriceCaption(std::int64_t price) {
-  return Format("{0:#,##0}", price);
+  return Amount(price);
 }
 
 std::string TeamCaption(const TeamData& team) {
-  return Format("TEAM [{0}]{1}[-]", team.Color, team.name_eng());
+  return LangPack::Format("TeamCaption", team.Color, team.name());
 }
 
 std::string ResistanceCaption(const TrackData& track) {
@@ -30,6 +32,10 @@ std::string TrackBuffCaption(const TrackData& track) {
 
 std::string TrackDescCaption(const TrackData& track) {
   return LangPack::Get(Format("TrackDesc_{0}", track.id));
+}
+
+std::string ViewFormatText(const BuffData& row) {
+  return LangPack::ContainsKey(row.ViewFormat) ? LangPack::Get(row.ViewFormat) : row.ViewFormat;
 }
 
 bool ShowsLocalNames() {

@@ -10,19 +10,19 @@ namespace torqlet {
 
 class KWEntity;
 class Label;
+struct BuffData;
 struct TeamData;
 struct TrackData;
 
-/// What stands in place of the next value at a cap.
-inline constexpr std::string_view kMaxCaption = "MAX";
-
 std::string LevelCaption(int level);
 std::string PriceCaption(std::int64_t price);
-/// "TEAM" and the English name, in the team's colour.
+/// "TEAM" and the name, in the team's colour.
 std::string TeamCaption(const TeamData& team);
 std::string ResistanceCaption(const TrackData& track);
 std::string TrackBuffCaption(const TrackData& track);
 std::string TrackDescCaption(const TrackData& track);
+/// The format of the buff's values: its ViewFormat, or the text that the ViewFormat names ("StatSeconds").
+std::string ViewFormatText(const BuffData& row);
 
 /// Names are given in English first, so only the other languages add their own.
 bool ShowsLocalNames();

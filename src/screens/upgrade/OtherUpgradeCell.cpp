@@ -4,6 +4,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "screens/upgrade/Captions.h"
 #include "ui/widgets/buttons/znUIButton.h"
@@ -25,8 +26,8 @@ void OtherUpgradeCell::Refresh() {
   const BuffData& row = *m_buff->Data;
   const bool isDormant = row.UsePurchase && m_buff->EnchantLevel <= 0;
   const std::optional<float> next = ShownNextValue();
-  m_currentValueLabel->SetText(isDormant ? "-" : Format(row.ViewFormat, ShownValue()));
-  m_nextValueLabel->SetText(next ? Format(row.ViewFormat, *next) : std::string(kMaxCaption));
+  m_currentValueLabel->SetText(isDormant ? "-" : FormatAmount(ViewFormatText(row), ShownValue()));
+  m_nextValueLabel->SetText(next ? FormatAmount(ViewFormatText(row), *next) : LangPack::Get("StatMax"));
   m_button->SetActive(next.has_value());
   ShowLevel();
 }

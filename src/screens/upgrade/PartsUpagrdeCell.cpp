@@ -5,6 +5,7 @@
 #include "engine/scene/Bind.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/StatCell.h"
+#include "screens/upgrade/Captions.h"
 #include "ui/widgets/buttons/znUIButton.h"
 
 namespace torqlet {
@@ -14,7 +15,7 @@ TQ_BIND(PartsUpagrdeCell, m_statCell);
 void PartsUpagrdeCell::Show(std::shared_ptr<Buff> buff, int depth) {
   ShowBuff(std::move(buff), depth);
   const BuffData& row = *m_buff->Data;
-  m_statCell->formatFloat = row.ViewFormat;
+  m_statCell->formatFloat = ViewFormatText(row);
   m_statCell->MaxValue = row.MaxValue;
   m_statCell->SetTitle(LangPack::Get(Format("Desc_{0}", row.SkillType)));
   isFrist = true;

@@ -36,9 +36,9 @@ TQ_BIND(TeamUpgradeCell, m_engNameLabel, m_teamBuffLabel, m_teamBuffSubLabel, m_
 void TeamUpgradeCell::Show(std::shared_ptr<const TeamData> data, int depth) {
   m_data = std::move(data);
   SetEffectDepth(depth);
-  m_engNameLabel->SetText(Format("[0ffffc]Team[-] {0}", m_data->name_eng()));
-  m_nameLabel->SetText(Format("{0} {1}", LangPack::Get("Team"), m_data->name()));
-  m_nameLabel->SetActive(ShowsLocalNames());
+  m_engNameLabel->SetText(LangPack::Format("TeamUpgradeName", m_data->name()));
+  // The heading names the team in the player's language already.
+  m_nameLabel->SetActive(false);
   m_nameAlign->Set();
   m_iconSprite->SetImage(m_data->IconFileNameLarge);
 
@@ -59,7 +59,7 @@ void TeamUpgradeCell::Refresh() {
   const auto buff = Buff();
   if (!buff) return;
   m_currentValueLabel->SetText(Percent(buff->Value));
-  m_nextValueLabel->SetText(CanRise(*buff) ? Percent(buff->GetEnchantNextValue()) : std::string(kMaxCaption));
+  m_nextValueLabel->SetText(CanRise(*buff) ? Percent(buff->GetEnchantNextValue()) : LangPack::Get("StatMax"));
   m_levelLabel->SetText(LevelCaption(buff->EnchantLevel));
   m_button->SetActive(CanRise(*buff));
   m_button->SetIconSpriteName(m_data->BadgeIconFileName);

@@ -14,6 +14,7 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Texture.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
 #include "game/widgets/ScreenArguments.h"
@@ -96,7 +97,7 @@ void TrackPopup::ShowIdentity() {
   Util::SetUITexture(m_trackTexture, "Track", row.ImageFileName);
   if (const auto team = TeamTable::GetData(row.TeamID)) {
     m_teamNameLabel->SetText(TeamCaption(*team));
-    m_lockLabel->SetText(LangPack::Format("TrackPopupLockDesc", team->name_eng()));
+    m_lockLabel->SetText(LangPack::Format("TrackPopupLockDesc", team->name()));
   }
   // The first team's badge stands for all of them on a track of no team.
   m_teamBadgeIconSprite->SetImage(TQUtil::GetWealthIcon(WealthType::TeamBadge, std::max(row.TeamID, 1)));
@@ -111,7 +112,7 @@ void TrackPopup::ShowSlots() {
   m_trackSlotLabel->SetText(
       Format("([0ffffc]{0}[-]/{1})", m_selectTrack->PayTrackSlotCount, Config::MAX_TRACK_PAY_SLOT));
   m_trackSlotButton->SetEnabled(m_selectTrack->ValidBuyTrackSlot(false));
-  m_trackSlotButton->SetValue(Format("{0:#,##0}", ConfigTable::Get().TrackSlotPrice));
+  m_trackSlotButton->SetValue(Amount(ConfigTable::Get().TrackSlotPrice));
 }
 
 void TrackPopup::ShowUpgrades(bool reset) {

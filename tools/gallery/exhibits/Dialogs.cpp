@@ -1,4 +1,5 @@
 #include "engine/templates/Template.h"
+#include "framework/lang/Amount.h"
 #include "tools/gallery/Exhibit.h"
 #include "ui/AlertManager.h"
 #include "ui/CommonIndicatorManager.h"
@@ -12,7 +13,7 @@ TQ_EXHIBIT(StyleSheet) {
   game.SkipToGarage();
   SceneObject& sheet = Template::Load("StyleSheet").Instantiate(UIManager::Find()->uiParent());
   for (znUIButton* button : sheet.GetAllInChildren<znUIButton>()) {
-    if (button->Object().name == "Price") button->SetValue("1,450");
+    if (button->Object().name == "Price") button->SetValue(Amount(1450));
   }
   game.Wait(0.1);
 }

@@ -2,12 +2,15 @@
 #include "server/Administration.h"
 #include "server/EmbeddedServer.h"
 #include "tools/gallery/Exhibit.h"
+#include "tools/gallery/Wording.h"
 
 namespace torqlet {
 
 TQ_EXHIBIT(Mailbox) {
   game.SkipToMidGame();
+  // The operator writes these in English for everyone.
   const auto send = [](const char* text, server::ItemType type, int id, int value) {
+    AllowForeignText(text);
     Runtime::Get<server::EmbeddedServer>().Admin().SendMailToAll({text, {type, id, value}});
   };
   send("Sorry for the pit stop! The track was closed for an hour while we painted new lines on it.",

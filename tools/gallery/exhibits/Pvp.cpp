@@ -10,6 +10,7 @@
 #include "tools/drive/game/ServerFaults.h"
 #include "tools/drive/game/TimeAttackSteps.h"
 #include "tools/gallery/Exhibit.h"
+#include "tools/gallery/Wording.h"
 
 namespace torqlet {
 namespace {
@@ -38,6 +39,7 @@ const std::vector<Rival> kHardNames{{"ＷＷＷＷＷＷＷＷＷＷＷＷ", 940
 
 void OpenRanking(GameDriver& game, const std::vector<Rival>& rivals = {}) {
   game.SkipToMidGame();
+  for (const Rival& rival : rivals) AllowForeignText(rival.nickname);
   AddRivals(rivals);
   game.Open(PopupType::PvpEnterPopup);
   game.Tap("PvpEnterPopup.onClickRanking");
@@ -46,6 +48,7 @@ void OpenRanking(GameDriver& game, const std::vector<Rival>& rivals = {}) {
 
 void OpenLeaderboards(GameDriver& game, const std::vector<Rival>& rivals = {}) {
   game.SkipToMidGame();
+  for (const Rival& rival : rivals) AllowForeignText(rival.nickname);
   AddRivals(rivals);
   LeaderBoardManager::Instance().GetAllServerLeaderBoards(
       [](bool) { PopupUI::ShowPopup(PopupType::LeaderboardPopup); });

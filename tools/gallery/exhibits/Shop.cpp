@@ -24,7 +24,7 @@ void OpenShop(GameDriver& game, ShopTabMenu tab) {
 void ShowResultOf(GameDriver& game, int shopID) {
   game.SkipToMidGame();
   const auto row = ShopTable::GetData(shopID);
-  ShowPurchaseResult(row->name_eng(), TQUtil::ReceiveRewardPool(row->RewardPoolData()));
+  ShowPurchaseResult(row->name(), TQUtil::ReceiveRewardPool(row->RewardPoolData()));
   game.Wait(0.6);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "modes/pvp/PvpManager.h"
 
 namespace torqlet {
@@ -16,7 +17,7 @@ void PvpMyTrophyUI::HandleStart() {
 }
 
 void PvpMyTrophyUI::Redraw() {
-  if (m_isListening) m_label->SetText(Format("{0:#,##0}", PvpManager::PVP_SCORE()));
+  if (m_isListening) m_label->SetText(Amount(PvpManager::PVP_SCORE()));
 }
 
 }  // namespace torqlet

@@ -5,6 +5,7 @@
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
+#include "framework/lang/LangPack.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/layout/AlignTools.h"
 
@@ -26,7 +27,7 @@ void PvpLapEffectManager::Play(int total) {
 
   m_lapLabel->SetText(std::to_string(remaining));
   m_lapLabel->SetActive(!isFinal);
-  m_textLabel->SetText(isFinal ? "Final lap!" : "laps to go!");
+  m_textLabel->SetText(LangPack::Get(isFinal ? "PvpFinalLap" : "PvpLapsToGo"));
   for (const auto& object : m_effectObjects) object->SetActive(true);
   m_alignTools->SetAllign();
   for (const auto& tween : m_tweens) tween->Restart();

@@ -8,6 +8,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/BuffThumbnailCell.h"
 #include "game/widgets/CarUI.h"
 
@@ -24,7 +26,7 @@ void PvpPlayInfoUI::Set(const CarDeck& deck, std::string_view nickname, int trop
     if (racer) m_racerSprites[leg]->SetImage(Format("skill_cha_{0}", racer->id));
   }
   m_nicknameLabel->SetText(std::string(nickname));
-  m_trophyValueLabel->SetText(Format("{0:#,##0}", trophy));
+  m_trophyValueLabel->SetText(Amount(trophy));
 }
 
 const CarData& PvpPlayInfoUI::CarOfLeg(int leg) const {
@@ -36,7 +38,7 @@ void PvpPlayInfoUI::SetTeamBuff(const std::shared_ptr<TeamBuff>& buff) {
 }
 
 void PvpPlayInfoUI::SetLap(int laps) {
-  m_lapLabel->SetText(Format("Lap {0}/{1}", laps, Config::CONST_MAX_PVP_TOTAL_GOAL));
+  m_lapLabel->SetText(LangPack::Format("PvpLapCount", laps, Config::CONST_MAX_PVP_TOTAL_GOAL));
 }
 
 void PvpPlayInfoUI::SetSelectIndex(int leg) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "ui/widgets/layout/AlignTools.h"
 
 namespace torqlet {
@@ -22,7 +23,7 @@ void PvpRankUI::Show(int rank, const std::string& nickname, int trophy) {
   m_valueLabel->SetText(rank == 0 ? "-" : std::to_string(rank));
   m_alignTools->SetAllign();
   m_nickNameLabel->SetText(nickname);
-  m_trophyLabel->SetText(Format("{0:#,##0}", trophy));
+  m_trophyLabel->SetText(Amount(trophy));
 }
 
 }  // namespace torqlet

@@ -4,6 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/PoolEntries.h"
 #include "modes/pvp/ranking/PvpRankUI.h"
 #include "ui/widgets/layout/AlignTools.h"
@@ -23,7 +24,7 @@ void PvpRankingInfoCell::Show(int rank, const std::string& name, const RewardPoo
   for (const RewardResult& reward : EntriesOf(*pool)) {
     const auto showIn = [&reward](SceneObject& slot, Label& label) {
       slot.SetActive(true);
-      label.SetText(Format("{0:#,##0}", reward.Value));
+      label.SetText(Amount(reward.Value));
     };
     if (reward.RewardType == RewardType::Diamond) showIn(*m_cashObject, *m_cashValueLabel);
     if (reward.RewardType == RewardType::Gem) showIn(*m_gemObject, *m_gemValueLabel);

@@ -5,6 +5,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/CarPictures.h"
 #include "modes/pvp/result/PvpPrizes.h"
 #include "modes/pvp/result/PvpTrophyUI.h"
@@ -16,7 +17,7 @@ TQ_BIND(PvpResultPopup, m_pvpTrophyUI, m_nightmareLabel, m_myCarSprite, m_enemyC
 
 void PvpResultPopup::ShowResult(const PvpResultPopupData& data, bool win) {
   m_pvpTrophyUI->Show(data.preScore, data.currentScore);
-  m_nightmareLabel->SetText(Format("{0:#,##0}", PvpMatchBadges(win)));
+  m_nightmareLabel->SetText(Amount(PvpMatchBadges(win)));
   if (data.myCar) DrawCarIcon(m_myCarSprite, *data.myCar);
   if (data.enemyCar) DrawCarIcon(m_enemyCarSprite, *data.enemyCar);
 }

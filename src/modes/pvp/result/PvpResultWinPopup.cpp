@@ -4,6 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
 #include "modes/pvp/PvpManager.h"
@@ -37,7 +38,7 @@ void PvpResultWinPopup::ShowStreak(int winningStreak) {
   m_footObject->position.y = -m_bgSprite->Size().y;
   m_winningStreakObject->SetActive(isStreak);
   m_winningStreakTextLabel->SetText(LangPack::Format("PvpWinningStreakDesc", winningStreak));
-  m_winningStreakValueLabel->SetText(Format("{0:#,##0}", PvpStreakBadges(winningStreak)));
+  m_winningStreakValueLabel->SetText(Amount(PvpStreakBadges(winningStreak)));
 }
 
 void PvpResultWinPopup::onClickRanking() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/util/Util.h"
 
 namespace torqlet {
@@ -16,9 +17,9 @@ void PvpTrophyUI::Show(int preScore, int currentScore) {
   m_currentScoreLabel->color = Util::hexToColor(isGain ? "0ffffc" : "ec4943");
   for (const auto& arrow : m_arrowSprites)
     Util::SetUISpriteFileName(arrow.Get(), isGain ? "arrow_level" : "arrow_pvp", true);
-  m_varScoreLabel->SetText(Format("{0:#,##0}", change));
-  m_preScoreLabel->SetText(Format("{0:#,##0}", preScore));
-  m_currentScoreLabel->SetText(Format("{0:#,##0}", currentScore));
+  m_varScoreLabel->SetText(Amount(change));
+  m_preScoreLabel->SetText(Amount(preScore));
+  m_currentScoreLabel->SetText(Amount(currentScore));
 }
 
 }  // namespace torqlet

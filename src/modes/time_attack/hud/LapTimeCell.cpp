@@ -4,6 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/LangPack.h"
 #include "modes/relay/RaceTime.h"
 
 namespace torqlet {
@@ -13,7 +14,7 @@ TQ_BIND(LapTimeCell, m_titleLabel, m_timeLabel, m_tweenPosition);
 void LapTimeCell::Show(int lap, float seconds) {
   Status = CommonStatus::Play;
   SetActive(true);
-  m_titleLabel->SetText(Format("{0} LAP", lap));
+  m_titleLabel->SetText(LangPack::Format("TimeAttackLapTitle", lap));
   m_timeLabel->SetText(FormatRaceTime(seconds));
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
 #include "modes/relay/RaceTime.h"
 #include "modes/time_attack/hud/GhostDuelUI.h"
@@ -53,7 +54,7 @@ void TimeAttackGameUI::SetPlayTime(float seconds) {
 }
 
 void TimeAttackGameUI::SetLapCount(int current, int total) {
-  Util::SetUILabel(m_lapCountLabel, Format("LAP [12f965]{0}[-]/{1}", current, total));
+  Util::SetUILabel(m_lapCountLabel, LangPack::Format("TimeAttackLapCount", current, total));
 }
 
 void TimeAttackGameUI::ClearLabTime() {

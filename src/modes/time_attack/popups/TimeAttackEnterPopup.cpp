@@ -42,7 +42,7 @@ void TimeAttackEnterPopup::Refresh() {
   auto floor = TimeAttackLeagueManager::Instance().GetProgressFloorData();
   if (!floor) floor = TimeAttackLeagueTable::LastTimeAttackLeagueData();
   m_currentStageLabel->SetText(
-      Format("[0ffffc]{0}[-]/{1}", floor->name_eng(), static_cast<int>(TimeAttackLeagueTable::Datas().size())));
+      Format("[0ffffc]{0}[-]/{1}", floor->name(), static_cast<int>(TimeAttackLeagueTable::Datas().size())));
 }
 
 void TimeAttackEnterPopup::updateResetTimerUI() {

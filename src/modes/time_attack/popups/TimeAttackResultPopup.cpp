@@ -16,7 +16,7 @@ namespace torqlet {
 TQ_BIND(TimeAttackResultPopup, m_titleLabel, m_goalTimeLabel, m_recordTimeLabel, onClickBack, onClickRanking);
 
 void TimeAttackResultPopup::ShowTimes(const TimeAttackLeagueData& floor, float seconds) {
-  m_titleLabel->SetText(floor.name_eng());
+  m_titleLabel->SetText(floor.name());
   m_goalTimeLabel->SetText(FormatRaceTime(floor.GetGoalTimeSec(0)));
   m_recordTimeLabel->SetText(FormatRaceTime(seconds));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/Bind.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/PlayerLevelUpCell.h"
 #include "modes/relay/RewardResultList.h"
 #include "modes/time_attack/Floor.h"
@@ -30,7 +31,7 @@ void TimeAttackResultSuccessPopup::SetPopupInfo(const PopupInfo& info) {
     m_successGrade = data->SuccessGrade;
     ShowTimes(*m_timeAttackLeagueData, data->elapsedTime);
     ListPrizes();
-    m_nextButton->SetValue(IsLeagueComplete() ? "Reset" : "Next LEAGUE");
+    m_nextButton->SetValue(LangPack::Get(IsLeagueComplete() ? "TimeAttackReset" : "TimeAttackNextLeague"));
   }
   Invoke(kCeremonyDelaySeconds, [this] { playTrophys(); });
   Base::SetPopupInfo(info);

@@ -60,7 +60,7 @@ void TimeAttackStartPopup::SetPopupInfo(const PopupInfo& info) {
 }
 
 void TimeAttackStartPopup::ShowFloor(const TimeAttackLeagueData& floor) {
-  m_titleLabel->SetText(floor.name_eng());
+  m_titleLabel->SetText(floor.name());
   setTrack(floor);
   ShowLaps(floor.TrackGoalCounts);
   for (int grade = 0; const auto& cell : m_rewardCell) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
 #include "player/progress/TimeAttackLeagueManager.h"
@@ -28,7 +29,7 @@ void TimeAttackTicketResetPopup::Refresh() {
   const int limit = ConfigTable::Get().TimeAttackTicketResetDayLimit;
   m_descLabel->SetText(
       LangPack::Format("TimeAttackTicketResetPopupDesc_2", limit, Wealth::Instance().TicketResetCount(), limit));
-  m_button->SetValue(Format("{0:#,##0}", ConfigTable::Get().TimeAttackTicketResetPrice));
+  m_button->SetValue(Amount(ConfigTable::Get().TimeAttackTicketResetPrice));
   m_button->SetEnabled(IsOnSale());
 }
 

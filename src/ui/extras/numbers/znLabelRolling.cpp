@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 
 namespace torqlet {
 namespace {
@@ -55,7 +56,7 @@ void znLabelRolling::Step(float seconds) {
 
 void znLabelRolling::Write(int pos, std::int64_t value) {
   if (Label* label = LabelAt(pos))
-    label->SetText(callback ? callback(value) : FormatValue(value, m_isComma ? "#,##0" : ""));
+    label->SetText(callback ? callback(value) : m_isComma ? Amount(value) : FormatValue(value));
 }
 
 }  // namespace torqlet

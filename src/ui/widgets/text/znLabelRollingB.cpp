@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/LangPack.h"
 #include "ui/widgets/text/ShortNumber.h"
 
 namespace torqlet {
@@ -31,7 +32,7 @@ void znLabelRollingB::Step(float seconds) {
 }
 
 void znLabelRollingB::Draw() {
-  if (shortFrom && Shown() >= *shortFrom) return Write(ShortNumber(Shown()));
+  if (shortFrom && Shown() >= *shortFrom) return Write(ShortNumber(Shown(), LangPack::Marks()));
   Write(isPlay() ? Format(StringFormat, Shown()) : Format(StringFormat, m_value));
 }
 

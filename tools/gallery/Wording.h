@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/lang/LangPack.h"
+
+namespace torqlet {
+
+/// What a player of that language should not read on the screen now: a label with an English word that is neither
+/// the language's own (a word of its texts in assets/text/Langs/ or the tables) nor one of the names that stay the same
+/// in every language (the glossary's list), and an amount grouped the way of another language or not at all. English
+/// has none. AllowForeignText tells the next call of words that the exhibit itself brought in from outside the game,
+/// such as a rival's nickname or a mail that the server's operator wrote in one language.
+std::vector<std::string> WordingProblems(LangType language);
+void AllowForeignText(std::string_view text);
+
+}  // namespace torqlet
