@@ -89,7 +89,8 @@ bool TitleUI::MayPlay(const JSONObject& status) {
   }
   if (!status.GetBoolean("maintenance")) return true;
   m_trouble = LangPack::Get("TitleStatusMaintenance");
-  auto notice = std::make_shared<CommonYesNoPopupData>(LangPack::Get("AlertTitle"), status.GetString("maintenanceMessage"), "");
+  auto notice =
+      std::make_shared<CommonYesNoPopupData>(LangPack::Get("AlertTitle"), status.GetString("maintenanceMessage"), "");
   notice->isNotice = true;
   PopupUI::ShowPopup(PopupType::CommonYesNoPopup, notice);
   return false;

@@ -28,7 +28,8 @@ void WarnRefused(const JSONObject& reply) {
 /// Shows every reward that arrived, which GiftClaims has granted.
 void ShowGranted(const std::vector<JSONObject>& items) {
   std::vector<RewardResult> granted(items.begin(), items.end());
-  TQUtil::ShowGranted(LangPack::Get("RewardTitle"), LangPack::Get("CompleteCouponRewardDesc"), std::move(granted), false);
+  TQUtil::ShowGranted(LangPack::Get("RewardTitle"), LangPack::Get("CompleteCouponRewardDesc"), std::move(granted),
+                      false);
 }
 
 /// True when the coupon was redeemed.

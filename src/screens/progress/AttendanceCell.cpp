@@ -47,7 +47,8 @@ void AttendanceCell::ShowState(bool covered, bool claimable) {
 
 void AttendanceCell::onClick() {
   if (!m_data) return;
-  TQUtil::ShowGranted(LangPack::Get("RewardTitle"), LangPack::Get("RewardPopupDescAttendance"), TQUtil::ReceiveRewardPool(m_data));
+  TQUtil::ShowGranted(LangPack::Get("RewardTitle"), LangPack::Get("RewardPopupDescAttendance"),
+                      TQUtil::ReceiveRewardPool(m_data));
   AttendanceManager::Instance().OnReward();
   ShowState(true, false);
 }

@@ -78,7 +78,8 @@ TQ_EXHIBIT(RewardOfDiamonds) {
 
 TQ_EXHIBIT(RewardOfQuest) {
   game.SkipToGarage();
-  TQUtil::ShowGranted("REWARD", LangPack::Get("RewardPopupQuestDesc"), {{RewardType::TimeAttackTicket, 0, 1}});
+  TQUtil::ShowGranted(LangPack::Get("RewardTitle"), LangPack::Get("RewardPopupQuestDesc"),
+                      {{RewardType::TimeAttackTicket, 0, 1}});
   game.WaitForPopup(PopupType::RewardPopup);
   game.Wait(0.4);
 }

@@ -5,6 +5,7 @@
 #include "server/EmbeddedServer.h"
 #include "tools/drive/game/ServerFaults.h"
 #include "tools/gallery/Exhibit.h"
+#include "tools/gallery/Wording.h"
 
 namespace torqlet {
 namespace {
@@ -105,6 +106,7 @@ TQ_EXHIBIT(TitleTooManyNewPlayers) {
 
 TQ_EXHIBIT(TitleMaintenanceNotice) {
   SetStatus({.lowestVersion = "1.0.0", .maintenance = "Back at noon"});
+  AllowForeignText("Back at noon");  // the operator's own words
   ShowHeldBack(game, nullptr);
 }
 
