@@ -22,7 +22,7 @@
 #include "modes/pvp/lobby/PvpStartPopup.h"
 #include "modes/pvp/race/PvpGameUI.h"
 #include "modes/pvp/race/PvpLapEffectManager.h"
-#include "modes/pvp/result/PvpPrizes.h"
+#include "player/util/PvpPrizes.h"
 #include "modes/pvp/result/PvpResultFailPopup.h"
 #include "modes/pvp/result/PvpResultWinPopup.h"
 #include "modes/relay/FlagUI.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/CarPictures.h"
-#include "modes/pvp/result/PvpPrizes.h"
+#include "player/util/PvpPrizes.h"
 #include "modes/pvp/result/PvpTrophyUI.h"
 #include "ui/sound/SoundManager.h"
 

@@ -7,7 +7,7 @@
 #include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
 #include "modes/pvp/PvpManager.h"
-#include "modes/pvp/result/PvpPrizes.h"
+#include "player/util/PvpPrizes.h"
 #include "modes/relay/RaceTime.h"
 #include "ui/sound/SoundManager.h"
 
