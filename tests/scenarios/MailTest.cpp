@@ -236,6 +236,26 @@ TEST_F(Mail, AClaimIsSavedBeforeTheServerHearsOfIt) {
   EXPECT_THAT(saved, testing::Optional(testing::HasSubstr("/message/receive"))) << "a kill now would lose the gift";
 }
 
+// Once the note's request was sent, the saved note took in the login, its secret among it, and kept it for resends.
+TEST_F(Mail, ANoteHoldsWhatItHeldAfterItIsSent) {
+  OpenMailbox();
+  const int id = Messages().front()->id;
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  Claim();
+  PopupUI::HideAllPopup();
+  OpenMailbox();
+  game->Step();
+  const JsonValue saved = JSONObject::Deserialize(Preferences::Instance().GetString(Config::SAVE_GIFT_CLAIMS_KEY));
+  const auto notes = saved.Objects();
+  ASSERT_EQ(notes.size(), 1u);
+  std::vector<std::string> members;
+  for (const auto& [name, value] : notes[0].Data()) members.push_back(name);
+  EXPECT_THAT(members, ElementsAre("path", "request", "token", "reward"));
+  EXPECT_EQ(notes[0].GetJSONObject("request")->ToString(),
+            R"({"messageId":[)" + std::to_string(id) + R"(],"isDel":true})");
+}
+
 TEST_F(Mail, ARefusalThatMayChangeLeavesTheClaimToBeSentAgain) {
   OpenMailbox();
   const int gift = Messages().front()->RewardResult.Value;

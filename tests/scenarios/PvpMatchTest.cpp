@@ -277,6 +277,43 @@ TEST_F(PvpMatchTest, AStartThatFailsSpendsNothingAndSaysWhy) {
   EXPECT_EQ(Wealth::Instance().PvpTicket(), 0);
 }
 
+// The transport sends a request again by itself when a reused connection closes before its reply.
+TEST_F(PvpMatchTest, AResultThatArrivesTwiceIsCountedAndPaidOnce) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Resent;
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "1,100");
+  EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin);
+}
+
+TEST_F(PvpMatchTest, AResultWhoseReplyIsLostIsPaidOnceAnswered) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Mute;
+    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+    RequestMatch(*game, kFastDeck);
+    game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
+    game->WaitForPopup(PopupType::PvpStartPopup);
+    EXPECT_EQ(Badges(), 0);
+  }
+  for (int start = 0; start < 2; ++start) {
+    game->Step();
+    Restart();
+    game->SkipToGarage();
+    game->Wait(0.1);
+    EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin) << "start " << start;
+  }
+  EnterPvp(*game);
+  EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1,100");
+}
+
 class PvpServerStopTest : public PvpMatchTest, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(PvpServerStopTest, ThePlayerStillGetsBackToTheGarage) {

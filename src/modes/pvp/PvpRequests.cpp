@@ -12,6 +12,7 @@
 #include "modes/pvp/PvpInfo.h"
 #include "modes/pvp/PvpManager.h"
 #include "net/TQWWW.h"
+#include "player/online/GiftClaims.h"
 
 namespace torqlet {
 namespace {
@@ -71,13 +72,13 @@ void TQUtil::GetUserInfo(std::function<void(bool)> callback) {
 }
 
 void TQUtil::SetPvpResult(bool win, std::function<void(std::optional<int>)> callback) {
-  const auto onReply = [callback](bool, const JSONObject& reply) {
+  const auto onAnswer = [callback](GiftClaims::Outcome, const JSONObject& reply) {
     const auto result = TQWWW::ResultOf(reply);
     if (result) TakeScore(*result);
     if (callback) callback(result ? std::optional(result->GetInt("winningStreak")) : std::nullopt);
   };
   const bool isReachable = Device::Instance().IsNetworkReachable();
-  TQWWW::instance().Send(Config::URL_PVP_RESULT, {{"result", win ? 1 : 0}}, onReply);
+  GiftClaims::Instance().RecordPvpResult(win, onAnswer);
   if (!isReachable && callback) callback(std::nullopt);
 }
 

@@ -23,8 +23,9 @@ void PvpFindEnemy(int myScore, bool isFirst, std::function<void(bool, std::share
 /// Takes the nickname and the trophy score from the server. The callback hears whether both came.
 void GetUserInfo(std::function<void(bool)> callback);
 
-/// Reports a match and takes the new score. The callback gets the winning streak, or none unless the server counted
-/// the match; unlike the others it is called without a network too.
+/// Reports a match and takes the new score, as a claim that pays the match's badges once the server has counted it,
+/// now or when it is sent again (GiftClaims). The callback gets the winning streak, or none unless the server counted
+/// the match in answer to this sending; unlike the others it is called without a network too.
 void SetPvpResult(bool win, std::function<void(std::optional<int> winningStreak)> callback = {});
 
 // Tools for developers.

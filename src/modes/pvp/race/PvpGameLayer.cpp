@@ -22,7 +22,6 @@
 #include "modes/pvp/lobby/PvpStartPopup.h"
 #include "modes/pvp/race/PvpGameUI.h"
 #include "modes/pvp/race/PvpLapEffectManager.h"
-#include "player/util/PvpPrizes.h"
 #include "modes/pvp/result/PvpResultFailPopup.h"
 #include "modes/pvp/result/PvpResultWinPopup.h"
 #include "modes/relay/FlagUI.h"
@@ -238,7 +237,6 @@ Routine PvpGameLayer::ShowSuccessPopup(float delay, bool win) {
   TQUtil::SetPvpResult(win, [layer = Ref(*this), win, before](std::optional<int> winningStreak) {
     Input::Instance().SetTouchEnabled(true);
     if (layer) winningStreak ? layer->ShowResult(win, *winningStreak, before) : layer->AbandonResult();
-    if (winningStreak) PayPvpBadges(win, *winningStreak);
   });
 }
 
