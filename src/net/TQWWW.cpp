@@ -120,7 +120,7 @@ void TQWWW::AlertServerConnectError() {
 
 void TQWWW::_send(std::string_view URL, JSONObject paramData, Callback callback) {
   paramData.Set("game", Config::GAME_NAME);
-  if (login().iUserID != -1) paramData.Set("userId", login().iUserID);
+  if (login().iUserID != -1 && !paramData.Has("userId")) paramData.Set("userId", login().iUserID);
   if (login().DeviceToken) paramData.Set("deviceToken", *login().DeviceToken);
   std::string body = Envelope::Seal(GameCipher(), paramData.ToString(), Timef::timestamp());
   StartRoutine(GetTest(std::string(URL), std::move(body), std::move(callback)));
