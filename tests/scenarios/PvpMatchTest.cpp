@@ -314,6 +314,26 @@ TEST_F(PvpMatchTest, AResultWhoseReplyIsLostIsPaidOnceAnswered) {
   EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1,100");
 }
 
+// The popup closes while the server starts the match that a video paid for.
+TEST_F(PvpMatchTest, AVideoForAMatchThatDoesNotStartComesBackAsATicket) {
+  StartInGarage(kSlowDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  while (Wealth::Instance().UsePvpTicket(1)) continue;
+  PickCars(*game, kSlowDeck);
+  ServerFaults faults;
+  faults.heard = [&](const HttpRequest& request, const HttpResponse&, bool) {
+    if (request.url.ends_with(Config::URL_PVP_START)) PopupUI::HideAllPopup();
+  };
+  game->Tap("PvpStartPopup.onClickStart");
+  game->WaitUntil([&] { return game->IsVisible("AdvertCard"); });
+  game->WatchAdvert();
+  game->WaitUntil([&] { return !game->IsBusy(); });
+  game->Wait(0.5);
+  EXPECT_EQ(Sent(Config::URL_PVP_START).size(), 1u);
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), 1);
+}
+
 class PvpServerStopTest : public PvpMatchTest, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(PvpServerStopTest, ThePlayerStillGetsBackToTheGarage) {
