@@ -101,7 +101,8 @@ void TQUtil::CreatePvpNpcs() {
 
 void TQUtil::DeletePvpNpcs() {
   for (std::size_t row = 0; row < PvpNpcTable::Datas().size(); ++row) {
-    TQWWW::instance().Send(Config::URL_PVP_DELETE_NPC, {{"uid", NpcUid(row)}});
+    // Sent again by the transport, it would find the opponent gone.
+    TQWWW::instance().Send(Config::URL_PVP_DELETE_NPC, {{"uid", NpcUid(row)}, {"claim", GiftClaims::NewToken()}});
   }
 }
 

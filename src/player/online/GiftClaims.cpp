@@ -20,14 +20,6 @@
 namespace torqlet {
 namespace {
 
-/// Unique to this device in practice. The decoration's stream leaves the game's draws as they are.
-std::string NewToken() {
-  RandomSource& random = Random::Cosmetic();
-  constexpr int kLargest = 1 << 30;
-  return fmt::format("{:08x}{:08x}{:08x}", random.Range(0, kLargest), random.Range(0, kLargest),
-                     random.Range(0, kLargest));
-}
-
 std::vector<JSONObject> CouponItems(const JSONObject& reply) {
   const auto result = TQWWW::ResultOf(reply);
   if (!result || !result->Has("item")) return {};
@@ -57,6 +49,14 @@ void Grant(const JSONObject& claim, const JSONObject& reply) {
 }
 
 }  // namespace
+
+std::string GiftClaims::NewToken() {
+  // The decoration's stream leaves the game's draws as they are.
+  RandomSource& random = Random::Cosmetic();
+  constexpr int kLargest = 1 << 30;
+  return fmt::format("{:08x}{:08x}{:08x}", random.Range(0, kLargest), random.Range(0, kLargest),
+                     random.Range(0, kLargest));
+}
 
 void GiftClaims::Load() {
   if (m_isLoaded) return;

@@ -34,6 +34,10 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
   /// Without network or requests, nothing is sent.
   void ResendAll();
 
+  /// A claim's token, unique to this device in practice. A request that needs no note, as one that pays nothing, may
+  /// carry one of its own so that the server answers it again as it did the first time.
+  static std::string NewToken();
+
   bool IsPending(int messageId) const;
   bool IsEmpty() const { return m_claims.empty(); }
   /// The claims that wait for an answer, in their saved form.
