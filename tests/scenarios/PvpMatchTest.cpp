@@ -9,6 +9,7 @@
 #include "game/race/TrackObject.h"
 #include "modes/pvp/PvpManager.h"
 #include "modes/pvp/race/PvpGameLayer.h"
+#include "player/online/GiftClaims.h"
 #include "tests/scenarios/PvpScenario.h"
 #include "tools/drive/game/ServerFaults.h"
 
@@ -312,6 +313,24 @@ TEST_F(PvpMatchTest, AResultWhoseReplyIsLostIsPaidOnceAnswered) {
   }
   EnterPvp(*game);
   EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1,100");
+}
+
+// A server that has no match to count, as one that lost its own state, ends the claim: asking again would not change
+// it.
+TEST_F(PvpMatchTest, AResultThatTheServerCannotCountIsNotAskedAgain) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  ServerFaults faults;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+  faults.rewrite = [](const std::string&) {
+    return Envelope::Seal(GameCipher(), R"({"success":false,"code":10,"reason":"no match has been started"})", 0);
+  };
+  RequestMatch(*game, kFastDeck);
+  game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
+  game->WaitForPopup(PopupType::PvpStartPopup);
+  EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
+  EXPECT_EQ(Badges(), 0);
 }
 
 // The popup closes while the server starts the match that a video paid for.
