@@ -6,8 +6,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "game/widgets/CarPictures.h"
-#include "player/util/PvpPrizes.h"
 #include "modes/pvp/result/PvpTrophyUI.h"
+#include "player/util/PvpPrizes.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {
