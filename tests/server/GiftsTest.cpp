@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "framework/formats/UserLabel.h"
 #include "tests/server/ServerTest.h"
 
@@ -91,6 +93,20 @@ TEST_F(GiftsTest, AClaimAskedAgainWithItsTokenIsAnsweredAsBefore) {
   Restart();
   EXPECT_EQ(ann.Ask("/user/coupon", coupon), items);
   EXPECT_EQ(ann.Ask("/message/receive", mail), Json::object());
+}
+
+TEST_F(GiftsTest, AReceiptKeptBeforeReceiptsNamedTheirRequestStillAnswersItsClaimOnly) {
+  server->Admin().AddCoupon("VROOM", {{ItemType::Diamond, 0, 30}});
+  const Json coupon{{"code", "VROOM"}, {"claim", "c1"}};
+  const Json items = ann.Ask("/user/coupon", coupon);
+  server.reset();
+  SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
+      .exec("UPDATE receipts SET result = json_extract(result, '$.result')");
+  Restart();
+  EXPECT_EQ(ann.Ask("/user/coupon", coupon), items);
+  const int id = ann.Ask("/message/getMessage").at(0)["id"];
+  EXPECT_THAT(ann.RefusalOf("/message/receive", {{"messageId", {id}}, {"isDel", true}, {"claim", "c1"}}),
+              Is(Code::BadRequest));
 }
 
 }  // namespace
