@@ -256,6 +256,31 @@ TEST_F(Mail, ANoteHoldsWhatItHeldAfterItIsSent) {
             R"({"messageId":[)" + std::to_string(id) + R"(],"isDel":true})");
 }
 
+TEST_F(Mail, ANoteSavedWithTheLoginInItIsSentWithTheCurrentOne) {
+  OpenMailbox();
+  const std::string id = std::to_string(Messages().front()->id);
+  Preferences::Instance().SetString(Config::SAVE_GIFT_CLAIMS_KEY,
+                                    R"([{"path":"/message/receive","request":{"messageId":[)" + id +
+                                        R"(],"isDel":true,"claim":"t1","game":"torqlet","userId":999,)"
+                                        R"("deviceToken":"old secret"},"token":"t1","pool":1}])");
+  game->Step();
+  Restart();
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
+  std::vector<JSONObject> sent;
+  faults.heard = [&](const HttpRequest& request, const HttpResponse&, bool) {
+    if (faults.affects(request)) sent.emplace_back(Envelope::Open(GameCipher(), *request.body).value());
+  };
+  game->SkipToGarage();
+  game->Wait(0.1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].GetInt("userId"), 999);
+  EXPECT_EQ(sent[0].GetString("claim"), "t1");
+  EXPECT_THAT(Preferences::Instance().GetString(Config::SAVE_GIFT_CLAIMS_KEY),
+              testing::AllOf(testing::HasSubstr("t1"), testing::Not(testing::HasSubstr("secret"))));
+}
+
 TEST_F(Mail, ARefusalThatMayChangeLeavesTheClaimToBeSentAgain) {
   OpenMailbox();
   const int gift = Messages().front()->RewardResult.Value;

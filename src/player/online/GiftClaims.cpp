@@ -65,12 +65,9 @@ void GiftClaims::Load() {
     const auto request = entry.GetJSONObject("request");
     if (entry.GetString("token").empty() || !request)
       throw std::invalid_argument("a claim without its token or request");
-    // Notes saved by earlier versions took in what was sent with them, the login's secret among it.
+    // The requests of notes saved by earlier versions took in what was sent with them, the login's secret among it.
     JSONObject record = entry, asked = *request;
-    for (const char* sent : {"claim", "game", "userId", "deviceToken"}) {
-      record.Remove(sent);
-      asked.Remove(sent);
-    }
+    for (const char* sent : {"claim", "game", "userId", "deviceToken"}) asked.Remove(sent);
     m_claims.push_back({record.Set("request", asked)});
   });
 }
