@@ -14,6 +14,7 @@
 #include "server/services/Mailbox.h"
 #include "server/services/Pvp.h"
 #include "server/services/Status.h"
+#include "server/storage/Receipts.h"
 
 namespace torqlet::server {
 namespace {
@@ -22,6 +23,8 @@ constexpr std::string_view kGameName = "torqlet";
 constexpr std::string_view kBuiltInNpcs = "server/pvp-npcs.json";
 
 enum class Access { Anyone, Player, NpcUploader };
+/// Whether a request changes what the server holds, and so keeps a receipt when it names a "claim".
+enum class Kind { Reads, Changes };
 
 std::string Refused(Code code, const std::string& reason) {
   return Json{{"success", false}, {"code", code}, {"reason", reason}}.dump();
@@ -33,6 +36,7 @@ struct GameServer::Route {
   std::string_view path;
   Json (*handler)(Call&);
   Access access = Access::Player;
+  Kind kind = Kind::Reads;
   std::size_t largestBody = kSmallBody;
 };
 
@@ -41,24 +45,24 @@ const GameServer::Route* GameServer::FindRoute(std::string_view path) {
       {"/game/status", Status::Get, Access::Anyone},
       {"/user/guest/login", Accounts::GuestLogin, Access::Anyone},
       {"/user/getName", Accounts::GetName},
-      {"/user/setName", Accounts::SetName},
+      {"/user/setName", Accounts::SetName, Access::Player, Kind::Changes},
       {"/user/info", Accounts::GetInfo},
       {"/user/getCurrentTime", Status::GetCurrentTime},
-      {"/user/dataBackup", Accounts::DataBackup, Access::Player, kLargestBody},
+      {"/user/dataBackup", Accounts::DataBackup, Access::Player, Kind::Changes, kLargestBody},
       {"/user/dataRestore", Accounts::DataRestore},
-      {"/user/coupon", Coupons::Redeem},
-      {"/user/setPvpInfo", Pvp::SetPvpInfo, Access::Player, kLargestBody},
+      {"/user/coupon", Coupons::Redeem, Access::Player, Kind::Changes},
+      {"/user/setPvpInfo", Pvp::SetPvpInfo, Access::Player, Kind::Changes, kLargestBody},
       {"/message/getMessage", Mailbox::GetMessages},
-      {"/message/receive", Mailbox::Receive},
+      {"/message/receive", Mailbox::Receive, Access::Player, Kind::Changes},
       {"/leaderboard/get", Leaderboards::Get},
-      {"/leaderboard/submitScore", Leaderboards::SubmitScore},
+      {"/leaderboard/submitScore", Leaderboards::SubmitScore, Access::Player, Kind::Changes},
       {"/pvp/findEnemy", Pvp::FindEnemy},
-      {"/pvp/start", Pvp::Start},
-      {"/pvp/result", Pvp::Result},
+      {"/pvp/start", Pvp::Start, Access::Player, Kind::Changes},
+      {"/pvp/result", Pvp::Result, Access::Player, Kind::Changes},
       {"/pvp/ranking", Pvp::Ranking},
       {"/pvp/getInfo", Pvp::GetInfo},
-      {"/pvp/createNPC", Pvp::CreateNpc, Access::NpcUploader, kLargestBody},
-      {"/pvp/deleteNPC", Pvp::DeleteNpc, Access::NpcUploader},
+      {"/pvp/createNPC", Pvp::CreateNpc, Access::NpcUploader, Kind::Changes, kLargestBody},
+      {"/pvp/deleteNPC", Pvp::DeleteNpc, Access::NpcUploader, Kind::Changes},
   };
   const Route* route = std::ranges::find(kRoutes, path, &Route::path);
   return route == std::end(kRoutes) ? nullptr : route;
@@ -131,7 +135,10 @@ std::string GameServer::Serve(const Route& route, const std::string& request, st
     const std::int64_t sizeBefore = transaction.database.Bytes();
     Call call{transaction, fields, m_options.dice, m_newPlayers, host};
     if (route.access != Access::Anyone) call.player = Accounts::Authenticate(call);
-    reply["result"] = route.handler(call);
+    const auto serve = [&] { return route.handler(call); };
+    // The one way in for a guest has no player to keep a receipt for, and a repeat of it merely logs in again.
+    const bool keepsReceipt = route.kind == Kind::Changes && call.player != 0;
+    reply["result"] = keepsReceipt ? Receipts::Serve(transaction, call.player, route.path, members, serve) : serve();
     // A database past its size may still change what it holds, but not grow.
     const std::int64_t size = transaction.database.Bytes();
     if (size > sizeBefore && size > m_largestDatabase) throw Refusal(Code::ServerFull, "the server has no more room");

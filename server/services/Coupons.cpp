@@ -4,7 +4,6 @@
 
 #include "engine/core/Strings.h"
 #include "server/protocol/Refusal.h"
-#include "server/storage/Receipts.h"
 
 namespace torqlet::server::Coupons {
 
@@ -18,10 +17,6 @@ bool Add(Transaction& transaction, const std::string& code, const std::vector<It
 }
 
 Json Redeem(Call& call) {
-  const std::optional<std::string> claim = Receipts::TokenOf(call.fields);
-  if (claim) {
-    if (auto given = Receipts::Find(call, call.player, *claim)) return *std::move(given);
-  }
   Rows coupon = call.database.Query("SELECT id, items, expires_at <= ? FROM coupons WHERE code = ?", call.now,
                                     std::string(Trim(call.fields.Text("code"))));
   if (!coupon.Next()) throw Refusal(Code::UnknownCoupon, "there is no such coupon");
@@ -29,9 +24,7 @@ Json Redeem(Call& call) {
     throw Refusal(Code::UsedCoupon, "the coupon has been used");
   }
   if (coupon.Integer(2)) throw Refusal(Code::ExpiredCoupon, "the coupon has expired");
-  Json result{{"item", coupon.Text(1)}};
-  if (claim) Receipts::Keep(call, call.player, *claim, result);
-  return result;
+  return {{"item", coupon.Text(1)}};
 }
 
 }  // namespace torqlet::server::Coupons

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "server/protocol/Refusal.h"
-#include "server/storage/Receipts.h"
 
 namespace torqlet::server::Mailbox {
 namespace {
@@ -70,10 +69,6 @@ Json GetMessages(Call& call) {
 }
 
 Json Receive(Call& call) {
-  const std::optional<std::string> claim = Receipts::TokenOf(call.fields);
-  if (claim) {
-    if (auto given = Receipts::Find(call, call.player, *claim)) return *std::move(given);
-  }
   const bool deletes = call.fields.Flag("isDel");
   for (const std::int64_t id : call.fields.Integers("messageId")) {
     if (!call.database.Run(
@@ -83,7 +78,6 @@ Json Receive(Call& call) {
     }
     if (deletes) call.database.Run("DELETE FROM messages WHERE id = ?", id);
   }
-  if (claim) Receipts::Keep(call, call.player, *claim, Json::object());
   return Json::object();
 }
 

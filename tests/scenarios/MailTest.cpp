@@ -286,6 +286,51 @@ TEST_F(Mail, AClaimIsSavedBeforeTheServerHearsOfIt) {
   EXPECT_THAT(saved, testing::Optional(testing::HasSubstr("/message/receive"))) << "a kill now would lose the gift";
 }
 
+// Once the note's request was sent, the saved note took in the login, its secret among it, and kept it for resends.
+TEST_F(Mail, ANoteHoldsWhatItHeldAfterItIsSent) {
+  OpenMailbox();
+  const int id = Messages().front()->id;
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  Claim();
+  PopupUI::HideAllPopup();
+  OpenMailbox();
+  game->Step();
+  const JsonValue saved = JSONObject::Deserialize(Preferences::Instance().GetString(Config::SAVE_GIFT_CLAIMS_KEY));
+  const auto notes = saved.Objects();
+  ASSERT_EQ(notes.size(), 1u);
+  std::vector<std::string> members;
+  for (const auto& [name, value] : notes[0].Data()) members.push_back(name);
+  EXPECT_THAT(members, ElementsAre("path", "request", "token", "reward"));
+  EXPECT_EQ(notes[0].GetJSONObject("request")->ToString(),
+            R"({"messageId":[)" + std::to_string(id) + R"(],"isDel":true})");
+}
+
+TEST_F(Mail, ANoteSavedWithTheLoginInItIsSentWithTheCurrentOne) {
+  OpenMailbox();
+  const std::string id = std::to_string(Messages().front()->id);
+  Preferences::Instance().SetString(Config::SAVE_GIFT_CLAIMS_KEY,
+                                    R"([{"path":"/message/receive","request":{"messageId":[)" + id +
+                                        R"(],"isDel":true,"claim":"t1","game":"torqlet","userId":999,)"
+                                        R"("deviceToken":"old secret"},"token":"t1","pool":1}])");
+  game->Step();
+  Restart();
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
+  std::vector<JSONObject> sent;
+  faults.heard = [&](const HttpRequest& request, const HttpResponse&, bool) {
+    if (faults.affects(request)) sent.emplace_back(Envelope::Open(GameCipher(), *request.body).value());
+  };
+  game->SkipToGarage();
+  game->Wait(0.1);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent[0].GetInt("userId"), 999);
+  EXPECT_EQ(sent[0].GetString("claim"), "t1");
+  EXPECT_THAT(Preferences::Instance().GetString(Config::SAVE_GIFT_CLAIMS_KEY),
+              testing::AllOf(testing::HasSubstr("t1"), testing::Not(testing::HasSubstr("secret"))));
+}
+
 TEST_F(Mail, ARefusalThatMayChangeLeavesTheClaimToBeSentAgain) {
   OpenMailbox();
   const int gift = Messages().front()->RewardResult.Value;

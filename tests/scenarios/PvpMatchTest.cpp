@@ -9,6 +9,7 @@
 #include "game/race/TrackObject.h"
 #include "modes/pvp/PvpManager.h"
 #include "modes/pvp/race/PvpGameLayer.h"
+#include "player/online/GiftClaims.h"
 #include "tests/scenarios/PvpScenario.h"
 #include "tools/drive/game/ServerFaults.h"
 
@@ -297,6 +298,81 @@ TEST_F(PvpMatchTest, AStartThatFailsSpendsNothingAndSaysWhy) {
   game->Tap("PvpStartPopup.onClickStart");
   WaitForGreen();
   EXPECT_EQ(Wealth::Instance().PvpTicket(), 0);
+}
+
+// The transport sends a request again by itself when a reused connection closes before its reply.
+TEST_F(PvpMatchTest, AResultThatArrivesTwiceIsCountedAndPaidOnce) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Resent;
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "1,100");
+  EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin);
+}
+
+TEST_F(PvpMatchTest, AResultWhoseReplyIsLostIsPaidOnceAnswered) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Mute;
+    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+    RequestMatch(*game, kFastDeck);
+    game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
+    game->WaitForPopup(PopupType::PvpStartPopup);
+    EXPECT_EQ(Badges(), 0);
+  }
+  for (int start = 0; start < 2; ++start) {
+    game->Step();
+    Restart();
+    game->SkipToGarage();
+    game->Wait(0.1);
+    EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin) << "start " << start;
+  }
+  EnterPvp(*game);
+  EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1,100");
+}
+
+// A server that has no match to count, as one that lost its own state, ends the claim: asking again would not change
+// it.
+TEST_F(PvpMatchTest, AResultThatTheServerCannotCountIsNotAskedAgain) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  ServerFaults faults;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+  faults.rewrite = [](const std::string&) {
+    return Envelope::Seal(GameCipher(), R"({"success":false,"code":10,"reason":"no match has been started"})", 0);
+  };
+  RequestMatch(*game, kFastDeck);
+  game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
+  game->WaitForPopup(PopupType::PvpStartPopup);
+  EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
+  EXPECT_EQ(Badges(), 0);
+}
+
+// The popup closes while the server starts the match that a video paid for.
+TEST_F(PvpMatchTest, AVideoForAMatchThatDoesNotStartComesBackAsATicket) {
+  StartInGarage(kSlowDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  while (Wealth::Instance().UsePvpTicket(1)) continue;
+  PickCars(*game, kSlowDeck);
+  ServerFaults faults;
+  faults.heard = [&](const HttpRequest& request, const HttpResponse&, bool) {
+    if (request.url.ends_with(Config::URL_PVP_START)) PopupUI::HideAllPopup();
+  };
+  game->Tap("PvpStartPopup.onClickStart");
+  game->WaitUntil([&] { return game->IsVisible("AdvertCard"); });
+  game->WatchAdvert();
+  game->WaitUntil([&] { return !game->IsBusy(); });
+  game->Wait(0.5);
+  EXPECT_EQ(Sent(Config::URL_PVP_START).size(), 1u);
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), 1);
 }
 
 class PvpServerStopTest : public PvpMatchTest, public testing::WithParamInterface<std::string_view> {};

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "framework/formats/UserLabel.h"
 #include "tests/server/ServerTest.h"
 
@@ -70,8 +72,14 @@ TEST_F(GiftsTest, AClaimAskedAgainWithItsTokenIsAnsweredAsBefore) {
   EXPECT_EQ(ann.Ask("/message/receive", mail), Json::object());
   EXPECT_TRUE(ann.Ask("/message/getMessage").empty());
 
-  // Only the same claim of the same player is answered again.
+  // Only the same claim of the same player is answered again, and only for its own path and request.
   EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "VROOM"}, {"claim", "c2"}}), Is(Code::UsedCoupon));
+  server->Admin().AddCoupon("OTHER", {{ItemType::Gem, 0, 9}});
+  EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "OTHER"}, {"claim", "c1"}}), Is(Code::BadRequest));
+  EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "OTHER"}, {"claim", "m1"}}), Is(Code::BadRequest));
+  EXPECT_THAT(ann.RefusalOf("/message/receive", {{"messageId", {id + 1}}, {"isDel", true}, {"claim", "m1"}}),
+              Is(Code::BadRequest));
+  EXPECT_EQ(ann.RefusalOf("/user/coupon", {{"code", "OTHER"}, {"claim", "c3"}}), 0) << "the refusals took nothing";
   EXPECT_THAT(ann.RefusalOf("/user/coupon", {{"code", "VROOM"}}), Is(Code::UsedCoupon));
   EXPECT_THAT(Receive(ann, {id}), Is(Code::NotFound));
   EXPECT_THAT(bob.RefusalOf("/message/receive", {{"messageId", {id}}, {"isDel", true}, {"claim", "m1"}}),
@@ -85,6 +93,20 @@ TEST_F(GiftsTest, AClaimAskedAgainWithItsTokenIsAnsweredAsBefore) {
   Restart();
   EXPECT_EQ(ann.Ask("/user/coupon", coupon), items);
   EXPECT_EQ(ann.Ask("/message/receive", mail), Json::object());
+}
+
+TEST_F(GiftsTest, AReceiptKeptBeforeReceiptsNamedTheirRequestStillAnswersItsClaimOnly) {
+  server->Admin().AddCoupon("VROOM", {{ItemType::Diamond, 0, 30}});
+  const Json coupon{{"code", "VROOM"}, {"claim", "c1"}};
+  const Json items = ann.Ask("/user/coupon", coupon);
+  server.reset();
+  SQLite::Database(file.string(), SQLite::OPEN_READWRITE)
+      .exec("UPDATE receipts SET result = json_extract(result, '$.result')");
+  Restart();
+  EXPECT_EQ(ann.Ask("/user/coupon", coupon), items);
+  const int id = ann.Ask("/message/getMessage").at(0)["id"];
+  EXPECT_THAT(ann.RefusalOf("/message/receive", {{"messageId", {id}}, {"isDel", true}, {"claim", "c1"}}),
+              Is(Code::BadRequest));
 }
 
 }  // namespace

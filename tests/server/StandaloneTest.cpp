@@ -162,6 +162,37 @@ TEST_F(StandaloneTest, OfSimultaneousClaimsOneWinsAndWhatWasAcknowledgedSurvives
   EXPECT_EQ(Join("ann").Ask("/user/info")["score"], 1100);
 }
 
+// A connection that closes before its reply makes the transport send the same bytes again, after the commit.
+TEST_F(StandaloneTest, ARequestThatArrivesTwiceWithItsTokenIsAnsweredAsTheFirstTime) {
+  ASSERT_EQ(Run({"coupon", "--code", "VROOM", "--item", "Gem:20"}).status, 0);
+  BareClient ann = Join("ann");
+  const int message = ann.Ask("/message/getMessage").at(0)["id"];
+  const Transport again = HttpTransport(server->url);
+  const struct {
+    std::string path;
+    Json members;
+  } kChanges[] = {
+      {"/pvp/start", {}},
+      {"/pvp/result", {{"result", 1}}},
+      {"/user/coupon", {{"code", "VROOM"}}},
+      {"/message/receive", {{"messageId", {message}}, {"isDel", true}}},
+      {"/user/setName", {{"nickName", "Ann"}}},
+      {"/user/dataBackup", {{"data", "saved"}}},
+      {"/leaderboard/submitScore", {{"leaderboardId", 3}, {"score", {12.5}}}},
+      {"/user/setPvpInfo", {{"pvpInfo", "{}"}}},
+  };
+  for (const auto& [path, members] : kChanges) {
+    Json claimed = members;
+    claimed["claim"] = "token of " + path;
+    const std::string body = ann.Body(claimed);
+    const Json first = Json::parse(ann.Open(ann.transport(path, body).body));
+    EXPECT_EQ(first["success"], true) << path << first;
+    EXPECT_EQ(Json::parse(ann.Open(again(path, body).body)), first) << path;
+  }
+  EXPECT_EQ(ann.Ask("/user/info")["score"], 1100) << "one win";
+  EXPECT_THAT(ann.RefusalOf("/pvp/result", {{"result", 1}}), Is(Code::NoMatchStarted)) << "without a token, as before";
+}
+
 TEST_F(StandaloneTest, SigtermLetsARequestUnderWayFinish) {
   const std::string body = Join("ann").Body({{"data", "last words"}});
   {

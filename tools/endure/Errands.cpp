@@ -23,7 +23,7 @@ constexpr double kSettleSeconds = 0.4;
 /// Mostly a server that commits what it is asked and loses the reply.
 void Unsettle(ServerFaults& server, Dice& dice) {
   using enum ServerFaults::Mode;
-  constexpr ServerFaults::Mode kModes[] = {Working, Working, Mute, Mute, Mute, Refusing, Down};
+  constexpr ServerFaults::Mode kModes[] = {Working, Working, Mute, Mute, Mute, Resent, Resent, Refusing, Down};
   server.mode = dice.Pick(kModes);
 }
 
@@ -74,8 +74,9 @@ void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
   server.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
   Unsettle(server, dice);
   TapInTurn(game, {"PvpStartPopup.onClickStart"});
-  server.affects = nullptr;
-  server.mode = ServerFaults::Mode::Working;
+  // And then the result may be counted with its reply lost, or arrive twice.
+  server.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+  Unsettle(server, dice);
   game.Wait(kSettleSeconds);
   MaybeSeeRaceOut(game, dice);
 }

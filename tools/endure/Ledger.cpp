@@ -34,6 +34,16 @@ std::vector<std::string> GiftsOf(const std::string& path, const JSONObject& requ
   return gifts;
 }
 
+/// A match's result that the server counts, and changes the trophies for, and the game pays badges for, by the claim's
+/// token: a request that arrives twice, or is sent again after a lost reply or a kill, is the same result. Each result
+/// counted without a token is one of its own, which the game has no claim to pay it by.
+std::vector<std::string> RaceResultsOf(const std::string& path, const std::string& token) {
+  static int untokened = 0;
+  if (!path.ends_with(Config::URL_PVP_RESULT)) return {};
+  return {token.empty() ? fmt::format("race result #{} without a token", ++untokened)
+                        : fmt::format("race result {}", token)};
+}
+
 std::vector<std::string> GiftsOf(const JSONObject& claim) {
   const auto request = claim.GetJSONObject("request");
   return request ? GiftsOf(claim.GetString("path"), *request) : std::vector<std::string>();
@@ -65,10 +75,14 @@ void Ledger::Open() {
 
 void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool isDelivered) {
   const bool isSuccess = IsSuccess(reply);
-  if (request.url.ends_with(Config::URL_PVP_START)) m_hasStartFailed |= !isDelivered || !isSuccess;
+  // A start that arrived twice failed only if the game did not hear the second reply succeed.
+  if (request.url.ends_with(Config::URL_PVP_START)) m_hasStartFailed = !isDelivered || !isSuccess;
   if (!isSuccess || !request.body) return;
   const auto body = Envelope::Open(GameCipher(), *request.body);
   if (!body) return;
+  for (std::string& race : RaceResultsOf(request.url, JSONObject(*body).GetString("claim"))) {
+    m_committed.insert(std::move(race));
+  }
   for (std::string& gift : GiftsOf(request.url, JSONObject(*body))) {
     Log::Debug("The server gives {} away{}", gift, isDelivered ? "" : ", and the reply is lost");
     m_committed.insert(std::move(gift));
@@ -76,6 +90,7 @@ void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool is
 }
 
 void Ledger::Grant(const JSONObject& claim) {
+  for (const std::string& race : RaceResultsOf(claim.GetString("path"), claim.GetString("token"))) ++m_granted[race];
   for (const std::string& gift : GiftsOf(claim)) {
     Log::Debug("The game pays {}", gift);
     ++m_granted[gift];
@@ -105,6 +120,9 @@ void Ledger::Check() {
   std::set<std::string> pending;
   for (const JSONObject& claim : GiftClaims::Instance().Pending()) {
     for (std::string& gift : GiftsOf(claim)) pending.insert(std::move(gift));
+    for (std::string& race : RaceResultsOf(claim.GetString("path"), claim.GetString("token"))) {
+      pending.insert(std::move(race));
+    }
   }
   for (const auto& [gift, times] : m_granted) {
     if (!m_committed.contains(gift))

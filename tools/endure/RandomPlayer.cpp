@@ -191,7 +191,7 @@ void RandomPlayer::SetClock() {
 
 void RandomPlayer::ChangeNetwork() {
   using enum ServerFaults::Mode;
-  constexpr ServerFaults::Mode kModes[] = {Working, Working, Working, Working, Refusing, Down, Mute};
+  constexpr ServerFaults::Mode kModes[] = {Working, Working, Working, Working, Refusing, Down, Mute, Resent};
   m_installation.Server().mode = m_dice.Pick(kModes);
   m_installation.Server().affects = nullptr;
   Device::Instance().forcedReachability = !m_dice.OneIn(10);

@@ -30,6 +30,14 @@ class Lifetime {
       if (*alive) callback(std::forward<decltype(args)>(args)...);
     };
   }
+  /// The same, but once this has ended `settle` runs instead, for a callback that was paid for: what was paid must not
+  /// be lost with the screen that waited for it.
+  template <class F, class G>
+  auto GuardOr(F callback, G settle) const {
+    return [alive = AliveToken(), callback = std::move(callback), settle = std::move(settle)](auto&&... args) mutable {
+      *alive ? callback(std::forward<decltype(args)>(args)...) : settle();
+    };
+  }
 
  protected:
   void EndLifetime() { *m_alive = false; }

@@ -59,8 +59,16 @@ std::string JSONObject::ToString() const {
   return mData ? Serialize(*this) : std::string();
 }
 
+void JSONObject::Own() {
+  if (!mData) {
+    mData = std::make_shared<Members>();
+  } else if (mData.use_count() > 1) {
+    mData = std::make_shared<Members>(*mData);
+  }
+}
+
 JSONObject& JSONObject::Set(std::string_view name, JsonValue value) {
-  if (!mData) mData = std::make_shared<Members>();
+  Own();
   const auto [position, added] = mData->positions.emplace(name, mData->inOrder.size());
   if (added) mData->inOrder.emplace_back(position->first, nullptr);
   mData->inOrder[position->second].second = std::move(value);
@@ -69,6 +77,7 @@ JSONObject& JSONObject::Set(std::string_view name, JsonValue value) {
 
 void JSONObject::Remove(std::string_view name) {
   if (!mData) return;
+  Own();
   const Members old = std::exchange(*mData, {});
   for (const auto& [key, value] : old.inOrder) {
     if (key != name) Set(key, value);

@@ -22,7 +22,8 @@ using JsonMember = std::pair<std::string, JsonValue>;
 
 /// A JSON object that keeps its members in the order they were added: a table row, a saved record, a request or a
 /// reply. No read fails: a member that is missing, null or of another kind gives the default, and a text is never read
-/// as a number. Copies share their members.
+/// as a number. A copy, and a nested object or list item read out of one, is a value of its own: copies share their
+/// members only until one of them changes.
 class JSONObject {
  public:
   JSONObject();
@@ -81,6 +82,9 @@ class JSONObject {
 
  private:
   struct Members;
+
+  /// Gives this object members that no other object sees, before it changes them.
+  void Own();
 
   std::shared_ptr<Members> mData;
 };

@@ -12,6 +12,7 @@
 #include "modes/pvp/PvpInfo.h"
 #include "modes/pvp/PvpManager.h"
 #include "net/TQWWW.h"
+#include "player/online/GiftClaims.h"
 
 namespace torqlet {
 namespace {
@@ -71,7 +72,7 @@ void TQUtil::GetUserInfo(std::function<void(bool)> callback) {
 }
 
 void TQUtil::SetPvpResult(bool win, int knownBefore, std::function<void(std::optional<PvpOutcome>)> callback) {
-  const auto onReply = [win, knownBefore, callback](bool, const JSONObject& reply) {
+  const auto onAnswer = [win, knownBefore, callback](GiftClaims::Outcome, const JSONObject& reply) {
     const auto result = TQWWW::ResultOf(reply);
     if (result) TakeScore(*result);
     if (!callback) return;
@@ -87,7 +88,7 @@ void TQUtil::SetPvpResult(bool win, int knownBefore, std::function<void(std::opt
                         .scoreBefore = result->Has("scoreBefore") ? result->GetInt("scoreBefore") : fallback});
   };
   const bool isReachable = Device::Instance().IsNetworkReachable();
-  TQWWW::instance().Send(Config::URL_PVP_RESULT, {{"result", win ? 1 : 0}}, onReply);
+  GiftClaims::Instance().RecordPvpResult(win, onAnswer);
   if (!isReachable && callback) callback(std::nullopt);
 }
 
@@ -110,7 +111,8 @@ void TQUtil::CreatePvpNpcs() {
 
 void TQUtil::DeletePvpNpcs() {
   for (std::size_t row = 0; row < PvpNpcTable::Datas().size(); ++row) {
-    TQWWW::instance().Send(Config::URL_PVP_DELETE_NPC, {{"uid", NpcUid(row)}});
+    // Sent again by the transport, it would find the opponent gone.
+    TQWWW::instance().Send(Config::URL_PVP_DELETE_NPC, {{"uid", NpcUid(row)}, {"claim", GiftClaims::NewToken()}});
   }
 }
 

@@ -30,9 +30,10 @@ struct PvpOutcome {
   int scoreBefore = 0;
 };
 
-/// Reports a match and takes the new score. The callback gets the outcome, or none unless the server counted the
-/// match; unlike the others it is called without a network too. `knownBefore` is the score that the game knew, for a
-/// server that does not say its own.
+/// Reports a match and takes the new score, as a claim that pays the match's badges once the server has counted it,
+/// now or when it is sent again (GiftClaims). The callback gets the outcome, or none unless the server counted the
+/// match in answer to this sending; unlike the others it is called without a network too. `knownBefore` is the score
+/// that the game knew, for a server that does not say its own.
 void SetPvpResult(bool win, int knownBefore, std::function<void(std::optional<PvpOutcome>)> callback = {});
 
 // Tools for developers.

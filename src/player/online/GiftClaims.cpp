@@ -11,27 +11,14 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Device.h"
 #include "framework/Config.h"
+#include "framework/formats/ReplyCode.h"
 #include "net/TQWWW.h"
 #include "player/online/MessageManager.h"
+#include "player/util/PvpPrizes.h"
 #include "player/util/Rewards.h"
 
 namespace torqlet {
 namespace {
-
-/// The refusals that asking again would not change: the message or the coupon is not there for this claim, or the
-/// request is wrong. Any other, such as not being logged in, leaves the claim to be sent again.
-bool IsFinal(int code) {
-  constexpr int kFinalCodes[] = {1, 2, 3, 4, 7};
-  return std::ranges::find(kFinalCodes, code) != std::end(kFinalCodes);
-}
-
-/// Unique to this device in practice. The decoration's stream leaves the game's draws as they are.
-std::string NewToken() {
-  RandomSource& random = Random::Cosmetic();
-  constexpr int kLargest = 1 << 30;
-  return fmt::format("{:08x}{:08x}{:08x}", random.Range(0, kLargest), random.Range(0, kLargest),
-                     random.Range(0, kLargest));
-}
 
 std::vector<JSONObject> CouponItems(const JSONObject& reply) {
   const auto result = TQWWW::ResultOf(reply);
@@ -39,7 +26,14 @@ std::vector<JSONObject> CouponItems(const JSONObject& reply) {
   return JSONObject(result->GetString("item")).GetJSONList("item").value_or(std::vector<JSONObject>());
 }
 
+/// What a match's result pays, once the server has counted it.
+void PayForRace(const JSONObject& request, const JSONObject& reply) {
+  const JSONObject result = TQWWW::ResultOf(reply).value_or(JSONObject());
+  PayPvpBadges(request.GetInt("result") == 1, result.GetInt("winningStreak"));
+}
+
 void Grant(const JSONObject& claim, const JSONObject& reply) {
+  if (claim.GetString("path") == Config::URL_PVP_RESULT) return PayForRace(*claim.GetJSONObject("request"), reply);
   if (const auto reward = claim.GetJSONObject("reward")) {
     TQUtil::ReceiveReward(RewardResult(*reward));
   } else if (claim.Has("pool")) {
@@ -56,14 +50,25 @@ void Grant(const JSONObject& claim, const JSONObject& reply) {
 
 }  // namespace
 
+std::string GiftClaims::NewToken() {
+  // The decoration's stream leaves the game's draws as they are.
+  RandomSource& random = Random::Cosmetic();
+  constexpr int kLargest = 1 << 30;
+  return fmt::format("{:08x}{:08x}{:08x}", random.Range(0, kLargest), random.Range(0, kLargest),
+                     random.Range(0, kLargest));
+}
+
 void GiftClaims::Load() {
   if (m_isLoaded) return;
   m_isLoaded = true;
   LoadSavedList(Config::SAVE_GIFT_CLAIMS_KEY, [this](const JSONObject& entry) {
-    if (entry.GetString("token").empty() || !entry.GetJSONObject("request")) {
+    const auto request = entry.GetJSONObject("request");
+    if (entry.GetString("token").empty() || !request)
       throw std::invalid_argument("a claim without its token or request");
-    }
-    m_claims.push_back({entry});
+    // The requests of notes saved by earlier versions took in what was sent with them, the login's secret among it.
+    JSONObject record = entry, asked = *request;
+    for (const char* sent : {"claim", "game", "userId", "deviceToken"}) asked.Remove(sent);
+    m_claims.push_back({record.Set("request", asked)});
   });
 }
 
@@ -91,6 +96,14 @@ bool GiftClaims::RedeemCoupon(std::string_view code, Answer answer) {
   if (pending != m_claims.end()) return Send(*pending, std::move(answer));
   return Note(
       {JSONObject{{"path", Config::URL_COUPON}, {"request", JSONObject{{"code", code}}}, {"token", NewToken()}}},
+      std::move(answer));
+}
+
+bool GiftClaims::RecordPvpResult(bool win, Answer answer) {
+  Load();
+  return Note(
+      {JSONObject{
+          {"path", Config::URL_PVP_RESULT}, {"request", JSONObject{{"result", win ? 1 : 0}}}, {"token", NewToken()}}},
       std::move(answer));
 }
 
@@ -142,7 +155,7 @@ bool GiftClaims::Send(const Claim& claim, Answer answer) {
 void GiftClaims::Hear(const std::string& token, bool ok, const JSONObject& reply, const Answer& answer) {
   const auto claim = std::ranges::find(m_claims, token, &Claim::Token);
   const bool isGranted = ok && reply.GetBoolean("success");
-  if (claim != m_claims.end() && ok && (isGranted || IsFinal(reply.GetInt("code")))) {
+  if (claim != m_claims.end() && ok && (isGranted || EndsClaim(reply.GetInt("code")))) {
     const JSONObject record = claim->record;
     m_claims.erase(claim);
     Save();

@@ -12,12 +12,13 @@
 
 namespace torqlet {
 
-/// The claims of what the server gives away: a message of the mailbox, the weekly prize, a coupon. The server commits a
-/// claim before it replies, and the reply can be lost, or the game killed, after that. So a claim is noted, and the
-/// note made durable, before it is sent with a token of its own; the server answers the same token as it did the first
-/// time. A claim without an answer is sent again on entering the main scene and before the mailbox is fetched, and what
-/// an answer grants is granted in the step that drops the note, so each gift is paid exactly once. A refusal that
-/// asking again would not change ends the claim with nothing granted.
+/// The claims whose answer pays the player: a message of the mailbox, the weekly prize, a coupon, a PvP match's result.
+/// The server commits a claim before it replies, and the reply can be lost, or the game killed, after that. So a claim
+/// is noted, and the note made durable, before it is sent with a token of its own; the server answers the same token
+/// as it did the first time. A claim without an answer is sent again on entering the main scene and before the mailbox
+/// is fetched, and what an answer grants is granted in the step that drops the note, so each is paid exactly once. A
+/// refusal that asking again would not change (EndsClaim) ends the claim with nothing granted. A note holds its path,
+/// its request, its token and what it grants; each sending adds the token and the current login to a copy.
 class GiftClaims : public ZN_Singleton<GiftClaims> {
  public:
   enum class Outcome { Granted, Refused, Unanswered };
@@ -28,8 +29,14 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
   /// network (whose alert the client shows); the answer then never comes.
   bool ClaimMessage(int messageId, const JSONObject& reward, std::optional<int> poolId, Answer answer);
   bool RedeemCoupon(std::string_view code, Answer answer);
+  /// Reports a match that was raced after a start; the server's count of it pays its badges.
+  bool RecordPvpResult(bool win, Answer answer);
   /// Without network or requests, nothing is sent.
   void ResendAll();
+
+  /// A claim's token, unique to this device in practice. A request that needs no note, as one that pays nothing, may
+  /// carry one of its own so that the server answers it again as it did the first time.
+  static std::string NewToken();
 
   bool IsPending(int messageId) const;
   bool IsEmpty() const { return m_claims.empty(); }
@@ -43,7 +50,8 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
   void Load();
 
   struct Claim {
-    /// Also its saved form: "path", "request", "token", and what it grants: a "reward", a "pool" or the reply's items.
+    /// Also its saved form: "path", "request", "token", and what it grants: a "reward", a "pool", the reply's items or,
+    /// for a match, its badges.
     JSONObject record;
     std::string Token() const { return record.GetString("token"); }
   };

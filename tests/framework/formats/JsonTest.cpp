@@ -30,9 +30,20 @@ TEST(Json, ListReadsKeepOnlyItemsOfTheirKind) {
   EXPECT_THAT(json.GetStringList("l").value(), ElementsAre("3"));
   EXPECT_EQ(json.GetBooleanList("l"), std::vector{true});
   EXPECT_FALSE(json.GetIntList("n"));
+}
 
-  json.GetJSONList("l").value().at(0).Set("x", 2);
-  EXPECT_EQ(json.GetJSONList("l").value().at(0).GetInt("x"), 2) << "nested objects are shared";
+// A claim's saved note was once sent with the login's secret written into it, by way of a copy.
+TEST(Json, ACopyThatChangesLeavesItsOriginalAsItWas) {
+  const JSONObject note(R"({"request":{"code":"VROOM"},"list":[{"x":1}]})");
+  JSONObject request = note.GetJSONObject("request").value();
+  request.Set("deviceToken", "secret");
+  note.GetJSONList("list").value().at(0).Set("x", 2);
+  JSONObject copy = note;
+  copy.Set("claim", "c1");
+  copy.Remove("request");
+  EXPECT_EQ(note.ToString(), R"({"request":{"code":"VROOM"},"list":[{"x":1}]})");
+  EXPECT_EQ(request.ToString(), R"({"code":"VROOM","deviceToken":"secret"})");
+  EXPECT_EQ(copy.ToString(), R"({"list":[{"x":1}],"claim":"c1"})");
 }
 
 TEST(Json, WritesCompactAsciiInInsertionOrder) {

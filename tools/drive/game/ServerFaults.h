@@ -12,8 +12,9 @@ namespace torqlet {
 /// Stands between the game and its embedded server for as long as it lives.
 class ServerFaults {
  public:
-  /// A mute server does what it is asked, but its reply is lost on the way.
-  enum class Mode { Working, Refusing, Down, Mute };
+  /// A mute server does what it is asked, but its reply is lost on the way. A resent request is heard twice: its
+  /// connection closes before the reply, and the transport sends it again by itself, whose reply the game gets.
+  enum class Mode { Working, Refusing, Down, Mute, Resent };
 
   ServerFaults() : m_server(Web::Instance().localHandler) {
     Web::Instance().localHandler = [this](const HttpRequest& request) { return Answer(request); };
@@ -44,6 +45,10 @@ class ServerFaults {
     if (isAffected && mode == Mode::Down) return {.status = 0, .error = "Connection refused"};
     if (isAffected && mode == Mode::Refusing) return {.body = R"({"success":false,"code":77})"};
     HttpResponse response = m_server(request);
+    if (isAffected && mode == Mode::Resent) {
+      if (heard) heard(request, response, false);
+      response = m_server(request);
+    }
     const bool isLost = isAffected && mode == Mode::Mute;
     if (heard) heard(request, response, !isLost);
     if (isLost) return {.status = 0, .error = "Connection reset"};

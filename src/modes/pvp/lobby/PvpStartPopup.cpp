@@ -34,6 +34,11 @@ bool FillsEveryLeg(const CarDeck& deck) {
   return std::ssize(deck) == kDeckSize && deck.begin()->first == 0 && deck.rbegin()->first == kDeckSize - 1;
 }
 
+/// A watched video's worth, when it paid for no match.
+void GiveBackVideo() {
+  Wealth::Instance().AddPvpTicket(1);
+}
+
 }  // namespace
 
 TQ_BIND(PvpStartPopup, m_selectMinicarUI, m_startButton, onClickStart, onClickBack, onClickRewardInfo);
@@ -81,22 +86,24 @@ void PvpStartPopup::FindOpponent() {
     if (!isFound || !FillsEveryLeg(opponent->GetDeck())) return Warn("PvpFindEnemyFailDesc");
     // A ticket is spent once the server has started the match; a video can only be watched first.
     if (Wealth::Instance().ValidPvpTicket()) return StartMatch(opponent, false);
-    PayForRace(RaceMode::Pvp, Guard([this, opponent] { StartMatch(opponent, true); }));
+    PayForRace(RaceMode::Pvp, GuardOr([this, opponent] { StartMatch(opponent, true); }, GiveBackVideo));
   };
   TQUtil::PvpFindEnemy(PvpManager::PVP_SCORE(), true, Guard(onFound));
 }
 
 void PvpStartPopup::StartMatch(const std::shared_ptr<PvpUser>& opponent, bool isVideoWatched) {
-  // Without a match the video's worth is given back as a ticket, even when the popup has gone meanwhile.
+  // Without a match the video's worth is given back as a ticket, also when the popup is closing or has gone meanwhile.
   const auto giveBack = [isVideoWatched] {
-    if (isVideoWatched) Wealth::Instance().AddPvpTicket(1);
+    if (isVideoWatched) GiveBackVideo();
   };
-  auto start = Guard([this, opponent, isVideoWatched] {
-    if (IsClosing()) return;
-    if (!isVideoWatched && !Wealth::Instance().UsePvpTicket(1)) return Warn("AlertWarningLackPvpTicket");
-    if (OnStart) OnStart(m_selectMinicarUI->GetSelectDecks(), *opponent);
-    OnClickOK();
-  });
+  auto start = GuardOr(
+      [this, opponent, isVideoWatched, giveBack] {
+        if (IsClosing()) return giveBack();
+        if (!isVideoWatched && !Wealth::Instance().UsePvpTicket(1)) return Warn("AlertWarningLackPvpTicket");
+        if (OnStart) OnStart(m_selectMinicarUI->GetSelectDecks(), *opponent);
+        OnClickOK();
+      },
+      giveBack);
   auto onReply = [giveBack, start](bool ok, const JSONObject& reply) mutable {
     const auto result = TQWWW::ResultOf(reply);
     if (result && result->GetInt("ok") == 1) return start();

@@ -22,7 +22,6 @@
 #include "modes/pvp/lobby/PvpStartPopup.h"
 #include "modes/pvp/race/PvpGameUI.h"
 #include "modes/pvp/race/PvpLapEffectManager.h"
-#include "modes/pvp/result/PvpPrizes.h"
 #include "modes/pvp/result/PvpResultFailPopup.h"
 #include "modes/pvp/result/PvpResultWinPopup.h"
 #include "modes/relay/FlagUI.h"
@@ -238,7 +237,6 @@ Routine PvpGameLayer::ShowSuccessPopup(float delay, bool win) {
         Input::Instance().SetTouchEnabled(true);
         if (layer)
           outcome ? layer->ShowResult(win, outcome->winningStreak, outcome->scoreBefore) : layer->AbandonResult();
-        if (outcome) PayPvpBadges(win, outcome->winningStreak);
       });
 }
 

@@ -7,8 +7,8 @@
 #include "engine/widgets/Sprite.h"
 #include "framework/lang/Amount.h"
 #include "game/widgets/CarPictures.h"
-#include "modes/pvp/result/PvpPrizes.h"
 #include "modes/pvp/result/PvpTrophyUI.h"
+#include "player/util/PvpPrizes.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

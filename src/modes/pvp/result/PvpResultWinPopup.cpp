@@ -8,8 +8,8 @@
 #include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
 #include "modes/pvp/PvpManager.h"
-#include "modes/pvp/result/PvpPrizes.h"
 #include "modes/relay/RaceTime.h"
+#include "player/util/PvpPrizes.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {

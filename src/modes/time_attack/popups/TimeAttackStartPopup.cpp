@@ -100,7 +100,8 @@ void TimeAttackStartPopup::onClickStart() {
   if (GetValidCount() < kDeckSize)
     return AlertManager::Show(AlertType::Warning, LangPack::Get("AlertWarningLackDeckCar"));
 
-  PayForRace(RaceMode::TimeAttack, Guard([this] { startGame(); }));
+  // A video can end after the popup: its worth comes back as a ticket.
+  PayForRace(RaceMode::TimeAttack, GuardOr([this] { startGame(); }, [] { Wealth::Instance().AddTimeAttackTicket(1); }));
 }
 
 void TimeAttackStartPopup::startGame() {

@@ -1,4 +1,4 @@
-#include "modes/pvp/result/PvpPrizes.h"
+#include "player/util/PvpPrizes.h"
 
 #include <algorithm>
 
