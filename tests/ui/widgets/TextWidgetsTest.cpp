@@ -103,5 +103,18 @@ TEST_F(TextWidgetsTest, ARollGoesOnFromTheValueShownAndEndsExactly) {
   EXPECT_EQ(Shown(), "9007199254740993");
 }
 
+TEST_F(TextWidgetsTest, ARollWritesTheShortFormForEveryValueThatWouldReadAsLongAsItsStart) {
+  auto& rolling = Make<znLabelRollingB>(R"(<label component="znLabelRollingB" StringFormat="{0:#,##0}"/>)");
+  rolling.shortFrom = 1e6;
+  // 32 to go in 80 steps: one step before the end shows 999,999.6.
+  rolling.Show(999'968, 999'968);
+  rolling.Show(1'000'000);
+  while (rolling.isPlay()) {
+    Step();
+    EXPECT_NE(Shown(), "1,000,000") << "a value that rounds up to the start of the short form";
+  }
+  EXPECT_EQ(Shown(), "1M");
+}
+
 }  // namespace
 }  // namespace torqlet

@@ -32,7 +32,8 @@ void znLabelRollingB::Step(float seconds) {
 }
 
 void znLabelRollingB::Draw() {
-  if (shortFrom && Shown() >= *shortFrom) return Write(ShortNumber(Shown(), LangPack::Marks()));
+  // A value just short of shortFrom would be written rounded up to it, at full length.
+  if (shortFrom && std::round(Shown()) >= *shortFrom) return Write(ShortNumber(Shown(), LangPack::Marks()));
   Write(isPlay() ? Format(StringFormat, Shown()) : Format(StringFormat, m_value));
 }
 
