@@ -35,4 +35,10 @@ std::string TransferFailureText() {
   return LangPack::Get("WarningServerConnectDesc");
 }
 
+std::string KeptClaimText(const JSONObject& reply, std::string_view keptKey) {
+  const std::string why = ServerRefusalText(reply).value_or(reply.Has("success") ? LangPack::Get("ServerRefusedError")
+                                                                                 : TransferFailureText());
+  return why + "\n" + LangPack::Get(keptKey);
+}
+
 }  // namespace torqlet

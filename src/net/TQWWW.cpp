@@ -124,6 +124,11 @@ void TQWWW::AlertServerConnectError() {
   AlertManager::Show(AlertType::Warning, LangPack::Get("WarningServerConnectDesc"));
 }
 
+void TQWWW::WarnInstead(std::string_view text) {
+  CancelInvoke(kAlertCall);
+  AlertManager::Show(AlertType::Warning, text);
+}
+
 void TQWWW::_send(std::string_view URL, JSONObject paramData, Callback callback) {
   paramData.Set("game", Config::GAME_NAME);
   if (login().iUserID != -1 && !paramData.Has("userId")) paramData.Set("userId", login().iUserID);
@@ -142,8 +147,9 @@ Routine TQWWW::GetTest(std::string URL, std::string data, Callback callback) {
   const HttpResponse& response = request.Response();
   if (!response.error.empty()) {
     Log::Error("web.error={}", response.error);
-    Fail(callback, response.status);
+    // Before the callback, which may word the failure itself (WarnInstead).
     Invoke(kAlertCall, 0, [this] { AlertServerConnectError(); });
+    Fail(callback, response.status);
     co_return;
   }
   const JSONObject reply(Envelope::DecodeReply(GameCipher(), response.body));

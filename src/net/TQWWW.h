@@ -56,6 +56,8 @@ class TQWWW : public Component {
   void GetGeoIP(TextCallback callback);
 
   void AlertServerConnectError();
+  /// Shows `text` in place of the warning that a failed transfer, whose callback is running, is about to show.
+  void WarnInstead(std::string_view text);
 
   bool isInit = false;
 

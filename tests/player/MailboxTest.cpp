@@ -21,7 +21,9 @@ class Mailbox : public PlayerTest {
 
   std::optional<bool> Claim(std::shared_ptr<Message> message) {
     std::optional<bool> outcome;
-    mailbox.ReceiveMessage(message, [&](bool ok, const JSONObject&) { outcome = ok; });
+    mailbox.ReceiveMessage(message, [&](GiftClaims::Outcome result, const JSONObject&) {
+      outcome = result == GiftClaims::Outcome::Granted;
+    });
     AwaitServer();
     return outcome;
   }

@@ -74,7 +74,7 @@ TEST_F(Progress, AchievementTiersAreClaimedSinglyOrAllAtOnce) {
   EXPECT_EQ(merges->GetGoal(), 25);
   achievements.OnAllRewardAchievements();
   EXPECT_EQ(wallet.Diamond(), 21);
-  EXPECT_EQ(popups.back().Data<RewardPopupData>()->value, "14");
+  EXPECT_EQ(popups.back().Data<RewardPopupData>()->amount, 14);
   EXPECT_EQ(store.GetString(Config::SAVE_ACHIEVEMENTS_KEY),
             R"([{"ID":1,"Value":50,"Level":3,"RewardCount":3,"TotalIncrease":30,"Status":"Progress"}])");
 }

@@ -145,21 +145,26 @@ TEST_F(Mail, BoxesBeyondTheFreeSlotsWaitForRoom) {
   EXPECT_EQ(StorageManager::Instance().GetStorageCount(), 3);
 }
 
+// A claim that waits to be sent again is not a failure: it says why, and that the gift will come.
 TEST_F(Mail, AFailedClaimSaysSoAndCanBeRepeated) {
   OpenMailbox();
   const int gift = Messages().front()->RewardResult.Value;
+  const auto kept = [](const std::string& why) { return why + "\n" + LangPack::Get("GiftKept"); };
   ServerFaults faults;
   faults.mode = ServerFaults::Mode::Refusing;
   Claim();
-  ExpectAlert("MailClaimFail");
+  EXPECT_EQ(game->Alert(), kept(LangPack::Get("ServerRefusedError")));
   faults.mode = ServerFaults::Mode::Working;
   faults.rewrite = [](std::string) { return std::string(R"({"success":false,"code":11})"); };
   Claim();
-  ExpectAlert("ServerRefusedFull");
+  EXPECT_EQ(game->Alert(), kept(LangPack::Get("ServerRefusedFull")));
   faults.rewrite = {};
   faults.mode = ServerFaults::Mode::Down;
   Claim();
-  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());
+  EXPECT_EQ(game->Alert(), kept(ServerFaults::DownAlert()));
+  faults.mode = ServerFaults::Mode::Mute;
+  Claim();
+  EXPECT_EQ(game->Alert(), kept(ServerFaults::DownAlert()));
   EXPECT_EQ(Wallet().Diamond(), 0);
 
   faults.mode = ServerFaults::Mode::Working;
@@ -220,10 +225,10 @@ TEST_F(Mail, TheCouponPopupOutlastsEveryFailure) {
   Device::Instance().forcedReachability.reset();
   faults.mode = ServerFaults::Mode::Down;
   Redeem();
-  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert());
+  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert() + "\n" + LangPack::Get("GiftKept"));
   faults.mode = ServerFaults::Mode::Refusing;
   Redeem();
-  ExpectAlert("CouponError_0");
+  EXPECT_EQ(game->Alert(), LangPack::Get("ServerRefusedError") + "\n" + LangPack::Get("GiftKept"));
 
   // Submitted twice, as the Enter key can past the busy indicator; then the popup closes before the reply.
   faults.mode = ServerFaults::Mode::Working;

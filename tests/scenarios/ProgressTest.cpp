@@ -176,8 +176,13 @@ TEST_F(Progress, ClaimableAchievementsComeFirstAndClaimAllTakesEveryTier) {
   EXPECT_EQ(game->Text("AchievementCell.m_titleLabel"), row->name());
   EXPECT_FALSE(Select("AchievementCell#1.m_button").Get<znUIButton>()->Enabled());
 
+  LangPack::ChangeLangType(LangType::THA);
   game->Tap("AchievementCell.onClick");
+  game->WaitForPopup(PopupType::RewardPopup);
+  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"),
+            TQUtil::GetRewardName(RewardType::Diamond, 0) + " " + Amount(row->RewardValue));
   DismissReward();
+  LangPack::ChangeLangType(LangType::ENG);
   EXPECT_EQ(Wealth::Instance().Diamond(), row->RewardValue);
   game->Tap("AchievementPopup.onClickOnAllReward");
   DismissReward();

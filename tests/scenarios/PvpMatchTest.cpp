@@ -324,6 +324,8 @@ TEST_F(PvpMatchTest, AResultWhoseReplyIsLostIsPaidOnceAnswered) {
     RequestMatch(*game, kFastDeck);
     game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
     game->WaitForPopup(PopupType::PvpStartPopup);
+    game->Wait(0.2);
+    EXPECT_EQ(game->Alert(), ServerFaults::DownAlert() + "\n" + LangPack::Get("PvpResultKept"));
     EXPECT_EQ(Badges(), 0);
   }
   for (int start = 0; start < 2; ++start) {
@@ -351,6 +353,8 @@ TEST_F(PvpMatchTest, AResultThatTheServerCannotCountIsNotAskedAgain) {
   RequestMatch(*game, kFastDeck);
   game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
   game->WaitForPopup(PopupType::PvpStartPopup);
+  game->Wait(0.2);
+  EXPECT_EQ(game->Alert(), LangPack::Get("PvpResultNotSent"));
   EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
   EXPECT_EQ(Badges(), 0);
 }

@@ -150,6 +150,8 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
     faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
     EnterPvp(*game);
     EXPECT_TRUE(game->IsVisible("PvpRankingRewardPopup.m_unclaimedObject"));
+    EXPECT_EQ(game->Text("PvpRankingRewardPopup.m_unclaimedObject"),
+              ServerFaults::DownAlert() + "\n" + LangPack::Get("GiftKept"));
     game->Tap("PvpRankingRewardPopup.OnClickOK");
     game->Tap("PvpStartPopup.onClickBack");
     game->WaitForScene("Game");
@@ -317,7 +319,10 @@ TEST_F(SharedServerTest, TwoGamesRaceEachOtherAndGetTheirWeeklyRewardOnce) {
     Device::Instance().forcedReachability = !isNetworkGone;
     if (!isNetworkGone) listener.reset();
     game->WaitForPopup(PopupType::PvpStartPopup, kLongestMatchSeconds);
-    EXPECT_EQ(game->Alert(), LangPack::Get("PvpResultNotSent"));
+    // Unsent, the result is gone; sent to a server that stopped, it waits to be sent again.
+    EXPECT_EQ(game->Alert(), isNetworkGone
+                                 ? LangPack::Get("PvpResultNotSent")
+                                 : LangPack::Get("WarningServerConnectDesc") + "\n" + LangPack::Get("PvpResultKept"));
   }
   game->Tap("PvpStartPopup.onClickBack");
   game->WaitForScene("Game");

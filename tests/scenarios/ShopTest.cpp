@@ -268,10 +268,11 @@ TEST_F(Shop, AmountsAreWrittenInGroupsOfThousands) {
   game->WaitForPopup(PopupType::PurchaseResultPopup);
   game->Back();
 
+  LangPack::ChangeLangType(LangType::GER);
   DoubleTap(Other(kFreeGold));
   game->WatchAdvert();
   game->WaitForPopup(PopupType::RewardPopup);
-  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"), "1,000");
+  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"), TQUtil::GetRewardName(RewardType::Gold, 0) + " 1.000");
 }
 
 TEST_F(Shop, AHeldStepperStopsAtEitherEndWhereATapWrapsRound) {

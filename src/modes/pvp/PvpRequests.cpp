@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "framework/Config.h"
+#include "framework/lang/LangPack.h"
 #include "modes/pvp/PvpInfo.h"
 #include "modes/pvp/PvpManager.h"
+#include "net/Refusals.h"
 #include "net/TQWWW.h"
 #include "player/online/GiftClaims.h"
 
@@ -71,12 +73,16 @@ void TQUtil::GetUserInfo(std::function<void(bool)> callback) {
   });
 }
 
-void TQUtil::SetPvpResult(bool win, int knownBefore, std::function<void(std::optional<PvpOutcome>)> callback) {
-  const auto onAnswer = [win, knownBefore, callback](GiftClaims::Outcome, const JSONObject& reply) {
+void TQUtil::SetPvpResult(bool win, int knownBefore,
+                          std::function<void(std::optional<PvpOutcome>, const PvpUncounted&)> callback) {
+  const auto onAnswer = [win, knownBefore, callback](GiftClaims::Outcome outcome, const JSONObject& reply) {
     const auto result = TQWWW::ResultOf(reply);
     if (result) TakeScore(*result);
     if (!callback) return;
-    if (!result) return callback(std::nullopt);
+    if (!result) {
+      return callback(std::nullopt, outcome == GiftClaims::Outcome::Kept ? KeptClaimText(reply, "PvpResultKept")
+                                                                         : LangPack::Get("PvpResultNotSent"));
+    }
     const int score = PvpManager::PVP_SCORE();
     // An older server says only the new score. The one known before holds unless the server has since moved it
     // the other way; then the match's own change does.
@@ -85,11 +91,12 @@ void TQUtil::SetPvpResult(bool win, int knownBefore, std::function<void(std::opt
                          : win             ? score - Config::PVP_REWARD_WIN_TROPHY
                                            : SaturatedSum(score, Config::PVP_REWARD_LOSE_TROPHY);
     callback(PvpOutcome{.winningStreak = result->GetInt("winningStreak"),
-                        .scoreBefore = result->Has("scoreBefore") ? result->GetInt("scoreBefore") : fallback});
+                        .scoreBefore = result->Has("scoreBefore") ? result->GetInt("scoreBefore") : fallback},
+             "");
   };
   const bool isReachable = Device::Instance().IsNetworkReachable();
   GiftClaims::Instance().RecordPvpResult(win, onAnswer);
-  if (!isReachable && callback) callback(std::nullopt);
+  if (!isReachable && callback) callback(std::nullopt, LangPack::Get("PvpResultNotSent"));
 }
 
 void TQUtil::GetNickname(const std::function<void(bool)>& /*callback*/) {

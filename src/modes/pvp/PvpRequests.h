@@ -30,11 +30,15 @@ struct PvpOutcome {
   int scoreBefore = 0;
 };
 
+/// Without an outcome, what the player reads of the match's result.
+using PvpUncounted = std::string;
 /// Reports a match and takes the new score, as a claim that pays the match's badges once the server has counted it,
 /// now or when it is sent again (GiftClaims). The callback gets the outcome, or none unless the server counted the
-/// match in answer to this sending; unlike the others it is called without a network too. `knownBefore` is the score
-/// that the game knew, for a server that does not say its own.
-void SetPvpResult(bool win, int knownBefore, std::function<void(std::optional<PvpOutcome>)> callback = {});
+/// match in answer to this sending, and then what to tell the player: that the result will be counted when it is sent
+/// again, or that it was not recorded. Unlike the others it is called without a network too. `knownBefore` is the
+/// score that the game knew, for a server that does not say its own.
+void SetPvpResult(bool win, int knownBefore,
+                  std::function<void(std::optional<PvpOutcome>, const PvpUncounted&)> callback = {});
 
 // Tools for developers.
 /// Only logs the nickname, and never calls back.

@@ -134,7 +134,7 @@ bool GiftClaims::Note(Claim claim, Answer answer) {
   // The server may commit the claim in this very step, so the note cannot wait for the step's commit.
   if (!Preferences::Instance().Commit()) {
     Log::Warning("A claim waits until the saved game can be written");
-    if (answer) answer(Outcome::Unanswered, JSONObject(""));
+    if (answer) answer(Outcome::Kept, JSONObject(""));
     return true;
   }
   if (Send(claim, answer)) return true;
@@ -164,7 +164,8 @@ void GiftClaims::Hear(const std::string& token, bool ok, const JSONObject& reply
       Granted.Emit(record);
     }
   }
-  if (answer) answer(!ok ? Outcome::Unanswered : isGranted ? Outcome::Granted : Outcome::Refused, reply);
+  const bool isKept = std::ranges::find(m_claims, token, &Claim::Token) != m_claims.end();
+  if (answer) answer(isGranted ? Outcome::Granted : isKept ? Outcome::Kept : Outcome::Refused, reply);
 }
 
 void GiftClaims::Save() const {

@@ -21,7 +21,9 @@ namespace torqlet {
 /// its request, its token and what it grants; each sending adds the token and the current login to a copy.
 class GiftClaims : public ZN_Singleton<GiftClaims> {
  public:
-  enum class Outcome { Granted, Refused, Unanswered };
+  /// Kept: the claim waits, noted, to be sent again (no answer came, or a refusal that asking again may change);
+  /// Refused: the server ended it with nothing granted.
+  enum class Outcome { Granted, Refused, Kept };
   /// Hears the first answer to a claim made through this object, whoever heard of the claim before.
   using Answer = std::function<void(Outcome, const JSONObject& reply)>;
 

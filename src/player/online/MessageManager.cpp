@@ -48,7 +48,7 @@ void MessageManager::TakeList(const JSONObject& reply) {
   }
 }
 
-void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, ClaimCallback callback,
+void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, GiftClaims::Answer callback,
                                     bool isShowRewardPopup) {
   if (!message) return;
   const RewardResult& reward = message->RewardResult;
@@ -56,18 +56,16 @@ void MessageManager::ReceiveMessage(const std::shared_ptr<Message>& message, Cla
       {"itemType", static_cast<int>(reward.RewardType)}, {"itemId", reward.ID}, {"itemValue", reward.Value}};
   GiftClaims::Instance().ClaimMessage(message->id, item, std::nullopt,
                                       [=](GiftClaims::Outcome outcome, const JSONObject& reply) {
-                                        const bool isReceived = outcome == GiftClaims::Outcome::Granted;
-                                        if (isReceived && isShowRewardPopup) ShowReward(*message);
-                                        if (callback) callback(isReceived, reply);
+                                        if (outcome == GiftClaims::Outcome::Granted && isShowRewardPopup)
+                                          ShowReward(*message);
+                                        if (callback) callback(outcome, reply);
                                       });
 }
 
-void MessageManager::ClaimWeeklyPrize(const std::shared_ptr<Message>& message, int poolId, Callback callback) {
+void MessageManager::ClaimWeeklyPrize(const std::shared_ptr<Message>& message, int poolId,
+                                      GiftClaims::Answer callback) {
   if (!message) return;
-  GiftClaims::Instance().ClaimMessage(message->id, {}, poolId,
-                                      [callback](GiftClaims::Outcome outcome, const JSONObject&) {
-                                        if (callback) callback(outcome == GiftClaims::Outcome::Granted);
-                                      });
+  GiftClaims::Instance().ClaimMessage(message->id, {}, poolId, std::move(callback));
 }
 
 void MessageManager::RemoveMessage(const std::shared_ptr<Message>& message) {

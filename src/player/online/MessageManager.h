@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/ZN_Singleton.h"
+#include "player/online/GiftClaims.h"
 #include "player/online/Message.h"
 
 namespace torqlet {
@@ -30,10 +31,10 @@ class MessageManager : public ZN_Singleton<MessageManager> {
   /// Grants the reward once the server has given the message up, whether or not the caller is still there. A claim
   /// whose reply is lost is granted when it is answered later (GiftClaims); the callback hears only of this attempt.
   /// The callback also hears the server's reply, which says why when it refused.
-  using ClaimCallback = std::function<void(bool received, const JSONObject& reply)>;
-  void ReceiveMessage(const std::shared_ptr<Message>& message, ClaimCallback callback, bool isShowRewardPopup = false);
+  void ReceiveMessage(const std::shared_ptr<Message>& message, GiftClaims::Answer callback,
+                      bool isShowRewardPopup = false);
   /// The same for the weekly ranking's message, which grants the reward pool `poolId` in place of its own.
-  void ClaimWeeklyPrize(const std::shared_ptr<Message>& message, int poolId, Callback callback);
+  void ClaimWeeklyPrize(const std::shared_ptr<Message>& message, int poolId, GiftClaims::Answer callback);
   void RemoveMessage(const std::shared_ptr<Message>& message);
   void RemoveMessage(int id);
 

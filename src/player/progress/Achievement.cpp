@@ -76,9 +76,9 @@ void Achievement::ClaimTier() {
 void Achievement::PayReward(std::int64_t diamonds) {
   Wealth::Instance().AddDiamond(diamonds);
   BadgeManager::RefreshBadges();
-  PopupUI::ShowPopup(PopupType::RewardPopup,
-                     std::make_shared<RewardPopupData>(LangPack::Get("RewardPopupAchievementDesc"), "quest_cash",
-                                                       Amount(diamonds), false));
+  PopupUI::ShowPopup(
+      PopupType::RewardPopup,
+      std::make_shared<RewardPopupData>(LangPack::Get("RewardPopupAchievementDesc"), RewardType::Diamond, 0, diamonds));
 }
 
 }  // namespace torqlet

@@ -71,9 +71,7 @@ void ShowGranted(std::string title, std::string desc, std::vector<RewardResult> 
   if (const auto car = only.RewardType == RewardType::Car ? CarTable::GetData(only.ID) : nullptr) {
     data = std::make_shared<RewardPopupData>(std::move(desc), car, only.Value);
   } else {
-    data = std::make_shared<RewardPopupData>(
-        std::move(desc), GetRewardIcon(only.RewardType, only.ID),
-        Format("{0} {1}", GetRewardName(only.RewardType, only.ID), Amount(only.Value)), false);
+    data = std::make_shared<RewardPopupData>(std::move(desc), only.RewardType, only.ID, only.Value);
   }
   data->title = std::move(title);
   data->isViewParticle = showParticles;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,24 +19,23 @@ struct CarData;
 struct RewardPoolData;
 struct ShopData;
 
-/// One reward: a pool's first entry, a car, or an icon with an amount.
+/// One reward: a pool's first entry, a car, or an amount of a kind, which the popup names with its icon.
 struct RewardPopupData : PopupData {
   RewardPopupData(std::shared_ptr<const RewardPoolData> pool, std::string description, std::string heading,
                   bool showParticles)
       : title(std::move(heading)), desc(std::move(description)), isViewParticle(showParticles), Data(std::move(pool)) {}
-  RewardPopupData(std::string description, std::string sprite, std::string amount, bool car)
-      : desc(std::move(description)), icon(std::move(sprite)), value(std::move(amount)), isCar(car) {}
+  RewardPopupData(std::string description, RewardType type, int id, std::int64_t value)
+      : desc(std::move(description)), kind(type), kindId(id), amount(value) {}
   RewardPopupData(std::string description, std::shared_ptr<const CarData> car, int count = 1)
       : desc(std::move(description)), carData(std::move(car)), carCount(count) {}
 
   /// Empty for the usual heading.
   std::string title;
   std::string desc;
-  std::string icon;
-  std::string value;
+  RewardType kind = RewardType::None;
+  int kindId = 0;
+  std::int64_t amount = 0;
   bool isViewParticle = true;
-  /// The popup goes by `carData` alone.
-  bool isCar = false;
   std::shared_ptr<const CarData> carData;
   int carCount = 1;
   std::shared_ptr<const RewardPoolData> Data;

@@ -34,7 +34,10 @@ void ShowGranted(const std::vector<JSONObject>& items) {
 
 /// True when the coupon was redeemed.
 bool TakeReply(GiftClaims::Outcome outcome, const JSONObject& reply) {
-  if (outcome == GiftClaims::Outcome::Unanswered) return false;
+  if (outcome == GiftClaims::Outcome::Kept) {
+    TQWWW::instance().WarnInstead(KeptClaimText(reply, "GiftKept"));
+    return false;
+  }
   const auto result = TQWWW::ResultOf(reply);
   if (!result) WarnRefused(reply);
   if (!result || !result->Has("item")) return false;

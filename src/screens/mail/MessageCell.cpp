@@ -7,6 +7,7 @@
 #include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
 #include "net/Refusals.h"
+#include "net/TQWWW.h"
 #include "player/online/MessageManager.h"
 #include "player/util/Icons.h"
 #include "player/wiring/BadgeManager.h"
@@ -39,8 +40,10 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 void MessageCell::onClick() {
   if (!m_message) return;
   PlayClick();
-  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](bool received, const JSONObject& reply) {
-    if (!received) {
+  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](GiftClaims::Outcome outcome,
+                                                                           const JSONObject& reply) {
+    if (outcome == GiftClaims::Outcome::Kept) return TQWWW::instance().WarnInstead(KeptClaimText(reply, "GiftKept"));
+    if (outcome == GiftClaims::Outcome::Refused) {
       return AlertManager::Show(AlertType::Warning, ServerRefusalText(reply).value_or(LangPack::Get("MailClaimFail")));
     }
     if (mailbox) mailbox->Refresh();

@@ -30,7 +30,7 @@ void RewardPopup::SetPopupInfo(const PopupInfo& info) {
     } else if (data->carData) {
       ShowCar(*data->carData, data->carCount);
     } else {
-      ShowIcon(data->icon, data->value);
+      ShowAmount(data->kind, data->kindId, data->amount);
     }
     m_titleLabel->SetText(data->title.empty() ? LangPack::Get("RewardTitle") : data->title);
     m_desclabel->SetText(data->desc);
@@ -43,15 +43,17 @@ void RewardPopup::SetPopupInfo(const PopupInfo& info) {
 void RewardPopup::ShowEntry(const RewardResult& entry) {
   if (entry.RewardType == RewardType::Car) {
     if (const auto car = CarTable::GetData(entry.ID)) ShowCar(*car, entry.Value);
-  } else if (const std::string icon = TQUtil::GetRewardIcon(entry.RewardType, entry.ID); !icon.empty()) {
-    ShowIcon(icon, Format("{0} {1}", TQUtil::GetRewardName(entry.RewardType, entry.ID), Amount(entry.Value)));
+  } else {
+    ShowAmount(entry.RewardType, entry.ID, entry.Value);
   }
 }
 
-void RewardPopup::ShowIcon(std::string_view icon, std::string_view value) {
+void RewardPopup::ShowAmount(RewardType type, int id, std::int64_t amount) {
+  const std::string icon = TQUtil::GetRewardIcon(type, id);
+  if (icon.empty()) return;
   m_iconSprite->SetImage(icon);
   m_iconSprite->SetActive(true);
-  m_valueLabel->SetText(value);
+  m_valueLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(type, id), Amount(amount)));
 }
 
 void RewardPopup::ShowCar(const CarData& car, int count) {

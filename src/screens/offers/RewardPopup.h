@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string_view>
+#include <cstdint>
 
+#include "player/util/RewardResult.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {
@@ -10,7 +11,6 @@ class Label;
 class ParticleSystems;
 class Sprite;
 struct CarData;
-struct RewardResult;
 
 /// Announces the one reward of a RewardPopupData. It grants nothing: its opener has done that.
 class RewardPopup : public PopupUI {
@@ -22,7 +22,8 @@ class RewardPopup : public PopupUI {
  private:
   void onClick();
   void ShowEntry(const RewardResult& entry);
-  void ShowIcon(std::string_view icon, std::string_view value);
+  /// The kind's icon, and its name with the amount.
+  void ShowAmount(RewardType type, int id, std::int64_t amount);
   void ShowCar(const CarData& car, int count);
 
   Ref<Sprite> m_iconSprite, m_carSprite;

@@ -55,8 +55,7 @@ int FreeBadges(int poolValue) {
 void GrantFreeGold() {
   const std::int64_t gold = FreeGold();
   Wealth::Instance().AddGold(gold);
-  auto data =
-      std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), "quest_gold", Amount(gold), false);
+  auto data = std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), RewardType::Gold, 0, gold);
   data->title = LangPack::Get("PurchaseCompleteTitle");
   PopupUI::ShowPopup(PopupType::RewardPopup, data);
 }

@@ -73,7 +73,7 @@ TQ_EXHIBIT(OfferOfflineEarnings) {
 
 TQ_EXHIBIT(RewardOfDiamonds) {
   ShowOffer(game, PopupType::RewardPopup,
-            std::make_shared<RewardPopupData>(LangPack::Get("RewardPopupAchievementDesc"), "quest_cash", "25", false));
+            std::make_shared<RewardPopupData>(LangPack::Get("RewardPopupAchievementDesc"), RewardType::Diamond, 0, 25));
 }
 
 TQ_EXHIBIT(RewardOfQuest) {

@@ -233,10 +233,13 @@ void PvpGameLayer::endGame(bool win) {
 Routine PvpGameLayer::ShowSuccessPopup(float delay, bool win) {
   co_await Seconds{delay};
   TQUtil::SetPvpResult(
-      win, PvpManager::PVP_SCORE(), [layer = Ref(*this), win](std::optional<TQUtil::PvpOutcome> outcome) {
+      win, PvpManager::PVP_SCORE(),
+      [layer = Ref(*this), win](std::optional<TQUtil::PvpOutcome> outcome, const TQUtil::PvpUncounted& uncounted) {
         Input::Instance().SetTouchEnabled(true);
-        if (layer)
-          outcome ? layer->ShowResult(win, outcome->winningStreak, outcome->scoreBefore) : layer->AbandonResult();
+        if (layer) {
+          outcome ? layer->ShowResult(win, outcome->winningStreak, outcome->scoreBefore)
+                  : layer->AbandonResult(uncounted);
+        }
       });
 }
 
@@ -255,10 +258,9 @@ void PvpGameLayer::ShowResult(bool win, int winningStreak, int scoreBefore) {
                      Guard([this] { BackToStart(); }));
 }
 
-void PvpGameLayer::AbandonResult() {
+void PvpGameLayer::AbandonResult(const std::string& uncounted) {
   BackToStart();
-  Invoke("WarnOfLostResult", kLostResultAlertDelay,
-         [] { AlertManager::Show(AlertType::Warning, LangPack::Get("PvpResultNotSent")); });
+  Invoke("WarnOfLostResult", kLostResultAlertDelay, [uncounted] { AlertManager::Show(AlertType::Warning, uncounted); });
 }
 
 void PvpGameLayer::BackToStart() {

@@ -83,7 +83,7 @@ class PvpGameLayer : public KWBehaviour {
 
   Routine ShowSuccessPopup(float delay, bool win);
   void ShowResult(bool win, int winningStreak, int scoreBefore);
-  void AbandonResult();
+  void AbandonResult(const std::string& uncounted);
   void BackToStart();
 
   Ref<TrafficLightsUI> m_trafficLightsUI;

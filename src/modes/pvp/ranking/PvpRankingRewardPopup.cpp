@@ -8,6 +8,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Texture.h"
 #include "framework/util/Util.h"
@@ -15,6 +16,7 @@
 #include "game/widgets/PoolEntries.h"
 #include "modes/pvp/ranking/PvpRankUI.h"
 #include "modes/pvp/ranking/PvpRankingRewardPopupData.h"
+#include "net/Refusals.h"
 #include "player/online/MessageManager.h"
 #include "player/util/Rewards.h"
 #include "ui/sound/SoundManager.h"
@@ -53,9 +55,13 @@ void PvpRankingRewardPopup::Claim(const std::shared_ptr<Message>& message) {
   if (!pool) return;
 
   ShowRank(rank, ParseNumber<int>(message->text()).value_or(0));
-  MessageManager::Instance().ClaimWeeklyPrize(message, pool->id, [popup = Ref(*this), pool](bool isClaimed) {
-    if (popup) isClaimed ? popup->ShowPrizes(*pool) : popup->m_unclaimedObject->SetActive(true);
-  });
+  MessageManager::Instance().ClaimWeeklyPrize(
+      message, pool->id, [popup = Ref(*this), pool](GiftClaims::Outcome outcome, const JSONObject& reply) {
+        if (!popup) return;
+        if (outcome == GiftClaims::Outcome::Granted) return popup->ShowPrizes(*pool);
+        if (outcome == GiftClaims::Outcome::Kept) popup->m_unclaimedObject->SetText(KeptClaimText(reply, "GiftKept"));
+        popup->m_unclaimedObject->SetActive(true);
+      });
 }
 
 void PvpRankingRewardPopup::ShowRank(int rank, int score) {

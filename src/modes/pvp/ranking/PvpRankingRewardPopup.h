@@ -8,6 +8,7 @@
 namespace torqlet {
 
 class Grid;
+class Label;
 class PlayerLevelUpCell;
 class PvpRankUI;
 class Sprite;
@@ -33,7 +34,8 @@ class PvpRankingRewardPopup : public PopupUI {
   std::vector<Ref<PlayerLevelUpCell>> m_rewardCells;
   Ref<Grid> m_grid;
   Ref<Sprite> m_effectSprite;
-  Ref<SceneObject> m_effectRotationObject, m_unclaimedObject;
+  Ref<SceneObject> m_effectRotationObject;
+  Ref<Label> m_unclaimedObject;
 };
 
 }  // namespace torqlet
