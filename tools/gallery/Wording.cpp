@@ -12,6 +12,7 @@
 #include "engine/widgets/Label.h"
 #include "player/user/TQUser.h"
 #include "screens/developer/CheatPopup.h"
+#include "screens/offers/RewardPopup.h"
 #include "tools/drive/Selector.h"
 
 namespace torqlet {
@@ -230,6 +231,18 @@ std::vector<std::string> WordingProblems(LangType language) {
 
 void AllowForeignText(std::string_view text) {
   AddWords(Foreign(), text);
+}
+
+std::vector<std::string> NamelessRewards() {
+  static const std::regex onlyAmount(R"([\d.,\s]+)");
+  std::vector<std::string> problems;
+  for (Component* component : VisibleComponents(Label::StaticType())) {
+    const auto& label = static_cast<const Label&>(*component);
+    const std::string text = WithoutMarkup(label.Text());
+    if (label.Object().GetInParents<RewardPopup>() && std::regex_match(text, onlyAmount))
+      problems.push_back(fmt::format("A reward popup reads only \"{}\", with no name", text));
+  }
+  return problems;
 }
 
 }  // namespace torqlet

@@ -15,5 +15,7 @@ namespace torqlet {
 /// such as a rival's nickname or a mail that the server's operator wrote in one language.
 std::vector<std::string> WordingProblems(LangType language);
 void AllowForeignText(std::string_view text);
+/// A reward popup's label that reads only an amount, which does not say what the reward is; in every language.
+std::vector<std::string> NamelessRewards();
 
 }  // namespace torqlet

@@ -26,6 +26,7 @@ std::vector<std::string> Photograph(const Exhibit& exhibit, LangType language, c
   game.Shot(file);
   auto problems = game.Problems();
   std::ranges::move(WordingProblems(language), std::back_inserter(problems));
+  std::ranges::move(NamelessRewards(), std::back_inserter(problems));
   return problems;
 } catch (const std::exception& error) {
   return {error.what()};

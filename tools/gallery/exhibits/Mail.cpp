@@ -1,6 +1,7 @@
 #include "player/online/MessageManager.h"
 #include "server/Administration.h"
 #include "server/EmbeddedServer.h"
+#include "tools/drive/game/ServerFaults.h"
 #include "tools/gallery/Exhibit.h"
 #include "tools/gallery/Wording.h"
 
@@ -38,6 +39,19 @@ TQ_EXHIBIT(MailCouponGifts) {
   game.Tap("CouponPopup.onClick");
   game.WaitForPopup(PopupType::PurchaseResultPopup);
   game.Wait(0.6);
+}
+
+// The server gave the gift up, and its reply was lost: the claim waits to be sent again.
+TQ_EXHIBIT(MailClaimKept) {
+  game.SkipToMidGame();
+  AllowForeignText("Weekend gift");
+  Runtime::Get<server::EmbeddedServer>().Admin().SendMailToAll({"Weekend gift", {server::ItemType::Diamond, 0, 50}});
+  MessageManager::Instance().GetMessages([](bool) { PopupUI::ShowPopup(PopupType::MessagePopup); });
+  game.WaitForPopup(PopupType::MessagePopup);
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  game.Tap("MessageCell#0.onClick");
+  game.Wait(0.3);
 }
 
 TQ_EXHIBIT(MailCoupon) {

@@ -76,6 +76,12 @@ TQ_EXHIBIT(RewardOfDiamonds) {
             std::make_shared<RewardPopupData>(LangPack::Get("RewardPopupAchievementDesc"), RewardType::Diamond, 0, 25));
 }
 
+TQ_EXHIBIT(RewardOfFreeGold) {
+  auto data = std::make_shared<RewardPopupData>(LangPack::Get("PurchaseCompleteDesc"), RewardType::Gold, 0, 1234567);
+  data->title = LangPack::Get("PurchaseCompleteTitle");
+  ShowOffer(game, PopupType::RewardPopup, data);
+}
+
 TQ_EXHIBIT(RewardOfQuest) {
   game.SkipToGarage();
   TQUtil::ShowGranted(LangPack::Get("RewardTitle"), LangPack::Get("RewardPopupQuestDesc"),

@@ -5,6 +5,9 @@
 #include "modes/pvp/result/PvpResultFailPopup.h"
 #include "modes/pvp/result/PvpResultWinPopup.h"
 #include "player/online/LeaderBoardManager.h"
+#include "player/online/MessageManager.h"
+#include "server/Administration.h"
+#include "server/EmbeddedServer.h"
 #include "tools/drive/game/PvpSteps.h"
 #include "tools/drive/game/Rivals.h"
 #include "tools/drive/game/ServerFaults.h"
@@ -146,6 +149,29 @@ TQ_EXHIBIT(PvpWeeklyReward) {
   game.SkipToGarage();
   game.Open(PopupType::PvpRankingRewardPopup,
             std::make_shared<PvpRankingRewardPopupData>(PvpRankingRewardTable::GetData(1, 1)));
+  game.Wait(0.6);
+}
+
+// The server counted the race, and its reply was lost: the result waits to be sent again.
+TQ_EXHIBIT(PvpResultKept) {
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+  StartMatch(game);
+  game.WaitUntil([&] { return game.Alert().has_value() && game.IsVisible("PvpStartPopup"); }, 90);
+  game.Wait(0.3);
+}
+
+// The prize was claimed, and the reply was lost: it is paid when the claim is sent again.
+TQ_EXHIBIT(PvpWeeklyRewardKept) {
+  game.SkipToMidGame();
+  AllowForeignText("1300");
+  Runtime::Get<server::EmbeddedServer>().Admin().SendMailToAll({"1300", {server::ItemType::WeeklyRank, 2, 10}});
+  MessageManager::Instance().GetMessages({});
+  game.Wait(0.2);
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  game.Open(PopupType::PvpRankingRewardPopup);
   game.Wait(0.6);
 }
 
