@@ -129,6 +129,10 @@ void TQWWW::WarnInstead(std::string_view text) {
   AlertManager::Show(AlertType::Warning, text);
 }
 
+void TQWWW::WarnNot() {
+  CancelInvoke(kAlertCall);
+}
+
 void TQWWW::_send(std::string_view URL, JSONObject paramData, Callback callback) {
   paramData.Set("game", Config::GAME_NAME);
   if (login().iUserID != -1 && !paramData.Has("userId")) paramData.Set("userId", login().iUserID);

@@ -58,6 +58,8 @@ class TQWWW : public Component {
   void AlertServerConnectError();
   /// Shows `text` in place of the warning that a failed transfer, whose callback is running, is about to show.
   void WarnInstead(std::string_view text);
+  /// Drops that warning, for a screen that says why in a line of its own.
+  void WarnNot();
 
   bool isInit = false;
 

@@ -152,6 +152,8 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
     EXPECT_TRUE(game->IsVisible("PvpRankingRewardPopup.m_unclaimedObject"));
     EXPECT_EQ(game->Text("PvpRankingRewardPopup.m_unclaimedObject"),
               ServerFaults::DownAlert() + "\n" + LangPack::Get("GiftKept"));
+    game->Wait(0.5);
+    EXPECT_FALSE(game->Alert()) << "the popup's own line says why, once";
     game->Tap("PvpRankingRewardPopup.OnClickOK");
     game->Tap("PvpStartPopup.onClickBack");
     game->WaitForScene("Game");

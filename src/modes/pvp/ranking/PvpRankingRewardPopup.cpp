@@ -17,6 +17,7 @@
 #include "modes/pvp/ranking/PvpRankUI.h"
 #include "modes/pvp/ranking/PvpRankingRewardPopupData.h"
 #include "net/Refusals.h"
+#include "net/TQWWW.h"
 #include "player/online/MessageManager.h"
 #include "player/util/Rewards.h"
 #include "ui/sound/SoundManager.h"
@@ -59,7 +60,10 @@ void PvpRankingRewardPopup::Claim(const std::shared_ptr<Message>& message) {
       message, pool->id, [popup = Ref(*this), pool](GiftClaims::Outcome outcome, const JSONObject& reply) {
         if (!popup) return;
         if (outcome == GiftClaims::Outcome::Granted) return popup->ShowPrizes(*pool);
-        if (outcome == GiftClaims::Outcome::Kept) popup->m_unclaimedObject->SetText(KeptClaimText(reply, "GiftKept"));
+        if (outcome == GiftClaims::Outcome::Kept) {
+          popup->m_unclaimedObject->SetText(KeptClaimText(reply, "GiftKept"));
+          TQWWW::instance().WarnNot();
+        }
         popup->m_unclaimedObject->SetActive(true);
       });
 }
