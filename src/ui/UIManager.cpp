@@ -12,6 +12,7 @@ namespace torqlet {
 namespace {
 
 constexpr std::string_view kIdleTimer = "showStandbyPopup";
+constexpr std::string_view kRunningTimer = "stillRunning";
 
 }  // namespace
 
@@ -49,6 +50,8 @@ void UIManager::HideBackGround() {
 
 void UIManager::HandleStart() {
   UiEvents::Instance().RootStarted.Emit();
+  InvokeRepeating(kRunningTimer, UiEvents::kRunningSeconds, UiEvents::kRunningSeconds,
+                  [] { UiEvents::Instance().StillRunning.Emit(); });
 }
 
 void UIManager::LateStep(float) {

@@ -36,7 +36,7 @@ class TQUser : public ZN_Singleton<TQUser> {
   bool isEnterGame = false;
   /// An advert is on screen.
   bool isShowAD = false;
-  /// Offline earnings were due when the game was loaded and have not been offered yet.
+  /// Offline earnings were due when the game was loaded and have not been paid yet.
   bool isOfflineOfferPending = false;
   /// Carries the new experience after every AddExp.
   Signal<int> OnChangeExp;

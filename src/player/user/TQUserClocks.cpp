@@ -141,6 +141,7 @@ bool TQUser::ValidOfflineReward() const {
 }
 
 std::int64_t TQUser::OnOfflineReward() {
+  isOfflineOfferPending = false;
   const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp);
   if (!buff) return 0;
 

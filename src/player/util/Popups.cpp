@@ -55,8 +55,9 @@ void DestoryShopPopup() {
 
 void ShowOfflineRewardPopup() {
   auto& user = TQUser::Instance();
-  user.isOfflineOfferPending = false;
-  if (!user.IsOfflineRewardDue()) return;
+  // The popup pays as it opens (OnOfflineReward), and until then the absence goes on.
+  user.isOfflineOfferPending = user.IsOfflineRewardDue();
+  if (!user.isOfflineOfferPending) return;
   if (Open().offlineReward) Open().offlineReward->HideUI();
   Open().offlineReward = PopupUI::ShowPopup(PopupType::OfflineRewardPopup);
 }

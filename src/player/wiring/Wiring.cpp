@@ -9,12 +9,17 @@
 namespace torqlet {
 namespace {
 
-void Leave() {
+/// The quit time is the last moment the game was seen running, so that a kill pays only the time really away.
+void SaveSeen() {
   auto& user = TQUser::Instance();
-  if (!user.isEnterGame) return;
   // An absence that has not been paid for yet goes on.
-  if (!user.isOfflineOfferPending) user.SaveQuitTime();
-  user.SetPlayTime();
+  if (user.isEnterGame && !user.isOfflineOfferPending) user.SaveQuitTime();
+}
+
+void Leave() {
+  if (!TQUser::Instance().isEnterGame) return;
+  SaveSeen();
+  TQUser::Instance().SetPlayTime();
 }
 
 void ComeBack() {
@@ -31,6 +36,7 @@ void ConnectRules() {
   ui.RootStarted.Connect([] { StandbyModeManager::Instance().ReloadInvoke(); });
   ui.PlayerActed.Connect([] { StandbyModeManager::Instance().Action(); });
   ui.IdleTimedOut.Connect([] { StandbyModeManager::Instance().ShowStandbyModePopup(); });
+  ui.StillRunning.Connect(SaveSeen);
   ui.EnteredBackground.Connect(Leave);
   ui.EnteredForeground.Connect(ComeBack);
   ui.Quitting.Connect([](bool wasInBackground) {
