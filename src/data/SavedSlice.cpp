@@ -104,6 +104,12 @@ DateTime LoadSavedTime(std::string_view key, DateTime whenAbsent) {
   return time.value_or(DateTime::MinValue());
 }
 
+DateTime LoadPassedTime(std::string_view key, DateTime whenAbsent) {
+  DateTime time = LoadSavedTime(key, whenAbsent);
+  if (PinToNow(time)) SaveTime(key, time);
+  return time;
+}
+
 void SaveTime(std::string_view key, DateTime time) {
   Preferences::Instance().SetString(key, time.ToString());
 }

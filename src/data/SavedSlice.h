@@ -82,6 +82,9 @@ void LoadSavedObject(std::string_view key,
 int LoadSavedCount(std::string_view key, int fallback = 0);
 /// `whenAbsent` for an absent key, and the earliest date-time for a damaged one.
 DateTime LoadSavedTime(std::string_view key, DateTime whenAbsent = {});
+/// The same for a moment that has passed, as the start of a wait: one in the future counts as now (PinToNow), and is
+/// saved so. For loaders, not for the readers that a SliceTrial runs.
+DateTime LoadPassedTime(std::string_view key, DateTime whenAbsent = {});
 
 void SaveTime(std::string_view key, DateTime time);
 void SaveJson(std::string_view key, const JsonValue& value);

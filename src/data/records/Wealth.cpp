@@ -67,7 +67,7 @@ std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges() {
 void Wealth::Load(Balance& balance, std::int64_t firstCount) {
   const auto saved = ReadSavedAmount(balance.key);
   balance.count = saved.value_or(firstCount);
-  if (!balance.lastUseKey.empty()) balance.lastUse = LoadSavedTime(balance.lastUseKey);
+  if (!balance.lastUseKey.empty()) balance.lastUse = LoadPassedTime(balance.lastUseKey);
 }
 
 void Wealth::Save(const Balance& balance) {
@@ -92,6 +92,7 @@ void Wealth::Credit(Balance& balance, std::int64_t v) {
 void Wealth::Refill(Balance& tickets, int cap, float intervalHours) {
   // A display may ask for the wallet before the tables are loaded, when the interval is still 0 and always over.
   if (CarTable::Datas().empty()) return;
+  if (PinToNow(tickets.lastUse)) Save(tickets);
   if (tickets.count >= cap || (DateTime::Now() - tickets.lastUse).TotalHours() < intervalHours) return;
   // The period moves on first, so that a display which hears of the ticket counts down to the next one.
   tickets.lastUse = tickets.lastUse.AddHours(intervalHours);

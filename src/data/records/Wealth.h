@@ -39,8 +39,8 @@ class Wealth : public ZN_Singleton<Wealth> {
   bool ValidPvpTicket() const { return PvpTicket() > 0; }
 
   /// When the running refill period began.
-  DateTime LastUseTimeAttackTicketTime() const { return m_timeAttackTickets.lastUse; }
-  DateTime LastUsePvpTicketTime() const { return m_pvpTickets.lastUse; }
+  DateTime LastUseTimeAttackTicketTime() const { return PinnedToNow(m_timeAttackTickets.lastUse); }
+  DateTime LastUsePvpTicketTime() const { return PinnedToNow(m_pvpTickets.lastUse); }
 
   /// `id` is the team whose badges pay; other currencies ignore it.
   bool Use(WealthType type, int id, std::int64_t v);

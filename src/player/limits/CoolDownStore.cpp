@@ -37,8 +37,7 @@ DateTime CoolDownStore::GetDateTime(int id) const {
 void CoolDownStore::Settle(std::pair<int, DateTime>& coolDown) const {
   const std::optional<int> length = Length(coolDown.first);
   if (!length) return;
-  DateTime start = coolDown.second.AddSeconds(-*length);
-  if (PinToNow(start)) coolDown.second = start.AddSeconds(*length);
+  PinEndWithin(coolDown.second, TimeSpan::FromSeconds(*length));
 }
 
 void CoolDownStore::Start(int id, int seconds) {

@@ -69,7 +69,7 @@ void RecordManager::LoadCollectCarDatas() {
 void RecordManager::LoadCarPurchasePrice() {
   const int basePrice = ConfigTable::Get().BaseCarPurchasePrice;
   m_carPurchasePrice = std::max(basePrice, LoadSavedCount(Config::SAVE_CAR_PURCHASE_PRICE_KEY, basePrice));
-  m_carPurchaseDateTime = LoadSavedTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY);
+  m_carPurchaseDateTime = LoadPassedTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY);
   CheckCarPurchaseDate();
 }
 
@@ -146,6 +146,7 @@ void RecordManager::PurchaseCar() {
 }
 
 int RecordManager::CarPurchasePrice() const {
+  if (PinToNow(m_carPurchaseDateTime)) SaveTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY, m_carPurchaseDateTime);
   if (m_carPurchaseDateTime.Date() >= DateTime::Today()) return m_carPurchasePrice;
   return std::min(m_carPurchasePrice, ConfigTable::Get().ResetCarPurchasePrice);
 }

@@ -71,7 +71,8 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   Counters m_dict;
   std::vector<std::shared_ptr<Collect>> m_collectCars;
   int m_carPurchasePrice = 0;
-  DateTime m_carPurchaseDateTime;
+  /// Brought back to now when the clock is set back before it; see PinToNow.
+  mutable DateTime m_carPurchaseDateTime;
 };
 
 }  // namespace torqlet

@@ -27,7 +27,7 @@ void TimeAttackLeagueManager::LoadTimeAttackData() {
 
 void TimeAttackLeagueManager::LoadLastEnterTime() {
   constexpr std::string_view kKey = Config::SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY;
-  m_lastEnterTime = LoadSavedTime(kKey);
+  m_lastEnterTime = LoadPassedTime(kKey);
   if (Preferences::Instance().HasKey(kKey)) CheckReset();
 }
 
@@ -45,6 +45,7 @@ void TimeAttackLeagueManager::EnterTimeAttack() {
 }
 
 void TimeAttackLeagueManager::CheckReset() {
+  if (PinToNow(m_lastEnterTime)) SaveLastEnterTime();
   if (m_lastEnterTime.Date() >= DateTime::Today()) return;
   Reset();
   EnterTimeAttack();

@@ -125,7 +125,7 @@ class TQUser : public ZN_Singleton<TQUser> {
   // Offline earnings
 
   DateTime QuitTime() const { return m_quitTime; }
-  TimeSpan GetQuitTimeDistance() const { return DateTime::Now() - m_quitTime; }
+  TimeSpan GetQuitTimeDistance() const;
   /// Records that the player leaves now.
   void SaveQuitTime();
   void LoadQuitTime();
@@ -156,9 +156,9 @@ class TQUser : public ZN_Singleton<TQUser> {
 
   // Once-a-day popups
 
-  bool ValidShowCrossBannerPopup() const { return m_crossBannerTime.Date() != DateTime::Today(); }
+  bool ValidShowCrossBannerPopup() const;
   void ShowCrossBannerPopup();
-  bool ValidShowServiceEndPopup() const { return m_serviceEndPopupTime.Date() != DateTime::Today(); }
+  bool ValidShowServiceEndPopup() const;
   void ShowServiceEndPopup();
   void LoadBannerTimes();
 
@@ -187,10 +187,10 @@ class TQUser : public ZN_Singleton<TQUser> {
   DateTime m_quickMergeEndTime;
   /// Brought back to now when the clock is set back before it; see PinToNow.
   mutable DateTime m_lastSponsorGainRewardTime;
-  DateTime m_quitTime;
+  mutable DateTime m_quitTime;
   float m_highGoldPerSec = 0;
-  DateTime m_crossBannerTime;
-  DateTime m_serviceEndPopupTime;
+  mutable DateTime m_crossBannerTime;
+  mutable DateTime m_serviceEndPopupTime;
   DateTime m_accessDateTime = DateTime::MaxValue();
   double m_playTime = 0;
 };
