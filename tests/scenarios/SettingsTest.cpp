@@ -18,6 +18,7 @@
 #include "tests/scenarios/Scenario.h"
 #include "tools/drive/game/ServerFaults.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/buttons/znUIButton.h"
 
 namespace torqlet {
 namespace {
@@ -221,8 +222,16 @@ TEST_F(SettingsScreen, ABackupThatWouldNotLoadIsRefusedAndTheGameStaysAsItWas) {
   game->Wait(1);
   EXPECT_EQ(game->SceneName(), "Game");
   EXPECT_EQ(TQUtil::GetDataBackUp(), saved);
-  Restart();
-  game->SkipToGarage();
+  // A refused restore costs nothing: the button is free for a backup that would load.
+  EXPECT_TRUE(game->CanTap(Select("SettingPopup.m_dataLoadButton")));
+  BackUp();
+  Restore();
+  game->WaitForScene("Title");
+  EnterFromTitle();
+  PopupUI::HideAllPopup();
+  game->Wait(0.5);
+  OpenSettings();
+  EXPECT_FALSE(Select("SettingPopup.m_dataLoadButton").Get<znUIButton>()->Enabled());
   EXPECT_EQ(CarManager::Instance().Cars().size(), 4u);
 }
 

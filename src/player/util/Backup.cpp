@@ -272,11 +272,11 @@ void DownloadBackup(std::function<void(bool)> callback) {
   if (!ValidDownloadBackup()) return;
   TQWWW::instance().Send(Config::URL_DATA_LOAD, {}, [callback](bool ok, const JSONObject& reply) {
     const auto result = ok ? reply.GetJSONObject("result") : std::nullopt;
-    bool isRestored = false;
-    if (result && result->Has("data")) {
+    // Only a restore that is applied starts the cool-down: a refused one costs nothing.
+    const bool isRestored = result && result->Has("data") && RestoreBackup(result->GetString("data"));
+    if (isRestored) {
       DestoryTimeStorageManager::Instance().WatchAd(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID,
                                                     Config::CONST_DATA_LOAD_INTERVAL_SEC);
-      isRestored = RestoreBackup(result->GetString("data"));
     }
     if (callback) callback(isRestored);
   });
