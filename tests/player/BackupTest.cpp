@@ -124,7 +124,7 @@ TEST_F(Backup, OneSliceThatItsLoaderWouldSetAsideLeavesTheGameAsItWas) {
       {Config::SAVE_CHARACTER_KEY, R"([{"ID":404,"EnchantLevel":1}])"},
       {Config::SAVE_TRACK_KEY, R"([{"ID":1}])"},
       {Config::SAVE_SELECT_TRACK_KEY, 404},
-      {Config::SAVE_GOLD_KEY, "-5"},
+      {Config::SAVE_GOLD_KEY, "five"},
       {Config::SAVE_PLAYER_LEVEL_KEY, -1},
       {Config::SAVE_QUEST_KEY, "[]"},
       {Config::SAVE_QUIT_TIME_KEY, "yesterday"},

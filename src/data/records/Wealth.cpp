@@ -15,14 +15,7 @@
 #include "player/progress/QuestManager.h"
 
 namespace torqlet {
-namespace {
-
-std::optional<std::int64_t> ParseAmount(std::string_view text) {
-  const auto amount = ParseNumber<std::int64_t>(text);
-  return amount >= 0 ? amount : std::nullopt;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Wealth::Wealth()
     : m_gold{Config::SAVE_GOLD_KEY, ChangeGold},
@@ -47,8 +40,10 @@ void Wealth::LoadLocalDatas() {
 }
 
 std::optional<std::int64_t> Wealth::ReadSavedAmount(std::string_view key) {
-  const auto saved = ParseAmount(SavedText(key));
+  bool isMended = false;
+  const auto saved = MendAmount(SavedText(key), isMended);
   if (!saved) KeepDamagedSlice(key, "not an amount");
+  if (isMended) KeepMendedSlice(key, "an amount of another form");
   return saved;
 }
 
@@ -56,7 +51,9 @@ std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges() {
   std::vector<std::pair<int, std::int64_t>> badges;
   LoadSavedList(Config::SAVE_TEAM_BADGE_KEY, [&](const JSONObject& entry) {
     const int id = RequireInt(entry, "ID");
-    const auto count = ParseAmount(entry.GetString("Value"));
+    bool isMended = false;
+    const auto count = MendAmount(entry.GetString("Value"), isMended);
+    if (isMended) KeepMendedSlice(Config::SAVE_TEAM_BADGE_KEY, "an amount of another form");
     const bool isRepeated = std::ranges::find(badges, id, &std::pair<int, std::int64_t>::first) != badges.end();
     if (!count || isRepeated) throw std::invalid_argument("not an amount, or a repeated team");
     badges.emplace_back(id, *count);

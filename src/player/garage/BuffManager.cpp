@@ -12,7 +12,9 @@ namespace torqlet {
 
 BuffList BuffManager::ReadSavedBuffs() {
   BuffList buffs;
-  LoadSavedList(Config::SAVE_BUFF_KEY, [&](const JSONObject& entry) { buffs.AddSaved(entry); });
+  LoadSavedList(Config::SAVE_BUFF_KEY, [&](const JSONObject& entry) {
+    if (buffs.AddSaved(entry).isMended) KeepMendedSlice(Config::SAVE_BUFF_KEY, "an upgrade with a mended level");
+  });
   return buffs;
 }
 

@@ -47,6 +47,7 @@ std::vector<std::shared_ptr<CarBox>> CarBoxManager::ReadSavedBoxes() {
   LoadSavedList(Config::SAVE_CAR_BOX_KEY, [&](const JSONObject& entry) {
     auto box = std::make_shared<CarBox>(entry);
     if (!box->Data) throw std::invalid_argument("no such box");
+    if (box->isMended) KeepMendedSlice(Config::SAVE_CAR_BOX_KEY, "a box with a slot of another form");
     boxes.push_back(std::move(box));
   });
   return boxes;

@@ -45,7 +45,9 @@ ShopStorageManager::Records ShopStorageManager::ReadSaved() {
       throw std::invalid_argument("repeated shop entry");
     }
     const DateTime time = PinnedToNow(DateTime::Parse(entry.GetString("Time")).value_or(DateTime::MinValue()));
-    records.emplace_back(id, std::make_shared<ShopStorageData>(time, RequireCount(entry, "Count")));
+    bool isMended = false;
+    records.emplace_back(id, std::make_shared<ShopStorageData>(time, MendCount(entry, "Count", isMended)));
+    if (isMended) KeepMendedSlice(Config::SAVE_SHOP_STORAGE_KEY, "a mended count");
   });
   return records;
 }

@@ -19,6 +19,7 @@ std::optional<std::vector<std::shared_ptr<Achievement>>> AchievementManager::Rea
     const bool isRepeated =
         std::ranges::any_of(achievements, [id](const auto& earlier) { return earlier->Data->id == id; });
     if (isRepeated) throw std::invalid_argument("repeated achievement");
+    if (achievement->isMended) KeepMendedSlice(Config::SAVE_ACHIEVEMENTS_KEY, "an achievement with a mended count");
     achievements.push_back(std::move(achievement));
   });
   return isSaved ? std::optional(std::move(achievements)) : std::nullopt;

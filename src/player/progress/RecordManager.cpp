@@ -38,7 +38,9 @@ void RecordManager::LoadDatas() {
 RecordManager::Counters RecordManager::ReadSavedCounters() {
   Counters counters;
   LoadSavedObject(Config::SAVE_RECORD_KEY, [&](const JSONObject& saved, const std::string& name) {
-    const int count = RequireCount(saved, name);
+    bool isMended = false;
+    const int count = MendCount(saved, name, isMended);
+    if (isMended) KeepMendedSlice(Config::SAVE_RECORD_KEY, "a mended count");
     counters.emplace_back(EnumFromName<RecordType>(name).value(), count);
   });
   return counters;
