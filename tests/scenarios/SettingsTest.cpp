@@ -70,8 +70,7 @@ TEST_F(SettingsScreen, TheSwitchesActAtOnceAndAreSaved) {
   game->Tap("SettingPopup.m_soundToggle");
   game->Tap("SettingPopup.m_effectToggle");
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   OpenSettings();
   const auto isOn = [&](int index) { return game->IsVisible(Format("ToggleSwitch#{0}.m_onSprite", index)); };
   EXPECT_THAT((std::vector{isOn(0), isOn(1), isOn(2), isOn(3)}), ElementsAre(true, false, false, false));
@@ -105,8 +104,7 @@ TEST_F(SettingsScreen, TheCopiedLabelFindsThePlayerAndHidesTheirSecret) {
 TEST_F(SettingsScreen, ButtonsLeadWhereTheySayAndAMissingLinkHidesItsOwn) {
   options.settings.storeUrl.clear();
   options.settings.supportEmail = "pit@example.org";
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   OpenSettings();
   EXPECT_FALSE(game->IsVisible("SettingPopup.m_reviewButton"));
   EXPECT_FALSE(game->IsVisible("SettingPopup.m_couponObject"));
@@ -243,8 +241,7 @@ TEST_F(SettingsScreen, TheChosenPortraitOutlivesARestore) {
   Restore();
   EnterFromTitle();
   EXPECT_EQ(TQUser::Instance().PlayerCharacterID(), 4);
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   EXPECT_EQ(TQUser::Instance().PlayerCharacterID(), 4);
 }
 
@@ -270,13 +267,9 @@ TEST_F(SettingsScreen, AGiftClaimedIntoSilenceIsPaidOnceThroughARestore) {
   OpenSettings();
   Restore();
   // Killed before the claim was heard of again.
-  Restart();
-  game->SkipToGarage();
-  game->Wait(0.1);
+  RestartInGarage();
   EXPECT_EQ(Wealth::Instance().Diamond(), diamonds + gift);
-  Restart();
-  game->SkipToGarage();
-  game->Wait(0.1);
+  RestartInGarage();
   EXPECT_EQ(Wealth::Instance().Diamond(), diamonds + gift);
 }
 
