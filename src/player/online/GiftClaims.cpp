@@ -97,8 +97,6 @@ bool GiftClaims::RedeemCoupon(std::string_view code, Answer answer) {
 void GiftClaims::ResendAll() {
   Load();
   if (m_claims.empty() || !Device::Instance().IsNetworkReachable() || !Config::USE_WWW()) return;
-  // A restore wipes the store, but not what waits here.
-  Save();
   for (const Claim& claim : std::vector(m_claims)) Send(claim, {});
 }
 

@@ -203,6 +203,15 @@ void FreezeSavedGame() {
 
 }  // namespace
 
+std::span<const std::string_view> KeptAcrossRestore() {
+  // The cool-downs, or a restore would end the wait for the next one. The portrait is chosen once, where the nickname
+  // is first asked for, which a restore does not ask again. A claim still waiting for its answer was committed by the
+  // server, whatever game the player goes back to.
+  static constexpr std::string_view kKept[] = {Config::SAVE_DESTORY_TIME_STORAGE_KEY,
+                                               Config::SAVE_PLAYER_CHARACTER_ID_KEY, Config::SAVE_GIFT_CLAIMS_KEY};
+  return kKept;
+}
+
 std::string GetDataBackUp() {
   JSONObject backup;
   for (const BackupMember& member : Members()) backup.Set(member.name, StoredValue(member));
@@ -224,17 +233,12 @@ bool RestoreBackup(std::string_view json) {
 
   // All within one step, and so one commit: a crash leaves the old game or the restored one.
   auto& preferences = Preferences::Instance();
-  auto& coolDowns = DestoryTimeStorageManager::Instance();
-  const std::string savedCoolDowns = coolDowns.GetSaveDatas();
-  // The portrait is chosen once, where the nickname is first asked for, which a restore does not ask again. A claim
-  // still waiting for its answer was committed by the server, whatever game the player goes back to.
   std::vector<std::pair<std::string_view, Preferences::Value>> kept;
-  for (const std::string_view key : {Config::SAVE_PLAYER_CHARACTER_ID_KEY, Config::SAVE_GIFT_CLAIMS_KEY}) {
+  for (const std::string_view key : KeptAcrossRestore()) {
     if (const Preferences::Value* value = preferences.Find(key)) kept.emplace_back(key, *value);
   }
   preferences.ThawKeys();
   preferences.DeleteAll();
-  coolDowns.SetSaveDatas(savedCoolDowns);
   for (const auto& [key, value] : kept) preferences.Set(key, value);
   for (const auto& [key, value] : *restored) preferences.Set(key, value);
   // Left absent, it would keep its value in memory, and the old game's absence would be paid for.
