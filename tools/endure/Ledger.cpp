@@ -48,7 +48,6 @@ bool IsSuccess(const HttpResponse& reply) {
 Ledger::Ledger(Installation& installation) : m_installation(installation) {
   m_installation.started = [this] { Watch(); };
   Watch();
-  WinningPost::LapPaid().Connect(*this, [this](const CarObject& object) { SeeLapPaid(object); });
 }
 
 void Ledger::Watch() {
@@ -56,6 +55,7 @@ void Ledger::Watch() {
     Hear(request, reply, isDelivered);
   };
   GiftClaims::Instance().Granted.Connect([this](const JSONObject& claim) { Grant(claim); });
+  WinningPost::LapPaid().Connect(*this, [this](const CarObject& object) { SeeLapPaid(object); });
 }
 
 void Ledger::Open() {
