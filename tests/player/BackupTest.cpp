@@ -58,7 +58,7 @@ TEST_F(Backup, WhatWasAbsentComesBackAsOnAFirstRunAndTheCoolDownAndThePortraitSu
   EXPECT_EQ(wallet.Gold(), 5000);
   EXPECT_EQ(wallet.Diamond(), 0);
   EXPECT_EQ(wallet.TimeAttackTicket(), 1);
-  EXPECT_EQ(user.QuitTime(), DateTime::MinValue());
+  EXPECT_EQ(user.QuitTime(), DateTime::Now()) << "the time since the backup was played";
   EXPECT_EQ(user.PlayerCharacterID(), 4);
 
   clock.AdvanceSeconds(3600);

@@ -189,7 +189,12 @@ TEST_F(SettingsScreen, ARestoreWhileCarsRaceEndsWithExactlyTheBackedUpGame) {
   ASSERT_EQ(game->SceneName(), "Game");
   Wealth::Instance().AddGold(1);
   game->WaitForScene("Title");
-  EXPECT_EQ(TQUtil::GetDataBackUp(), backup);
+  // But for the quit time, which is the restore's: the time since the backup was played, not away.
+  JSONObject restored(TQUtil::GetDataBackUp());
+  EXPECT_EQ(restored.GetString(Config::SAVE_QUIT_TIME_KEY),
+            Preferences::Instance().GetString(Config::SAVE_QUIT_TIME_KEY));
+  restored.Set(Config::SAVE_QUIT_TIME_KEY, JSONObject(backup).GetString(Config::SAVE_QUIT_TIME_KEY));
+  EXPECT_EQ(restored.ToString(), backup);
   EnterFromTitle();
   EXPECT_EQ(summary(), backedUp);
 

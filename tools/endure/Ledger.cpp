@@ -46,7 +46,7 @@ bool IsSuccess(const HttpResponse& reply) {
 }  // namespace
 
 Ledger::Ledger(Installation& installation) : m_installation(installation) {
-  m_installation.started = [this] { Watch(); };
+  m_installation.started.emplace_back([this] { Watch(); });
   Watch();
 }
 

@@ -27,7 +27,11 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
   void SaveDropCarBoxTime() const;
 
   const std::vector<std::shared_ptr<CarBox>>& CarBoxs() const { return m_carBoxs; }
-  DateTime DropCarBoxTime() const { return m_dropCarBoxTime; }
+  /// Brought back to now, and saved so, when the clock was set back before it; see PinToNow.
+  DateTime DropCarBoxTime() const {
+    if (PinToNow(m_dropCarBoxTime)) SaveDropCarBoxTime();
+    return m_dropCarBoxTime;
+  }
 
   /// Places stored rewards, oldest first, until one does not fit. Only when none is left does a box drop, if one is
   /// due.
@@ -44,7 +48,7 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
   void DropBoxIfDue();
 
   std::vector<std::shared_ptr<CarBox>> m_carBoxs;
-  DateTime m_dropCarBoxTime;
+  mutable DateTime m_dropCarBoxTime;
 };
 
 }  // namespace torqlet

@@ -23,7 +23,11 @@ class TimeAttackLeagueManager : public ZN_Singleton<TimeAttackLeagueManager> {
   void SaveTimeAttackData() const;
   void SaveLastEnterTime() const;
 
-  DateTime LastEnterTime() const { return m_lastEnterTime; }
+  /// Brought back to now, and saved so, when the clock was set back before it; see PinToNow.
+  DateTime LastEnterTime() const {
+    if (PinToNow(m_lastEnterTime)) SaveLastEnterTime();
+    return m_lastEnterTime;
+  }
   void EnterTimeAttack();
   /// On a later day than the last entry, clears the league and the count of resets bought.
   void CheckReset();
@@ -49,7 +53,7 @@ class TimeAttackLeagueManager : public ZN_Singleton<TimeAttackLeagueManager> {
 
   std::vector<std::shared_ptr<TimeAttackLeagueStorage>> m_timeAttacks;
   std::set<int> m_unvalidCarIds;
-  DateTime m_lastEnterTime;
+  mutable DateTime m_lastEnterTime;
 };
 
 }  // namespace torqlet

@@ -241,8 +241,9 @@ bool RestoreBackup(std::string_view json) {
   preferences.DeleteAll();
   for (const auto& [key, value] : kept) preferences.Set(key, value);
   for (const auto& [key, value] : *restored) preferences.Set(key, value);
-  // Left absent, it would keep its value in memory, and the old game's absence would be paid for.
-  if (!preferences.HasKey(Config::SAVE_QUIT_TIME_KEY)) SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::MinValue());
+  // The game ran until now: the time since the backup was made was played, not away, and the old game's absence has
+  // been weighed already.
+  SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::Now());
   FreezeSavedGame();
   return true;
 }

@@ -12,8 +12,9 @@ namespace {
 /// The quit time is the last moment the game was seen running, so that a kill pays only the time really away.
 void SaveSeen() {
   auto& user = TQUser::Instance();
-  // An absence that has not been paid for yet goes on.
-  if (user.isEnterGame && !user.isOfflineOfferPending) user.SaveQuitTime();
+  // An absence that has not been paid for yet goes on, also on the way from the title, before it is weighed.
+  const bool isPlaying = user.Scene == Scene::Game || user.Scene == Scene::TimeAttackGame || user.Scene == Scene::Pvp;
+  if (user.isEnterGame && isPlaying && !user.isOfflineOfferPending) user.SaveQuitTime();
 }
 
 void Leave() {
