@@ -39,21 +39,21 @@ void Wealth::LoadLocalDatas() {
   Load(m_gem, 0);
 }
 
-std::optional<std::int64_t> Wealth::ReadSavedAmount(std::string_view key) {
+std::optional<std::int64_t> Wealth::ReadSavedAmount(std::string_view key, SavedGame& from) {
   bool isMended = false;
-  const auto saved = MendAmount(SavedText(key), isMended);
-  if (!saved) KeepDamagedSlice(key, "not an amount");
-  if (isMended) KeepMendedSlice(key, "an amount of another form");
+  const auto saved = MendAmount(from.Text(key), isMended);
+  if (!saved) from.KeepDamaged(key, "not an amount");
+  if (isMended) from.KeepMended(key, "an amount of another form");
   return saved;
 }
 
-std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges() {
+std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges(SavedGame& from) {
   std::vector<std::pair<int, std::int64_t>> badges;
-  LoadSavedList(Config::SAVE_TEAM_BADGE_KEY, [&](const JSONObject& entry) {
+  from.List(Config::SAVE_TEAM_BADGE_KEY, [&](const JSONObject& entry) {
     const int id = RequireInt(entry, "ID");
     bool isMended = false;
     const auto count = MendAmount(entry.GetString("Value"), isMended);
-    if (isMended) KeepMendedSlice(Config::SAVE_TEAM_BADGE_KEY, "an amount of another form");
+    if (isMended) from.KeepMended(Config::SAVE_TEAM_BADGE_KEY, "an amount of another form");
     const bool isRepeated = std::ranges::find(badges, id, &std::pair<int, std::int64_t>::first) != badges.end();
     if (!count || isRepeated) throw std::invalid_argument("not an amount, or a repeated team");
     badges.emplace_back(id, *count);

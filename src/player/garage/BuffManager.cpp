@@ -10,10 +10,10 @@
 
 namespace torqlet {
 
-BuffList BuffManager::ReadSavedBuffs() {
+BuffList BuffManager::ReadSavedBuffs(SavedGame& from) {
   BuffList buffs;
-  LoadSavedList(Config::SAVE_BUFF_KEY, [&](const JSONObject& entry) {
-    if (buffs.AddSaved(entry).isMended) KeepMendedSlice(Config::SAVE_BUFF_KEY, "an upgrade with a mended level");
+  from.List(Config::SAVE_BUFF_KEY, [&](const JSONObject& entry) {
+    if (buffs.AddSaved(entry).isMended) from.KeepMended(Config::SAVE_BUFF_KEY, "an upgrade with a mended level");
   });
   return buffs;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <memory>
 #include <vector>
 
@@ -21,7 +23,7 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
   void LoadDatas();
   void LoadCarBoxData();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<CarBox>> ReadSavedBoxes();
+  static std::vector<std::shared_ptr<CarBox>> ReadSavedBoxes(SavedGame& from = SavedGame::Store());
   void LoadDropCarBoxTime();
   void SaveCarBoxData() const;
   void SaveDropCarBoxTime() const;

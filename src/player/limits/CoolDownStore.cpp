@@ -7,9 +7,9 @@
 
 namespace torqlet {
 
-CoolDownStore::Ends CoolDownStore::ReadSaved(std::string_view key) {
+CoolDownStore::Ends CoolDownStore::ReadSaved(std::string_view key, SavedGame& from) {
   Ends ends;
-  LoadSavedObject(key, [&](const JSONObject& saved, const std::string& id) {
+  from.Object(key, [&](const JSONObject& saved, const std::string& id) {
     ends.emplace_back(ParseNumber<int>(id).value(), DateTime::Parse(saved.GetString(id)).value());
   });
   return ends;

@@ -37,9 +37,9 @@ void ShopStorageData::Purchase() {
   count = SaturatedSum(count, 1);
 }
 
-ShopStorageManager::Records ShopStorageManager::ReadSaved() {
+ShopStorageManager::Records ShopStorageManager::ReadSaved(SavedGame& from) {
   Records records;
-  LoadSavedList(Config::SAVE_SHOP_STORAGE_KEY, [&](const JSONObject& entry) {
+  from.List(Config::SAVE_SHOP_STORAGE_KEY, [&](const JSONObject& entry) {
     const int id = RequireInt(entry, "ID");
     if (std::ranges::find(records, id, &Records::value_type::first) != records.end()) {
       throw std::invalid_argument("repeated shop entry");
@@ -47,7 +47,7 @@ ShopStorageManager::Records ShopStorageManager::ReadSaved() {
     const DateTime time = PinnedToNow(DateTime::Parse(entry.GetString("Time")).value_or(DateTime::MinValue()));
     bool isMended = false;
     records.emplace_back(id, std::make_shared<ShopStorageData>(time, MendCount(entry, "Count", isMended)));
-    if (isMended) KeepMendedSlice(Config::SAVE_SHOP_STORAGE_KEY, "a mended count");
+    if (isMended) from.KeepMended(Config::SAVE_SHOP_STORAGE_KEY, "a mended count");
   });
   return records;
 }

@@ -35,20 +35,20 @@ void RecordManager::LoadDatas() {
   LoadCarPurchasePrice();
 }
 
-RecordManager::Counters RecordManager::ReadSavedCounters() {
+RecordManager::Counters RecordManager::ReadSavedCounters(SavedGame& from) {
   Counters counters;
-  LoadSavedObject(Config::SAVE_RECORD_KEY, [&](const JSONObject& saved, const std::string& name) {
+  from.Object(Config::SAVE_RECORD_KEY, [&](const JSONObject& saved, const std::string& name) {
     bool isMended = false;
     const int count = MendCount(saved, name, isMended);
-    if (isMended) KeepMendedSlice(Config::SAVE_RECORD_KEY, "a mended count");
+    if (isMended) from.KeepMended(Config::SAVE_RECORD_KEY, "a mended count");
     counters.emplace_back(EnumFromName<RecordType>(name).value(), count);
   });
   return counters;
 }
 
-std::vector<std::shared_ptr<Collect>> RecordManager::ReadSavedCollection() {
+std::vector<std::shared_ptr<Collect>> RecordManager::ReadSavedCollection(SavedGame& from) {
   std::vector<std::shared_ptr<Collect>> book;
-  LoadSavedList(Config::SAVE_RECORD_CAR_COLLECT_KEY, [&](const JSONObject& saved) {
+  from.List(Config::SAVE_RECORD_CAR_COLLECT_KEY, [&](const JSONObject& saved) {
     auto entry = std::make_shared<Collect>();
     entry->ID = RequireInt(saved, "ID");
     entry->Value = saved.GetLong("Value");

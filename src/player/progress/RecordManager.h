@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -37,8 +39,8 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   void LoadCollectCarDatas();
   using Counters = std::vector<std::pair<RecordType, int>>;
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
-  static Counters ReadSavedCounters();
-  static std::vector<std::shared_ptr<Collect>> ReadSavedCollection();
+  static Counters ReadSavedCounters(SavedGame& from = SavedGame::Store());
+  static std::vector<std::shared_ptr<Collect>> ReadSavedCollection(SavedGame& from = SavedGame::Store());
   void LoadCarPurchasePrice();
 
   void Add(RecordType type, int v);

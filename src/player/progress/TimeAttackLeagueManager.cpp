@@ -13,11 +13,11 @@
 
 namespace torqlet {
 
-std::vector<std::shared_ptr<TimeAttackLeagueStorage>> TimeAttackLeagueManager::ReadSavedLeague() {
+std::vector<std::shared_ptr<TimeAttackLeagueStorage>> TimeAttackLeagueManager::ReadSavedLeague(SavedGame& from) {
   std::vector<std::shared_ptr<TimeAttackLeagueStorage>> floors;
-  LoadSavedList(Config::SAVE_TIME_ATTACK_LEAGUE_KEY, [&](const JSONObject& entry) {
+  from.List(Config::SAVE_TIME_ATTACK_LEAGUE_KEY, [&](const JSONObject& entry) {
     auto floor = std::make_shared<TimeAttackLeagueStorage>(entry);
-    if (floor->isMended) KeepMendedSlice(Config::SAVE_TIME_ATTACK_LEAGUE_KEY, "a floor with a mended grade");
+    if (floor->isMended) from.KeepMended(Config::SAVE_TIME_ATTACK_LEAGUE_KEY, "a floor with a mended grade");
     floors.push_back(std::move(floor));
   });
   return floors;

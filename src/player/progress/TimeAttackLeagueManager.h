@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <memory>
 #include <set>
 #include <vector>
@@ -17,7 +19,7 @@ class TimeAttackLeagueManager : public ZN_Singleton<TimeAttackLeagueManager> {
  public:
   void LoadTimeAttackData();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<TimeAttackLeagueStorage>> ReadSavedLeague();
+  static std::vector<std::shared_ptr<TimeAttackLeagueStorage>> ReadSavedLeague(SavedGame& from = SavedGame::Store());
   /// Also runs CheckReset when a time is saved.
   void LoadLastEnterTime();
   void SaveTimeAttackData() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,8 +82,8 @@ class TQUser : public ZN_Singleton<TQUser> {
   void AddGarageSlot(GarageType type, int teamID, bool isFree);
   void LoadGarageSlot();
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
-  static std::map<int, int> ReadSavedRareSlots();
-  static void ReadSavedAnalytics();
+  static std::map<int, int> ReadSavedRareSlots(SavedGame& from = SavedGame::Store());
+  static void ReadSavedAnalytics(SavedGame& from = SavedGame::Store());
   void SaveGarageSlot() const;
 
   // Boosts. Set... ends the boost that many seconds from now; Add... extends a running one.

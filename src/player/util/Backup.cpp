@@ -36,24 +36,24 @@ namespace {
 /// Backups made by older versions lack the optional members.
 enum class Presence { Required, Optional };
 
-/// Reads the slice of a key as its loader does, within a SliceTrial.
-using SliceReader = void (*)(std::string_view key);
+/// Reads the slice of a key from a saved game as its loader does.
+using SliceReader = void (*)(std::string_view key, SavedGame& from);
 
-void ReadCount(std::string_view key) {
-  LoadSavedCount(key);
+void ReadCount(std::string_view key, SavedGame& from) {
+  from.Count(key);
 }
-void ReadTime(std::string_view key) {
-  LoadSavedTime(key);
+void ReadTime(std::string_view key, SavedGame& from) {
+  from.Time(key);
 }
-void ReadAmount(std::string_view key) {
-  Wealth::ReadSavedAmount(key);
+void ReadAmount(std::string_view key, SavedGame& from) {
+  Wealth::ReadSavedAmount(key, from);
 }
-void ReadCoolDowns(std::string_view key) {
-  CoolDownStore::ReadSaved(key);
+void ReadCoolDowns(std::string_view key, SavedGame& from) {
+  CoolDownStore::ReadSaved(key, from);
 }
 template <auto read>
-void Slice(std::string_view) {
-  read();
+void Slice(std::string_view, SavedGame& from) {
+  read(from);
 }
 
 struct BackupMember {
@@ -182,7 +182,7 @@ std::optional<Preferences::Values> RestoredValues(const JSONObject& backup) {
 bool ReadsCleanly(const Preferences::Values& values) {
   SliceTrial trial(values);
   for (const BackupMember& member : Members()) {
-    if (member.read) member.read(member.key);
+    if (member.read) member.read(member.key, trial);
   }
   if (trial.damaged.empty()) return true;
   Log::Warning("The backup is not restored: {} would be set aside as damaged", fmt::join(trial.damaged, ", "));
