@@ -57,7 +57,8 @@ void ShowOfflineRewardPopup() {
   auto& user = TQUser::Instance();
   // The popup pays as it opens (OnOfflineReward), and until then the absence goes on.
   user.isOfflineOfferPending = user.IsOfflineRewardDue();
-  if (!user.isOfflineOfferPending) return;
+  // An absence too short to be paid is over: from now on the game is seen running.
+  if (!user.isOfflineOfferPending) return user.SaveQuitTime();
   if (Open().offlineReward) Open().offlineReward->HideUI();
   Open().offlineReward = PopupUI::ShowPopup(PopupType::OfflineRewardPopup);
 }

@@ -27,6 +27,8 @@ void ComeBack() {
   auto& user = TQUser::Instance();
   user.isShowAD = false;
   if (user.Scene == Scene::Game) TQUtil::ShowOfflineRewardPopup();
+  // An absence too short to be paid is over, and one that is paid waits for its popup.
+  SaveSeen();
   user.SetAccessDateTime();
 }
 
