@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "data/records/Buff.h"
 #include "data/records/Wealth.h"
 #include "data/tables/CarTable.h"
 #include "data/tables/ConfigTable.h"
 #include "engine/scene/Stage.h"
 #include "framework/Config.h"
+#include "player/garage/BuffManager.h"
 #include "player/garage/CarBoxManager.h"
 #include "player/limits/AdvertisementStorageManager.h"
 #include "player/limits/DestoryTimeStorageManager.h"
@@ -37,8 +39,11 @@ Clocks::Clocks(Installation& installation) : m_installation(installation) {
 
 void Clocks::Watch() {
   UiEvents::Instance().PopupRequested.Connect(*this, [this](const PopupInfo& popup) {
-    // Asked for before it pays, which it does as it opens.
-    if (popup.popupType == PopupType::OfflineRewardPopup) {
+    // Asked for before it pays, which it does as it opens. Without the upgrade nothing is paid, and the time stays.
+    // Nor does a game that a restore has replaced, whose saves are dropped.
+    const bool pays = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp) != nullptr &&
+                      !Preferences::Instance().IsFrozen(Config::SAVE_QUIT_TIME_KEY);
+    if (popup.popupType == PopupType::OfflineRewardPopup && pays) {
       m_offeredSeconds = TQUser::Instance().GetQuitTimeDistance().TotalSeconds();
     }
   });
@@ -47,7 +52,8 @@ void Clocks::Watch() {
 bool Clocks::IsSeen() {
   const TQUser& user = TQUser::Instance();
   const bool isPlaying = user.Scene == Scene::Game || user.Scene == Scene::TimeAttackGame || user.Scene == Scene::Pvp;
-  return user.isEnterGame && isPlaying && !user.isOfflineOfferPending && !Stage::Instance().IsInBackground();
+  return user.isEnterGame && isPlaying && !user.isOfflineOfferPending && !Stage::Instance().IsInBackground() &&
+         !Preferences::Instance().IsFrozen(Config::SAVE_QUIT_TIME_KEY);
 }
 
 void Clocks::NoteSeen() {
