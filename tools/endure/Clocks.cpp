@@ -72,12 +72,15 @@ void Clocks::Check() {
   const std::int64_t steps = Stage::Instance().StepCount() - m_openedStep;
   const double ran = steps >= 0 ? static_cast<double>(steps) / kStepsPerSecond : 0;
   const double moved = (DateTime::Now() - m_opened).TotalSeconds();
-  if (steps >= 0 && IsSeen() && moved > ran + kSlackSeconds) {
-    m_aheadSeconds += moved - ran;
-    m_stepsSinceAhead = 0;
-  } else if (IsSeen()) {
-    m_stepsSinceAhead += ran;
-    if (m_stepsSinceAhead > UiEvents::kRunningSeconds + kSlackSeconds) m_aheadSeconds = 0;
+  if (steps >= 0 && IsSeen()) {
+    // Also a network transfer, which is waited for in real time. Only the last save interval of play counts.
+    m_recent.emplace_back(ran, std::max(0.0, moved - ran));
+    double played = 0;
+    for (const auto& [stepped, ahead] : m_recent) played += stepped;
+    while (played - m_recent.front().first > UiEvents::kRunningSeconds + kSlackSeconds) {
+      played -= m_recent.front().first;
+      m_recent.pop_front();
+    }
   }
   CheckPaid();
   CheckWaits();
@@ -87,12 +90,14 @@ void Clocks::Check() {
 void Clocks::CheckPaid() {
   if (m_offeredSeconds < 0) return;
   const double away = (DateTime::Now() - m_seen).TotalSeconds();
-  const double most = std::max(0.0, away) + UiEvents::kRunningSeconds + m_aheadSeconds + kSlackSeconds;
+  double jumped = 0;
+  for (const auto& [stepped, ahead] : m_recent) jumped += ahead;
+  const double most = std::max(0.0, away) + UiEvents::kRunningSeconds + jumped + kSlackSeconds;
   if (m_offeredSeconds > most) {
     throw Violation(fmt::format("offline earnings were paid for {:.0f} s, but the game was away for {:.0f} s",
                                 m_offeredSeconds, away));
   }
-  m_aheadSeconds = 0;
+  m_recent.clear();
 }
 
 void Clocks::CheckWaits() {

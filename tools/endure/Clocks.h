@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Lifetime.h"
@@ -35,9 +37,9 @@ class Clocks : public Lifetime {
   /// The device's clock when the last action began, and the step count of its run.
   DateTime m_opened;
   std::int64_t m_openedStep = 0;
-  /// A jump of the clock ahead while the game ran: the game learns of it within a save interval of play.
-  double m_aheadSeconds = 0;
-  double m_stepsSinceAhead = 0;
+  /// For each action of the last save interval of play, the seconds it stepped and the seconds the clock moved
+  /// beyond them, by a jump or a wait in real time: the game learns of those within a save interval of play.
+  std::deque<std::pair<double, double>> m_recent;
   /// The time away that the offline earnings were offered for, once they are.
   double m_offeredSeconds = -1;
 };
