@@ -12,7 +12,6 @@ namespace torqlet {
 namespace {
 
 constexpr std::string_view kIdleTimer = "showStandbyPopup";
-constexpr std::string_view kRunningTimer = "stillRunning";
 
 }  // namespace
 
@@ -50,11 +49,16 @@ void UIManager::HideBackGround() {
 
 void UIManager::HandleStart() {
   UiEvents::Instance().RootStarted.Emit();
-  InvokeRepeating(kRunningTimer, UiEvents::kRunningSeconds, UiEvents::kRunningSeconds,
-                  [] { UiEvents::Instance().StillRunning.Emit(); });
 }
 
-void UIManager::LateStep(float) {
+void UIManager::LateStep(float seconds) {
+  // Counted apart from any root, as a new scene brings a new one.
+  UiEvents& events = UiEvents::Instance();
+  events.runningSeconds += seconds;
+  if (events.runningSeconds >= UiEvents::kRunningSeconds) {
+    events.runningSeconds = 0;
+    events.StillRunning.Emit();
+  }
   const Input& input = Input::Instance();
   if (input.WasPressed()) UiEvents::Instance().PlayerActed.Emit();
   if (input.WasBackPressed()) {
