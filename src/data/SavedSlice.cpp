@@ -1,6 +1,7 @@
 #include "data/SavedSlice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,62 +10,53 @@
 #include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 
 namespace torqlet {
-namespace {
+SavedGame& SavedGame::Store() {
+  return Runtime::Get<SavedGame>();
+}
 
-SliceTrial* g_trial = nullptr;
+const Preferences::Value* SavedGame::Find(std::string_view key) const {
+  if (!m_trial) return Preferences::Instance().Find(key);
+  const auto found = m_trial->find(key);
+  return found == m_trial->end() ? nullptr : &found->second;
+}
 
-bool IsAbsent(std::string_view key) {
-  const Preferences::Value* value = FindSaved(key);
+bool SavedGame::IsAbsent(std::string_view key) const {
+  const Preferences::Value* value = Find(key);
   return !value || *value == Preferences::Value(std::string());
 }
 
-bool TryRead(std::string_view key, const Action& read) {
+bool SavedGame::TryRead(std::string_view key, const std::function<void()>& read) {
   try {
     read();
     return true;
   } catch (const std::exception& error) {
-    KeepDamagedSlice(key, error.what());
+    KeepDamaged(key, error.what());
     return false;
   }
 }
 
-}  // namespace
-
-SliceTrial::SliceTrial(Preferences::Values values) : m_values(std::move(values)) {
-  if (g_trial) throw std::logic_error("a trial of the saved game is already under way");
-  g_trial = this;
-}
-
-SliceTrial::~SliceTrial() {
-  g_trial = nullptr;
-}
-
-const Preferences::Value* FindSaved(std::string_view key) {
-  if (!g_trial) return Preferences::Instance().Find(key);
-  const auto found = g_trial->m_values.find(key);
-  return found == g_trial->m_values.end() ? nullptr : &found->second;
-}
-
-std::string SavedText(std::string_view key) {
-  const auto* text = std::get_if<std::string>(FindSaved(key));
+std::string SavedGame::Text(std::string_view key) const {
+  const auto* text = std::get_if<std::string>(Find(key));
   return text ? *text : std::string();
 }
 
-int SavedInt(std::string_view key, int fallback) {
-  const int* value = std::get_if<int>(FindSaved(key));
+int SavedGame::Int(std::string_view key, int fallback) const {
+  const int* value = std::get_if<int>(Find(key));
   return value ? *value : fallback;
 }
 
-void KeepMendedSlice(std::string_view key, std::string_view reason) {
-  if (!g_trial) KeepDamagedSlice(key, reason);
+void SavedGame::KeepMended(std::string_view key, std::string_view reason) {
+  if (!m_trial) KeepDamaged(key, reason);
 }
 
-void KeepDamagedSlice(std::string_view key, std::string_view reason) {
+void SavedGame::KeepDamaged(std::string_view key, std::string_view reason) {
   if (IsAbsent(key)) return;
-  if (g_trial) {
-    if (std::ranges::find(g_trial->damaged, key) == g_trial->damaged.end()) g_trial->damaged.emplace_back(key);
+  if (m_trial) {
+    if (std::ranges::find(damaged, key) == damaged.end()) damaged.emplace_back(key);
     return;
   }
   const std::string copyKey = Format("{0}{1}", key, kDamagedSuffix);
@@ -73,35 +65,41 @@ void KeepDamagedSlice(std::string_view key, std::string_view reason) {
   store.Set(copyKey, *store.Find(key));
 }
 
-bool LoadSavedList(std::string_view key, const std::function<void(const JSONObject&)>& read) {
-  const JsonValue saved = JSONObject::Deserialize(SavedText(key));
+bool SavedGame::List(std::string_view key, const std::function<void(const JSONObject&)>& read) {
+  const JsonValue saved = JSONObject::Deserialize(Text(key));
   const JsonList* list = saved.As<JsonList>();
   const std::vector<JSONObject> entries = saved.Objects();
-  if (!list || list->size() != entries.size()) KeepDamagedSlice(key, "not a list of objects");
+  if (!list || list->size() != entries.size()) KeepDamaged(key, "not a list of objects");
 
   bool isAnyRead = false;
   for (const JSONObject& entry : entries) isAnyRead |= TryRead(key, [&] { read(entry); });
   return isAnyRead || (list && list->empty());
 }
 
-void LoadSavedObject(std::string_view key, const std::function<void(const JSONObject&, const std::string&)>& read) {
-  const JSONObject saved(SavedText(key));
-  if (!saved.HasData()) KeepDamagedSlice(key, "not an object");
+void SavedGame::Object(std::string_view key, const std::function<void(const JSONObject&, const std::string&)>& read) {
+  const JSONObject saved(Text(key));
+  if (!saved.HasData()) KeepDamaged(key, "not an object");
   for (const JsonMember& member : saved.Data()) TryRead(key, [&] { read(saved, member.first); });
 }
 
-int LoadSavedCount(std::string_view key, int fallback) {
-  const int count = SavedInt(key, -1);
+int SavedGame::Count(std::string_view key, int fallback) {
+  const int count = Int(key, -1);
   if (count >= 0) return count;
-  KeepDamagedSlice(key, "not a count");
+  KeepDamaged(key, "not a count");
   return fallback;
 }
 
-DateTime LoadSavedTime(std::string_view key, DateTime whenAbsent) {
+DateTime SavedGame::Time(std::string_view key, DateTime whenAbsent) {
   if (IsAbsent(key)) return whenAbsent;
-  const auto time = DateTime::Parse(SavedText(key));
-  if (!time) KeepDamagedSlice(key, "not a date-time");
+  const auto time = DateTime::Parse(Text(key));
+  if (!time) KeepDamaged(key, "not a date-time");
   return time.value_or(DateTime::MinValue());
+}
+
+DateTime LoadPassedTime(std::string_view key, DateTime whenAbsent) {
+  DateTime time = LoadSavedTime(key, whenAbsent);
+  if (PinToNow(time)) SaveTime(key, time);
+  return time;
 }
 
 void SaveTime(std::string_view key, DateTime time) {
@@ -123,6 +121,30 @@ int RequireCount(const JSONObject& record, std::string_view name) {
   const int count = RequireInt(record, name);
   if (count < 0) throw std::invalid_argument(Format("\"{0}\" is negative", name));
   return count;
+}
+
+int MendInt(const JSONObject& record, std::string_view name, bool& isMended, int min, int max) {
+  const JsonValue* value = record.Get(name);
+  const auto* whole = value ? value->As<std::int64_t>() : nullptr;
+  const auto* text = value ? value->As<std::string>() : nullptr;
+  const std::optional<double> number = whole   ? static_cast<double>(*whole)
+                                       : text  ? ParseNumber<double>(*text)
+                                       : value ? value->ToDouble()
+                                               : std::nullopt;
+  if (!number || !std::isfinite(*number)) throw std::invalid_argument(Format("\"{0}\" is not a number", name));
+  const double nearest = std::clamp(std::round(*number), static_cast<double>(min), static_cast<double>(max));
+  if (!whole || static_cast<double>(*whole) != nearest) isMended = true;
+  return static_cast<int>(nearest);
+}
+
+std::optional<std::int64_t> MendAmount(std::string_view text, bool& isMended) {
+  if (const auto amount = ParseNumber<std::int64_t>(text); amount && *amount >= 0) return amount;
+  const auto number = ParseNumber<double>(text);
+  if (!number || std::isnan(*number)) return std::nullopt;
+  isMended = true;
+  // The largest double below 2^63.
+  constexpr double kMost = 9.2233720368547748e18;
+  return static_cast<std::int64_t>(std::clamp(std::round(*number), 0.0, kMost));
 }
 
 JSONObject RequireObject(const JSONObject& record, std::string_view name) {

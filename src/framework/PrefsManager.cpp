@@ -143,7 +143,7 @@ void SetSelectSlotNumber(int slotNumber) {
 }
 
 DateTime GetShowTimeForAD() {
-  return GetTime(kAdTime);
+  return PinnedToNow(GetTime(kAdTime));
 }
 
 void SetShowTimeForAD(DateTime showTime) {
@@ -151,7 +151,7 @@ void SetShowTimeForAD(DateTime showTime) {
 }
 
 DateTime GetShowTimeForCRM() {
-  return GetTime(kCrmTime);
+  return PinnedToNow(GetTime(kCrmTime));
 }
 
 void SetShowTimeForCRM(DateTime showTime) {

@@ -51,7 +51,14 @@ void UIManager::HandleStart() {
   UiEvents::Instance().RootStarted.Emit();
 }
 
-void UIManager::LateStep(float) {
+void UIManager::LateStep(float seconds) {
+  // Counted apart from any root, as a new scene brings a new one.
+  UiEvents& events = UiEvents::Instance();
+  events.runningSeconds += seconds;
+  if (events.runningSeconds >= UiEvents::kRunningSeconds) {
+    events.runningSeconds = 0;
+    events.StillRunning.Emit();
+  }
   const Input& input = Input::Instance();
   if (input.WasPressed()) UiEvents::Instance().PlayerActed.Emit();
   if (input.WasBackPressed()) {

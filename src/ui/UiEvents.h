@@ -18,6 +18,12 @@ struct UiEvents {
   Signal<> PlayerActed;
   /// The time given to UIManager::InvokeStandbyMode is up.
   Signal<> IdleTimedOut;
+  /// Every kRunningSeconds of steps in the foreground, in whatever scenes they fall, so that a kill or a power cut,
+  /// which nothing hears, loses no more than that of what the game saves as it plays.
+  Signal<> StillRunning;
+  static constexpr float kRunningSeconds = 10;
+  /// The steps since StillRunning was last sent.
+  float runningSeconds = 0;
   Signal<> EnteredBackground;
   Signal<> EnteredForeground;
   /// Tells whether the game was already in the background, where it has saved its times before.

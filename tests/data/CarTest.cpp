@@ -55,7 +55,10 @@ TEST_F(CarTest, SavedFormsKeepTheirMembersAndOrder) {
         R"({"StorageType":0,"Content":{"ID":2,"GarageType":1,"SlotIndex":3}})", R"({"StorageType":7})"}) {
     EXPECT_EQ(StorageData(JSONObject(entry)).getSaveData().ToString(), entry);
   }
-  EXPECT_THROW(Car(JSONObject(R"({"ID":1,"SlotIndex":"2","UniqueKey":9})")), std::invalid_argument);
+  EXPECT_THROW(Car(JSONObject(R"({"ID":1,"SlotIndex":"two","UniqueKey":9})")), std::invalid_argument);
+  const Car mended(JSONObject(R"({"ID":1,"SlotIndex":"2","UniqueKey":9})"));
+  EXPECT_EQ(mended.SlotIndex, 2);
+  EXPECT_TRUE(mended.isMended);
 }
 
 TEST_F(CarTest, ACarWithoutARowHasNothing) {

@@ -58,7 +58,7 @@ TEST_F(Backup, WhatWasAbsentComesBackAsOnAFirstRunAndTheCoolDownAndThePortraitSu
   EXPECT_EQ(wallet.Gold(), 5000);
   EXPECT_EQ(wallet.Diamond(), 0);
   EXPECT_EQ(wallet.TimeAttackTicket(), 1);
-  EXPECT_EQ(user.QuitTime(), DateTime::MinValue());
+  EXPECT_EQ(user.QuitTime(), DateTime::Now()) << "the time since the backup was played";
   EXPECT_EQ(user.PlayerCharacterID(), 4);
 
   clock.AdvanceSeconds(3600);
@@ -124,7 +124,7 @@ TEST_F(Backup, OneSliceThatItsLoaderWouldSetAsideLeavesTheGameAsItWas) {
       {Config::SAVE_CHARACTER_KEY, R"([{"ID":404,"EnchantLevel":1}])"},
       {Config::SAVE_TRACK_KEY, R"([{"ID":1}])"},
       {Config::SAVE_SELECT_TRACK_KEY, 404},
-      {Config::SAVE_GOLD_KEY, "-5"},
+      {Config::SAVE_GOLD_KEY, "five"},
       {Config::SAVE_PLAYER_LEVEL_KEY, -1},
       {Config::SAVE_QUEST_KEY, "[]"},
       {Config::SAVE_QUIT_TIME_KEY, "yesterday"},

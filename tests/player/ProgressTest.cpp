@@ -12,6 +12,7 @@
 #include "player/progress/AttendanceManager.h"
 #include "player/progress/QuestManager.h"
 #include "player/progress/RecordManager.h"
+#include "player/progress/TimeAttackLeagueManager.h"
 #include "player/util/Popups.h"
 #include "player/wiring/BadgeManager.h"
 #include "tests/player/PlayerTest.h"
@@ -191,6 +192,72 @@ TEST_F(Progress, ACoolDownStartedBeforeTheClockWasSetBackRunsItsLength) {
     EXPECT_TRUE(adverts.ValidAD(Config::AD_STORAGE_QUICK_MERGE_ID));
     clock.AdvanceSeconds(Config::CONST_DATA_LOAD_INTERVAL_SEC - advertLength);
     EXPECT_TRUE(restore.ValidAD(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID));
+  }
+}
+
+TEST_F(Progress, EveryWaitFromASavedTimeEndsWithinItsLengthAfterTheClockIsSetBack) {
+  const auto& config = ConfigTable::Get();
+  auto& league = TimeAttackLeagueManager::Instance();
+  const auto afterHours = [&](float hours) { return [&, hours] { clock.Advance(TimeSpan::FromHours(hours)); }; };
+  const auto nextDay = [&] { NextDay(); };
+  struct Wait {
+    const char* name;
+    std::function<void()> start, lasts;
+    std::function<bool()> isOver;
+  };
+  const auto entry = ShopTable::GetData(7);
+  const Wait waits[] = {
+      {"a PvP ticket",
+       [&] {
+         wallet.AddPvpTicket(static_cast<int>(Config::CONST_MAX_PVP_TICKET - wallet.PvpTicket()));
+         wallet.UsePvpTicket(1);
+       },
+       afterHours(config.PvpTicketIntervalHour),
+       [&] {
+         wallet.RefreshPvpTicket();
+         return wallet.PvpTicket() == Config::CONST_MAX_PVP_TICKET;
+       }},
+      {"a time-attack ticket", [&] { wallet.UseTimeAttackTicket(1); }, afterHours(config.TimeAttackTicketIntervalHour),
+       [&] {
+         wallet.RefreshTimeAttackTicket();
+         return wallet.TimeAttackTicket() == Config::CONST_MAX_TIME_ATTACK_TICKET;
+       }},
+      {"the check-in", [&] { attendance.OnReward(); }, nextDay, [&] { return attendance.Valid(); }},
+      {"the car price",
+       [&] {
+         for (int i = 0; i < 91; ++i) records.PurchaseCar();
+       },
+       nextDay, [&] { return records.CarPurchasePrice() == 500; }},
+      {"a daily purchase limit",
+       [&] {
+         for (int i = 0; i < 3; ++i) ShopStorageManager::Instance().Purchase(entry);
+       },
+       nextDay, [&] { return ShopStorageManager::Instance().Valid(entry); }},
+      {"the league's day",
+       [&] {
+         league.EnterTimeAttack();
+         wallet.AddDiamond(config.TimeAttackTicketResetPrice);
+         wallet.ResetTimeAttackTicket();
+       },
+       nextDay,
+       [&] {
+         league.LoadLastEnterTime();
+         return wallet.TicketResetCount() == 0;
+       }},
+      {"the quit time", [&] { user.SaveQuitTime(); }, afterHours(1), [&] { return user.ValidOfflineReward(); }},
+  };
+  for (const bool restarts : {false, true}) {
+    for (const Wait& wait : waits) {
+      SCOPED_TRACE(fmt::format("{} {}", wait.name, restarts ? "after a restart" : "while running"));
+      clock.Advance(TimeSpan::FromHours(1));
+      wait.start();
+      clock.Advance(-TimeSpan::FromDays(1));
+      // The game looks at least once a second, and a restart loads it all.
+      if (restarts) Reload();
+      EXPECT_FALSE(wait.isOver());
+      wait.lasts();
+      EXPECT_TRUE(wait.isOver());
+    }
   }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <numeric>
 
 #include "data/SavedSlice.h"
@@ -264,6 +266,43 @@ TEST_F(SavedGame, BringsRacerLevelsAndDrawnGradesBackIntoRangeAndKeepsWhatWasSav
   EXPECT_GT(cars.Cars().front()->Speed(), 0);
   EXPECT_EQ(store.GetString("SAVE_CHARACTER_KEY_DAMAGED"), racers);
   EXPECT_EQ(store.GetString("SAVE_CAR_KEY_DAMAGED"), drawn);
+}
+
+TEST_F(SavedGame, BringsANumberOfTheWrongFormToTheNearestOneAndKeepsWhatWasSaved) {
+  struct Case {
+    std::string_view key;
+    std::string saved;
+    std::function<int()> loaded;
+    int expected;
+  };
+  // -1 for a record that was dropped.
+  const auto levelOf = [](const auto& record) { return record ? record->EnchantLevel : -1; };
+  const auto racer = [&](int id) { return [&, id] { return levelOf(CharacterManager::Instance().GetCharacter(id)); }; };
+  const Case cases[] = {
+      {Config::SAVE_CHARACTER_KEY, R"([{"ID":1,"EnchantLevel":2.5},{"ID":2,"EnchantLevel":"1"}])", racer(1), 3},
+      {Config::SAVE_CHARACTER_KEY, R"([{"ID":1,"EnchantLevel":2.5},{"ID":2,"EnchantLevel":"1"}])", racer(2), 1},
+      {Config::SAVE_CAR_KEY, R"([{"ID":71,"SlotIndex":0.4,"UniqueKey":"3","StatGrade":2.5}])",
+       [&] { return cars.Cars().empty() ? -1 : cars.Cars().front()->StatGrade; }, 3},
+      {Config::SAVE_GOLD_KEY, "1234.6", [&] { return static_cast<int>(wallet.Gold()); }, 1235},
+      {Config::SAVE_TRACK_KEY,
+       R"([{"ID":1,"FreeTrackSlotCount":3,"PayTrackSlotCount":0,"GoldLevel":4.2,"GoldValue":10,)"
+       R"("TeamBadgeLevel":0,"TeamBadgeValue":1}])",
+       [] {
+         const auto track = TrackManager::Instance().GetTrack(1);
+         return track ? track->GoldLevel : -1;
+       },
+       4},
+      {Config::SAVE_TEAM_BUFF_KEY, R"([{"ID":1,"EnchantLevel":1.5}])",
+       [&] { return levelOf(TeamBuffManager::Instance().GetTeamBuff(1)); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    store.DeleteAll();
+    store.SetString(c.key, c.saved);
+    user.LoadDatas();
+    EXPECT_EQ(c.loaded(), c.expected);
+    EXPECT_EQ(store.GetString(fmt::format("{}{}", c.key, kDamagedSuffix)), c.saved);
+  }
 }
 
 TEST_F(SavedGame, KeepsReadableCarsAndFindsEachASlotAndNewCarsAnUnusedKey) {

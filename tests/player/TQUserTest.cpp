@@ -212,16 +212,20 @@ TEST_F(LeavingTheGame, QuittingFromTheBackgroundKeepsTheTimesOfLeaving) {
   EXPECT_EQ(store.GetString(Config::SAVE_PLAY_TIME_KEY), "60");
 }
 
-TEST_F(LeavingTheGame, AnUnpaidQuitTimeIsKeptUntilItHasBeenOffered) {
+TEST_F(LeavingTheGame, AnUnpaidQuitTimeIsKeptUntilItHasBeenPaid) {
   store.SetInt(Config::SAVE_FIRST_ENTER_GAME_KEY, 1);
   store.SetString(Config::SAVE_QUIT_TIME_KEY, "2026-01-05 01:00:00");
   user.LoadDatas();
   StayAway(1);
   EXPECT_EQ(store.GetString(Config::SAVE_QUIT_TIME_KEY), "2026-01-05 01:00:00");
   EXPECT_THAT(Requested(), ElementsAre(PopupType::OfflineRewardPopup));
+  // Offered, and still to be paid as the popup opens.
+  StayAway(1);
+  EXPECT_EQ(store.GetString(Config::SAVE_QUIT_TIME_KEY), "2026-01-05 01:00:00");
 
+  user.OnOfflineReward();
   stage.Quit();
-  EXPECT_EQ(store.GetString(Config::SAVE_QUIT_TIME_KEY), "2026-01-05 09:01:00");
+  EXPECT_EQ(store.GetString(Config::SAVE_QUIT_TIME_KEY), "2026-01-05 09:02:00");
 }
 
 TEST_F(LeavingTheGame, TheIdleHourRunsOnUnderTheNextScenesRoot) {

@@ -63,8 +63,7 @@ TEST_F(Collection, ACollectedCarPaysOnceAndAnUnknownOneNothing) {
   Select("CarGuideLayer").SendMessage("onClickReward");
   EXPECT_EQ(Wealth::Instance().Diamond(), expected);
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   EXPECT_TRUE(RecordManager::Instance().GetCollectCar(1)->IsGainReward);
 }
 

@@ -28,8 +28,7 @@ class DeveloperPanel : public Scenario {
  protected:
   DeveloperPanel() {
     options.settings.development = true;
-    Restart();
-    game->SkipToGarage();
+    RestartInGarage();
     game->Tap("GameUI.onClickDropDown");
     game->Wait(0.3);
     game->Tap("GameUI.onClickCheat");

@@ -126,8 +126,7 @@ TEST_F(GarageTest, BoxesDropOnTimeAfterTheClockIsSetBack) {
   game->Wait(Config::DROP_CAR_BOX_NORMAL_TIME_SEC + 1);
   ASSERT_EQ(held(), 2u);
 
-  Restart(-TimeSpan::FromHours(1));
-  game->SkipToGarage();
+  RestartInGarage(-TimeSpan::FromHours(1));
   game->Wait(Config::DROP_CAR_BOX_NORMAL_TIME_SEC + 1);
   EXPECT_EQ(held(), 3u);
 }
@@ -150,8 +149,7 @@ TEST_F(GarageTest, DropsMoveSwapAndMergeAndAreSaved) {
   Drag(Slot(0), Slot(2));
   EXPECT_THAT(Board(3), ElementsAre(3, 0, 2));
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   EXPECT_THAT(Board(3), ElementsAre(3, 0, 2));
 }
 

@@ -290,8 +290,7 @@ TEST_F(HudTest, TheSponsorTakesNoTapsUntilItsIntervalHasPassed) {
 
 TEST_F(HudTest, ASponsorTakenBeforeTheClockWasSetBackReturnsAfterItsInterval) {
   TQUser::Instance().SaveSponsorTime();
-  Restart(-TimeSpan::FromHours(1));
-  game->SkipToGarage();
+  RestartInGarage(-TimeSpan::FromHours(1));
   game->Wait(0.5);
   game->DeviceClock().AdvanceSeconds(Config::CONST_SPONSOR_INTERVAL_SEC + 1);
   game->Step();

@@ -259,9 +259,7 @@ TEST_F(Mail, AGiftWhoseReplyIsLostIsPaidOnceAnswered) {
     EXPECT_EQ(Wallet().Diamond(), 0) << "asked again into silence";
   }
   game->Step();
-  Restart();
-  game->SkipToGarage();
-  game->Wait(0.1);
+  RestartInGarage();
   EXPECT_EQ(Wallet().Diamond(), gift);
   EXPECT_EQ(Wallet().Gem(), 7);
 
@@ -270,9 +268,7 @@ TEST_F(Mail, AGiftWhoseReplyIsLostIsPaidOnceAnswered) {
   EnterCoupon("PITSTOP");
   Redeem();
   ExpectAlert("CouponError_2");
-  Restart();
-  game->SkipToGarage();
-  game->Wait(0.1);
+  RestartInGarage();
   EXPECT_EQ(Wallet().Diamond(), gift);
   EXPECT_EQ(Wallet().Gem(), 7);
 }

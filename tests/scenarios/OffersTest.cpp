@@ -186,6 +186,18 @@ TEST_F(Offers, TimeAwayIsPaidUpToItsCapAndWrittenInFull) {
   }
 }
 
+TEST_F(Offers, AGameKilledInPlayPaysOnlyTheTimeReallyAway) {
+  User().SaveQuitTime();
+  game->Wait(20 * 60);
+  KillAndRestart(TimeSpan::FromMinutes(10));
+  game->WaitForScene("Title");
+  game->Wait(0.4);
+  game->Tap("TitleUI.onClick");
+  game->WaitForPopup(PopupType::OfflineRewardPopup);
+  // The game was last seen running less than one interval of saving (UiEvents::kRunningSeconds) before the kill.
+  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::MatchesRegex(".* 10m [0-9]s"));
+}
+
 TEST_F(Offers, TheVideoDoublesOfflineEarningsEvenIfTheOfferHasClosed) {
   const std::int64_t before = Wallet().Gold();
   game->Away(3600);

@@ -165,8 +165,7 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
   game->Tap("PvpStartPopup.onClickBack");
   game->WaitForScene("Game");
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   EnterPvp(*game);
   EXPECT_THAT(game->Popups(), ElementsAre("PvpStartPopup"));
   EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));

@@ -187,8 +187,7 @@ TEST_F(RaceTest, ASmallerTrackDropsTheSurplusCarsAndTheRestRaceAgainAfterARestar
   EXPECT_EQ(Layer().PlayRareCarCount, 2);
   const float goldPerSec = Layer().GoldPerSec;
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   EXPECT_THAT(StorageManager::Instance().PlayCarKeys(), ElementsAre(first->UniqueKey, second->UniqueKey));
   EXPECT_EQ(CarManager::Instance().GetCarWithKey(first->UniqueKey)->Status, CarStatus::Play);
   EXPECT_EQ(Layer().GoldPerSec, goldPerSec);

@@ -28,6 +28,19 @@ class Scenario : public testing::Test {
     game.emplace(options);
   }
 
+  /// Ends the game as a kill does, and starts it again as Restart does.
+  void KillAndRestart(TimeSpan away = {}) {
+    game->Kill();
+    Restart(away);
+  }
+
+  /// Starts again as Restart does, and goes straight to the main screen.
+  void RestartInGarage(TimeSpan away = {}) {
+    Restart(away);
+    game->SkipToGarage();
+    game->Wait(0.1);
+  }
+
   DriveOptions options;
 
  private:

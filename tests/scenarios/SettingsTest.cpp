@@ -18,6 +18,7 @@
 #include "tests/scenarios/Scenario.h"
 #include "tools/drive/game/ServerFaults.h"
 #include "ui/sound/SoundManager.h"
+#include "ui/widgets/buttons/znUIButton.h"
 
 namespace torqlet {
 namespace {
@@ -69,8 +70,7 @@ TEST_F(SettingsScreen, TheSwitchesActAtOnceAndAreSaved) {
   game->Tap("SettingPopup.m_soundToggle");
   game->Tap("SettingPopup.m_effectToggle");
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   OpenSettings();
   const auto isOn = [&](int index) { return game->IsVisible(Format("ToggleSwitch#{0}.m_onSprite", index)); };
   EXPECT_THAT((std::vector{isOn(0), isOn(1), isOn(2), isOn(3)}), ElementsAre(true, false, false, false));
@@ -127,8 +127,7 @@ TEST_F(SettingsScreen, TheCopiedLabelFindsThePlayerAndHidesTheirSecret) {
 TEST_F(SettingsScreen, ButtonsLeadWhereTheySayAndAMissingLinkHidesItsOwn) {
   options.settings.storeUrl.clear();
   options.settings.supportEmail = "pit@example.org";
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   OpenSettings();
   EXPECT_FALSE(game->IsVisible("SettingPopup.m_reviewButton"));
   EXPECT_FALSE(game->IsVisible("SettingPopup.m_couponObject"));
@@ -227,7 +226,12 @@ TEST_F(SettingsScreen, ARestoreWhileCarsRaceEndsWithExactlyTheBackedUpGame) {
   ASSERT_EQ(game->SceneName(), "Game");
   Wealth::Instance().AddGold(1);
   game->WaitForScene("Title");
-  EXPECT_EQ(TQUtil::GetDataBackUp(), backup);
+  // But for the quit time, which is the restore's: the time since the backup was played, not away.
+  JSONObject restored(TQUtil::GetDataBackUp());
+  EXPECT_EQ(restored.GetString(Config::SAVE_QUIT_TIME_KEY),
+            Preferences::Instance().GetString(Config::SAVE_QUIT_TIME_KEY));
+  restored.Set(Config::SAVE_QUIT_TIME_KEY, JSONObject(backup).GetString(Config::SAVE_QUIT_TIME_KEY));
+  EXPECT_EQ(restored.ToString(), backup);
   EnterFromTitle();
   EXPECT_EQ(summary(), backedUp);
 
@@ -258,8 +262,16 @@ TEST_F(SettingsScreen, ABackupThatWouldNotLoadIsRefusedAndTheGameStaysAsItWas) {
   game->Wait(1);
   EXPECT_EQ(game->SceneName(), "Game");
   EXPECT_EQ(TQUtil::GetDataBackUp(), saved);
-  Restart();
-  game->SkipToGarage();
+  // A refused restore costs nothing: the button is free for a backup that would load.
+  EXPECT_TRUE(game->CanTap(Select("SettingPopup.m_dataLoadButton")));
+  BackUp();
+  Restore();
+  game->WaitForScene("Title");
+  EnterFromTitle();
+  PopupUI::HideAllPopup();
+  game->Wait(0.5);
+  OpenSettings();
+  EXPECT_FALSE(Select("SettingPopup.m_dataLoadButton").Get<znUIButton>()->Enabled());
   EXPECT_EQ(CarManager::Instance().Cars().size(), 4u);
 }
 
@@ -271,8 +283,7 @@ TEST_F(SettingsScreen, TheChosenPortraitOutlivesARestore) {
   Restore();
   EnterFromTitle();
   EXPECT_EQ(TQUser::Instance().PlayerCharacterID(), 4);
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   EXPECT_EQ(TQUser::Instance().PlayerCharacterID(), 4);
 }
 
@@ -298,13 +309,9 @@ TEST_F(SettingsScreen, AGiftClaimedIntoSilenceIsPaidOnceThroughARestore) {
   OpenSettings();
   Restore();
   // Killed before the claim was heard of again.
-  Restart();
-  game->SkipToGarage();
-  game->Wait(0.1);
+  RestartInGarage();
   EXPECT_EQ(Wealth::Instance().Diamond(), diamonds + gift);
-  Restart();
-  game->SkipToGarage();
-  game->Wait(0.1);
+  RestartInGarage();
   EXPECT_EQ(Wealth::Instance().Diamond(), diamonds + gift);
 }
 

@@ -141,8 +141,7 @@ TEST_F(TimeAttack, AWonFloorPaysItsPrizesAndRestsItsCars) {
   PickCars(*game, {31, 15});
   EXPECT_THAT(CarsOnTrack(), ElementsAre(15));
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   EnterTimeAttack(*game);
   EXPECT_TRUE(IsResting(31));
 }

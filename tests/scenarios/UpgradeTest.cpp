@@ -126,8 +126,7 @@ TEST_F(Upgrades, ARacerCostsGoldAndBadgesEarnsMoreAtOnceAndIsSaved) {
   EXPECT_GT(GameLayer::Find()->GoldPerSec, income);
   EXPECT_EQ(game->Text("RacerUprageCell.m_levelLabel"), Format("Lv. [0ffffc]{0}[-]", level + 1));
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   EXPECT_EQ(CharacterManager::Instance().GetCharacter(1)->EnchantLevel, level + 1);
 }
 
@@ -268,8 +267,7 @@ TEST_F(Upgrades, OnlyTheTrackOfAnOwnedTeamCanBeEntered) {
   game->WaitUntil([&] { return game->Popups().empty(); });
   EXPECT_EQ(GameLayer::Find()->SelectTrackObject(), GameLayer::Find()->GetTrackObject(2));
 
-  Restart();
-  game->SkipToGarage();
+  RestartInGarage();
   game->Open(PopupType::TrackPopup);
   EXPECT_EQ(game->Text("TrackPopup.m_engNameLabel"), "Cinder Canyon");
 }

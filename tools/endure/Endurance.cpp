@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "tools/endure/Clocks.h"
 #include "tools/endure/Invariants.h"
 #include "tools/endure/Ledger.h"
 #include "tools/endure/RandomPlayer.h"
@@ -32,13 +33,16 @@ Preferences::Values PlayAtRandom(std::uint64_t seed, int actions, Coverage& cove
   Dice dice(seed);
   RandomPlayer player(installation, dice);
   Ledger ledger(installation);
+  Clocks clocks(installation);
   for (int action = 1; action <= actions; ++action) {
     try {
       ledger.Open();
+      clocks.Open();
       action < actions ? player.Act() : player.ReturnToGarage();
       CheckPossessions(installation.Game());
       CheckNoProblems(installation.Game());
       ledger.Check();
+      clocks.Check();
     } catch (const std::exception& fault) {
       const GameDriver& game = installation.Game();
       throw Violation(fmt::format("action {}, in {} [{}]: {}", action, game.SceneName(), fmt::join(game.Popups(), " "),

@@ -11,13 +11,14 @@ void Installation::Start() {
   // The first step may already ask the server.
   m_options.launched = [this] {
     m_server.emplace();
-    if (started) started();
+    for (const auto& hook : started) hook();
   };
   m_game.emplace(m_options);
 }
 
-void Installation::Restart(TimeSpan away) {
+void Installation::Restart(TimeSpan away, bool isKilled) {
   m_options.now = DateTime::Now() + away;
+  if (isKilled) m_game->Kill();
   // Or every start would draw the same boxes.
   ++m_options.seed;
   m_server.reset();

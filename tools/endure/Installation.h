@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/DataFolder.h"
 #include "tools/drive/game/GameDriver.h"
@@ -19,11 +20,11 @@ class Installation {
   /// Works again after each start.
   ServerFaults& Server() { return *m_server; }
 
-  /// Quits, lets that much time pass (or go back), and starts again.
-  void Restart(TimeSpan away = {});
+  /// Quits, or is killed between two steps with no quit hook, lets that much time pass (or go back), and starts again.
+  void Restart(TimeSpan away = {}, bool isKilled = false);
 
-  /// Runs at each start after this has been set, before the game's first step, with the server in place.
-  std::function<void()> started;
+  /// Each runs at every start after it has been added, before the game's first step, with the server in place.
+  std::vector<std::function<void()>> started;
 
  private:
   void Start();

@@ -56,9 +56,8 @@ bool IsSuccess(const HttpResponse& reply) {
 }  // namespace
 
 Ledger::Ledger(Installation& installation) : m_installation(installation) {
-  m_installation.started = [this] { Watch(); };
+  m_installation.started.emplace_back([this] { Watch(); });
   Watch();
-  WinningPost::LapPaid().Connect(*this, [this](const CarObject& object) { SeeLapPaid(object); });
 }
 
 void Ledger::Watch() {
@@ -66,6 +65,7 @@ void Ledger::Watch() {
     Hear(request, reply, isDelivered);
   };
   GiftClaims::Instance().Granted.Connect([this](const JSONObject& claim) { Grant(claim); });
+  WinningPost::LapPaid().Connect(*this, [this](const CarObject& object) { SeeLapPaid(object); });
 }
 
 void Ledger::Open() {

@@ -32,7 +32,7 @@ void RandomPlayer::Act() {
     void (RandomPlayer::*make)();
   };
   static constexpr Move kMoves[] = {
-      {"tap", 545, &RandomPlayer::TapTouchable},
+      {"tap", 543, &RandomPlayer::TapTouchable},
       {"tap repeatedly", 40, &RandomPlayer::TapRepeatedly},
       {"tap anywhere", 70, &RandomPlayer::TapAnywhere},
       {"hold", 8, &RandomPlayer::Hold},
@@ -48,6 +48,7 @@ void RandomPlayer::Act() {
       {"errand", 8, &RandomPlayer::RunErrand},
       {"way back", 2, &RandomPlayer::ReturnToGarage},
       {"restart", 1, &RandomPlayer::Restart},
+      {"kill", 2, &RandomPlayer::Kill},
       {"draw", 10, &RandomPlayer::Draw},
   };
   const Move* move = kMoves;
@@ -199,6 +200,13 @@ void RandomPlayer::ChangeNetwork() {
 
 void RandomPlayer::Draw() {
   Game().Draw();
+}
+
+void RandomPlayer::Kill() {
+  // Now and then on a device whose clock has been set back meanwhile.
+  const TimeSpan away = AnySpan();
+  m_installation.Restart(m_dice.OneIn(3) ? -away : away, true);
+  if (!m_dice.OneIn(4)) FindWayBack(Game(), m_dice);
 }
 
 void RandomPlayer::Restart() {

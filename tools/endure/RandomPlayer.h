@@ -39,6 +39,8 @@ class RandomPlayer {
   void SetClock();
   void ChangeNetwork();
   void Restart();
+  /// In the middle of whatever it was doing, as a crash or a power cut does.
+  void Kill();
   /// Offscreen, so that the drawing code runs too.
   void Draw();
 

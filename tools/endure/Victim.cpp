@@ -78,6 +78,8 @@ void PlayUntilKilled(const std::filesystem::path& folder, std::uint64_t seed, in
   options.now = options.now + TimeSpan::FromHours(kHoursBetweenLives * life);
   if (life > 0) tell({"start"});
   GameDriver game(options);
+  // The lives lie far apart, and the gold must stay as each action leaves it: no absence is paid.
+  SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::MinValue());
   if (life == 0) SetUp(game);
   game.SkipToGarage();
   CheckLoaded(game);

@@ -16,8 +16,10 @@ Buff::Buff(BuffTable::RowPtr data, int enchantLevel) : Enchantable(enchantLevel)
   calculateValue();
 }
 
-Buff::Buff(const JSONObject& dict)
-    : Buff(dict.Has("ID") ? BuffTable::GetData(RequireInt(dict, "ID")) : nullptr, RequireCount(dict, "EnchantLevel")) {}
+Buff::Buff(const JSONObject& dict) : Buff(dict.Has("ID") ? BuffTable::GetData(RequireInt(dict, "ID")) : nullptr, 0) {
+  EnchantLevel = MendCount(dict, "EnchantLevel", isMended);
+  calculateValue();
+}
 
 int Buff::GetEnchantPrice() const {
   if (!Data || isMax()) return kNoNextLevel;

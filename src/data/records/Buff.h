@@ -8,6 +8,8 @@ namespace torqlet {
 /// A permanent upgrade at a level. Its value always follows from the row and the level, never from a save.
 class Buff : public Enchantable {
  public:
+  /// A value was read in another form or out of its range, and brought to the nearest good one (see MendInt).
+  bool isMended = false;
   Buff(BuffTable::RowPtr data, int enchantLevel);
   explicit Buff(const JSONObject& dict);
 

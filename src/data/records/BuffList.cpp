@@ -23,10 +23,10 @@ std::shared_ptr<Buff> BuffList::GetBuff(SkillType type) const {
   return found != m_buffs.end() ? *found : nullptr;
 }
 
-void BuffList::AddSaved(const JSONObject& dict) {
+const Buff& BuffList::AddSaved(const JSONObject& dict) {
   auto buff = std::make_shared<Buff>(dict);
   if (!buff->Data || GetBuff(buff->Data->SkillType)) throw std::invalid_argument("unknown or repeated upgrade");
-  m_buffs.push_back(std::move(buff));
+  return *m_buffs.emplace_back(std::move(buff));
 }
 
 bool BuffList::AddMissing(int level) {

@@ -25,7 +25,8 @@ class BuffList : public Nullable {
   std::shared_ptr<Buff> GetBuff(SkillType type) const;
 
   /// Throws std::invalid_argument for an upgrade that is malformed, unknown or there already.
-  void AddSaved(const JSONObject& dict);
+  /// The upgrade added.
+  const Buff& AddSaved(const JSONObject& dict);
   /// Adds every row of the table whose type is not there yet. False when there was none.
   bool AddMissing(int level = 0);
 

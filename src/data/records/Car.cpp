@@ -42,12 +42,11 @@ Car::Car(CarTable::RowPtr data, int slotIndex, int statGrade)
 
 Car::Car(const JSONObject& dict, bool isenemy, std::shared_ptr<const torqlet::BuffList> buffList,
          std::shared_ptr<torqlet::Character> character)
-    : Data(CarTable::GetData(RequireInt(dict, "ID"))),
-      BuffList(std::move(buffList)),
-      isEnemy(isenemy),
-      SlotIndex(RequireInt(dict, "SlotIndex")),
-      UniqueKey(RequireInt(dict, "UniqueKey")),
-      StatGrade(dict.Has("StatGrade") ? RequireInt(dict, "StatGrade") : 0) {
+    : Data(CarTable::GetData(RequireInt(dict, "ID"))), BuffList(std::move(buffList)), isEnemy(isenemy) {
+  // In the body, as isMended is set up only after the members before it.
+  SlotIndex = MendInt(dict, "SlotIndex", isMended);
+  UniqueKey = MendInt(dict, "UniqueKey", isMended);
+  if (dict.Has("StatGrade")) StatGrade = MendInt(dict, "StatGrade", isMended);
   if (!character && dict.Has("Character")) {
     character = std::make_shared<torqlet::Character>(RequireObject(dict, "Character"));
   }

@@ -11,7 +11,9 @@ CarBox::CarBox(CarBoxTable::RowPtr data, torqlet::GarageType garageType, int slo
 
 CarBox::CarBox(const JSONObject& dict)
     : CarBox(CarBoxTable::GetData(RequireInt(dict, "ID")),
-             static_cast<torqlet::GarageType>(RequireInt(dict, "GarageType")), RequireInt(dict, "SlotIndex")) {}
+             static_cast<torqlet::GarageType>(RequireInt(dict, "GarageType")), 0) {
+  SlotIndex = MendInt(dict, "SlotIndex", isMended);
+}
 
 JSONObject CarBox::getSaveData() const {
   JSONObject dict;

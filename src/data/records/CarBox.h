@@ -9,6 +9,8 @@ namespace torqlet {
 /// A car box that stands in a garage slot, or waits for one, until it opens into a car.
 class CarBox : public Nullable {
  public:
+  /// A value was read in another form or out of its range, and brought to the nearest good one (see MendInt).
+  bool isMended = false;
   CarBox(CarBoxTable::RowPtr data, torqlet::GarageType garageType, int slotIndex);
   explicit CarBox(const JSONObject& dict);
 

@@ -12,12 +12,8 @@ Character::Character(CharacterTable::RowPtr data, int enchantLevel) : Enchantabl
   calculates();
 }
 
-Character::Character(const JSONObject& dict)
-    : Character(CharacterTable::GetData(RequireInt(dict, "ID")), RequireInt(dict, "EnchantLevel")) {
-  const int level = std::clamp(EnchantLevel, 0, ConfigTable::Get().MaxCharacterEnchant);
-  if (level == EnchantLevel) return;
-  EnchantLevel = level;
-  isMended = true;
+Character::Character(const JSONObject& dict) : Character(CharacterTable::GetData(RequireInt(dict, "ID")), 0) {
+  EnchantLevel = MendCount(dict, "EnchantLevel", isMended, ConfigTable::Get().MaxCharacterEnchant);
   calculates();
 }
 

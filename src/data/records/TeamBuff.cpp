@@ -15,9 +15,10 @@ TeamBuff::TeamBuff(TeamTable::RowPtr data, int enchant) : Enchantable(enchant), 
 }
 
 TeamBuff::TeamBuff(const JSONObject& dict)
-    : Enchantable(RequireCount(dict, "EnchantLevel")), ID(RequireInt(dict, "ID")), TeamData(TeamTable::GetData(ID)) {
+    : Enchantable(0), ID(RequireInt(dict, "ID")), TeamData(TeamTable::GetData(ID)) {
+  EnchantLevel = MendCount(dict, "EnchantLevel", isMended);
   calculateValue();
-  if (dict.Has("CarCount")) SetSkillData(RequireInt(dict, "CarCount"));
+  if (dict.Has("CarCount")) SetSkillData(MendInt(dict, "CarCount", isMended));
 }
 
 bool TeamBuff::IsMax() const {

@@ -13,6 +13,8 @@ namespace torqlet {
 /// then holds a skill whose rate is the bonus.
 class TeamBuff : public Enchantable {
  public:
+  /// A value was read in another form or out of its range, and brought to the nearest good one (see MendInt).
+  bool isMended = false;
   TeamBuff(TeamTable::RowPtr data, int enchant);
   explicit TeamBuff(const JSONObject& dict);
 

@@ -13,9 +13,8 @@ TimeAttackLeagueStorage::TimeAttackLeagueStorage(int floorId, CommonMissionStatu
     : id(floorId), Status(status), UserCarIds(std::move(carIds)) {}
 
 TimeAttackLeagueStorage::TimeAttackLeagueStorage(const JSONObject& dict)
-    : id(RequireInt(dict, "ID")),
-      GoalGrade(RequireInt(dict, "GoalGrade")),
-      Status(Util::Parse<CommonMissionStatus>(dict.GetString("Staus", ""))) {
+    : id(RequireInt(dict, "ID")), Status(Util::Parse<CommonMissionStatus>(dict.GetString("Staus", ""))) {
+  GoalGrade = MendInt(dict, "GoalGrade", isMended);
   const JsonValue* cars = dict.Get("UseCarIds");
   if (!cars) return;
   for (const JsonValue& car : cars->Items()) {

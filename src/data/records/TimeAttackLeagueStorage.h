@@ -11,6 +11,8 @@ namespace torqlet {
 /// Today's result on one floor of the time-attack league.
 class TimeAttackLeagueStorage : public Nullable {
  public:
+  /// A value was read in another form or out of its range, and brought to the nearest good one (see MendInt).
+  bool isMended = false;
   TimeAttackLeagueStorage(int floorId, CommonMissionStatus status, std::vector<int> carIds);
   explicit TimeAttackLeagueStorage(const JSONObject& dict);
 

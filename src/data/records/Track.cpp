@@ -52,14 +52,14 @@ Track::Track(TrackTable::RowPtr data) : Data(std::move(data)) {
   TeamBadgeValue = Data->BaseGainTeamBadge;
 }
 
-Track::Track(const JSONObject& dict)
-    : FreeTrackSlotCount(RequireCount(dict, "FreeTrackSlotCount")),
-      PayTrackSlotCount(RequireCount(dict, "PayTrackSlotCount")),
-      GoldLevel(RequireCount(dict, "GoldLevel")),
-      GoldValue(RequireCount(dict, "GoldValue")),
-      TeamBadgeLevel(RequireCount(dict, "TeamBadgeLevel")),
-      TeamBadgeValue(RequireCount(dict, "TeamBadgeValue")),
-      Data(TrackTable::GetData(RequireInt(dict, "ID"))) {
+Track::Track(const JSONObject& dict) : Data(TrackTable::GetData(RequireInt(dict, "ID"))) {
+  FreeTrackSlotCount = MendCount(dict, "FreeTrackSlotCount", isMended);
+  PayTrackSlotCount = MendCount(dict, "PayTrackSlotCount", isMended);
+  GoldLevel = MendCount(dict, "GoldLevel", isMended);
+  // The pay of a lap follows from the levels, and a track without it is made again from its row.
+  GoldValue = RequireCount(dict, "GoldValue");
+  TeamBadgeLevel = MendCount(dict, "TeamBadgeLevel", isMended);
+  TeamBadgeValue = RequireCount(dict, "TeamBadgeValue");
   if (FreeTrackSlotCount > Config::MAX_TRACK_FREE_SLOT || PayTrackSlotCount > Config::MAX_TRACK_PAY_SLOT) {
     throw std::invalid_argument("more places on the track than it can have");
   }

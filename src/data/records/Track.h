@@ -11,6 +11,8 @@ namespace torqlet {
 /// are sums of the steps taken, so they are saved beside the levels and outlive a change of the tables.
 class Track : public Nullable {
  public:
+  /// A value was read in another form or out of its range, and brought to the nearest good one (see MendInt).
+  bool isMended = false;
   explicit Track(TrackTable::RowPtr data);
   explicit Track(const JSONObject& dict);
 

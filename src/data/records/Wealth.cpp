@@ -15,14 +15,7 @@
 #include "player/progress/QuestManager.h"
 
 namespace torqlet {
-namespace {
-
-std::optional<std::int64_t> ParseAmount(std::string_view text) {
-  const auto amount = ParseNumber<std::int64_t>(text);
-  return amount >= 0 ? amount : std::nullopt;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Wealth::Wealth()
     : m_gold{Config::SAVE_GOLD_KEY, ChangeGold},
@@ -46,17 +39,21 @@ void Wealth::LoadLocalDatas() {
   Load(m_gem, 0);
 }
 
-std::optional<std::int64_t> Wealth::ReadSavedAmount(std::string_view key) {
-  const auto saved = ParseAmount(SavedText(key));
-  if (!saved) KeepDamagedSlice(key, "not an amount");
+std::optional<std::int64_t> Wealth::ReadSavedAmount(std::string_view key, SavedGame& from) {
+  bool isMended = false;
+  const auto saved = MendAmount(from.Text(key), isMended);
+  if (!saved) from.KeepDamaged(key, "not an amount");
+  if (isMended) from.KeepMended(key, "an amount of another form");
   return saved;
 }
 
-std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges() {
+std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges(SavedGame& from) {
   std::vector<std::pair<int, std::int64_t>> badges;
-  LoadSavedList(Config::SAVE_TEAM_BADGE_KEY, [&](const JSONObject& entry) {
+  from.List(Config::SAVE_TEAM_BADGE_KEY, [&](const JSONObject& entry) {
     const int id = RequireInt(entry, "ID");
-    const auto count = ParseAmount(entry.GetString("Value"));
+    bool isMended = false;
+    const auto count = MendAmount(entry.GetString("Value"), isMended);
+    if (isMended) from.KeepMended(Config::SAVE_TEAM_BADGE_KEY, "an amount of another form");
     const bool isRepeated = std::ranges::find(badges, id, &std::pair<int, std::int64_t>::first) != badges.end();
     if (!count || isRepeated) throw std::invalid_argument("not an amount, or a repeated team");
     badges.emplace_back(id, *count);
@@ -67,7 +64,7 @@ std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges() {
 void Wealth::Load(Balance& balance, std::int64_t firstCount) {
   const auto saved = ReadSavedAmount(balance.key);
   balance.count = saved.value_or(firstCount);
-  if (!balance.lastUseKey.empty()) balance.lastUse = LoadSavedTime(balance.lastUseKey);
+  if (!balance.lastUseKey.empty()) balance.lastUse = LoadPassedTime(balance.lastUseKey);
 }
 
 void Wealth::Save(const Balance& balance) {
@@ -92,6 +89,7 @@ void Wealth::Credit(Balance& balance, std::int64_t v) {
 void Wealth::Refill(Balance& tickets, int cap, float intervalHours) {
   // A display may ask for the wallet before the tables are loaded, when the interval is still 0 and always over.
   if (CarTable::Datas().empty()) return;
+  if (PinToNow(tickets.lastUse)) Save(tickets);
   if (tickets.count >= cap || (DateTime::Now() - tickets.lastUse).TotalHours() < intervalHours) return;
   // The period moves on first, so that a display which hears of the ticket counts down to the next one.
   tickets.lastUse = tickets.lastUse.AddHours(intervalHours);

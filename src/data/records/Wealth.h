@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,8 +28,8 @@ class Wealth : public ZN_Singleton<Wealth> {
   void LoadLocalDatas();
   /// The saved slices as the loader reads them, changing nothing else (see SliceTrial). An amount is none when absent
   /// or damaged; the badges are pairs of team and count.
-  static std::optional<std::int64_t> ReadSavedAmount(std::string_view key);
-  static std::vector<std::pair<int, std::int64_t>> ReadSavedTeamBadges();
+  static std::optional<std::int64_t> ReadSavedAmount(std::string_view key, SavedGame& from = SavedGame::Store());
+  static std::vector<std::pair<int, std::int64_t>> ReadSavedTeamBadges(SavedGame& from = SavedGame::Store());
 
   std::int64_t Gold() const { return m_gold.count; }
   std::int64_t Diamond() const { return m_diamond.count; }
@@ -39,8 +41,8 @@ class Wealth : public ZN_Singleton<Wealth> {
   bool ValidPvpTicket() const { return PvpTicket() > 0; }
 
   /// When the running refill period began.
-  DateTime LastUseTimeAttackTicketTime() const { return m_timeAttackTickets.lastUse; }
-  DateTime LastUsePvpTicketTime() const { return m_pvpTickets.lastUse; }
+  DateTime LastUseTimeAttackTicketTime() const { return PinnedToNow(m_timeAttackTickets.lastUse); }
+  DateTime LastUsePvpTicketTime() const { return PinnedToNow(m_pvpTickets.lastUse); }
 
   /// `id` is the team whose badges pay; other currencies ignore it.
   bool Use(WealthType type, int id, std::int64_t v);

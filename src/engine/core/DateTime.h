@@ -107,12 +107,31 @@ class DateTime {
   std::int64_t m_ticks = 0;
 };
 
+// The one rule for every wait that counts from a saved time, which the player may put in the future by setting the
+// device's clock back: such a time counts as now, so that the wait goes on at its normal pace and never runs longer
+// than its length. docs/rules.md lists the times it covers.
+
 /// A moment that has passed, as the start of a wait, which a clock set back has put in the future: it counts as now,
 /// so that the wait goes on at its normal pace. Moves it to now and says so, or leaves it alone.
 inline bool PinToNow(DateTime& passed) {
   const DateTime now = DateTime::Now();
   if (passed <= now) return false;
   passed = now;
+  return true;
+}
+
+/// The same, for a copy.
+inline DateTime PinnedToNow(DateTime passed) {
+  PinToNow(passed);
+  return passed;
+}
+
+/// The end of a wait of that length, as a cool-down's, lies no further off than the length: one set before the clock
+/// was set back counts as started now. Moves it and says so, or leaves it alone.
+inline bool PinEndWithin(DateTime& end, TimeSpan length) {
+  DateTime start = end - length;
+  if (!PinToNow(start)) return false;
+  end = start + length;
   return true;
 }
 

@@ -55,6 +55,7 @@ class Preferences {
   /// Drops every Set of that key until ThawKeys. Not saved.
   void FreezeKey(std::string_view key) { m_frozenKeys.emplace(key); }
   void ThawKeys() { m_frozenKeys.clear(); }
+  bool IsFrozen(std::string_view key) const { return m_frozenKeys.contains(key); }
 
   /// Called once a step. After a failure (a full disk) the writes are kept and the next call tries again.
   bool Commit();

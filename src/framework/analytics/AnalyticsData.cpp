@@ -32,11 +32,11 @@ JSONObject AnalyticsData::getSaveData() const {
 
 bool AnalyticsData::isValid() const {
   if (Type == AnalyticsDateType::One) return Count <= 0;
-  return Type != AnalyticsDateType::Daily || DateTime::Today() > Time;
+  return Type != AnalyticsDateType::Daily || DateTime::Today() > PinnedToNow(Time);
 }
 
 void AnalyticsData::Set() {
-  const bool restarts = Type == AnalyticsDateType::DailyCount && Time.Date() < DateTime::Today();
+  const bool restarts = Type == AnalyticsDateType::DailyCount && PinnedToNow(Time).Date() < DateTime::Today();
   Count = restarts ? 1 : Count + 1;
   Time = DateTime::Now();
 }

@@ -4,6 +4,7 @@
 #include "data/records/Wealth.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Bind.h"
 #include "framework/Config.h"
 #include "game/effects/FinishEffectManager.h"
@@ -22,13 +23,17 @@ namespace {
 
 constexpr float kBadgeDelaySeconds = 0.1f;
 
+/// What the finish lines tell, one for the run.
+struct FinishLineNews {
+  Signal<const CarObject&> lapPaid;
+};
+
 }  // namespace
 
 TQ_BIND(WinningPost, m_effectSkeletons);
 
 Signal<const CarObject&>& WinningPost::LapPaid() {
-  static Signal<const CarObject&> paid;
-  return paid;
+  return Runtime::Get<FinishLineNews>().lapPaid;
 }
 
 void WinningPost::HandleTriggerEnter(SceneObject& other) {

@@ -16,7 +16,8 @@ class WinningPost : public KWBehaviour {
   TQ_COMPONENT(WinningPost, KWBehaviour);
 
  public:
-  /// Each car that a finish line pays for a lap, once paid.
+  /// Each car that a finish line pays for a lap, once paid. The run owns it, so a game started again in the same
+  /// process starts with no listeners.
   static Signal<const CarObject&>& LapPaid();
 
  protected:

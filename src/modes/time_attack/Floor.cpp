@@ -25,7 +25,7 @@ void LogPlayerOfTheDay() {
   Preferences& store = Preferences::Instance();
   const auto key = Config::SAVE_TIME_ATTACK_DAILY_FIREBASE_ENTER_KEY;
   if (Config::IsFirebaseEnabled() &&
-      DateTime::Parse(store.GetString(key)).value_or(DateTime::MinValue()).Date() != DateTime::Today()) {
+      PinnedToNow(DateTime::Parse(store.GetString(key)).value_or(DateTime::MinValue())).Date() != DateTime::Today()) {
     AnalyticsManager::LogEvent(kPlayerEvent);
     store.SetString(key, DateTime::Now().ToString());
   }

@@ -89,7 +89,9 @@ Routine HttpManager::Download(HttpQueue record) {
          fmt::format("[{}->_download_7] queue:{}", TAG, record.m_url.substr(0, record.m_url.find('?'))));
 
   HttpResponse response{.status = 0, .error = "Timeout", .timedOut = true};
-  for (WebRequest request(RequestFor(record)); DateTime::Now() - record.loadTime <= HttpTimeout;) {
+  // A start that the clock, set back, has put in the future counts from now.
+  const auto isWaiting = [&] { return PinToNow(record.loadTime) || DateTime::Now() - record.loadTime <= HttpTimeout; };
+  for (WebRequest request(RequestFor(record)); isWaiting();) {
     co_await NextStep{};
     if (request.IsDone()) {
       response = request.Response();

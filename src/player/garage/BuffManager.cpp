@@ -10,9 +10,11 @@
 
 namespace torqlet {
 
-BuffList BuffManager::ReadSavedBuffs() {
+BuffList BuffManager::ReadSavedBuffs(SavedGame& from) {
   BuffList buffs;
-  LoadSavedList(Config::SAVE_BUFF_KEY, [&](const JSONObject& entry) { buffs.AddSaved(entry); });
+  from.List(Config::SAVE_BUFF_KEY, [&](const JSONObject& entry) {
+    if (buffs.AddSaved(entry).isMended) from.KeepMended(Config::SAVE_BUFF_KEY, "an upgrade with a mended level");
+  });
   return buffs;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,7 +21,7 @@ class BuffManager : public ZN_Singleton<BuffManager> {
   /// Upgrades that the save lacks are added at level 0, and saved.
   void LoadBuffDatas();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static BuffList ReadSavedBuffs();
+  static BuffList ReadSavedBuffs(SavedGame& from = SavedGame::Store());
   void SaveBuffDatas() const;
   std::string GetJsonSaveData() const { return m_buffs.GetJsonSaveData(); }
 

@@ -42,11 +42,12 @@ void CarBoxManager::LoadDatas() {
   LoadDropCarBoxTime();
 }
 
-std::vector<std::shared_ptr<CarBox>> CarBoxManager::ReadSavedBoxes() {
+std::vector<std::shared_ptr<CarBox>> CarBoxManager::ReadSavedBoxes(SavedGame& from) {
   std::vector<std::shared_ptr<CarBox>> boxes;
-  LoadSavedList(Config::SAVE_CAR_BOX_KEY, [&](const JSONObject& entry) {
+  from.List(Config::SAVE_CAR_BOX_KEY, [&](const JSONObject& entry) {
     auto box = std::make_shared<CarBox>(entry);
     if (!box->Data) throw std::invalid_argument("no such box");
+    if (box->isMended) from.KeepMended(Config::SAVE_CAR_BOX_KEY, "a box with a slot of another form");
     boxes.push_back(std::move(box));
   });
   return boxes;

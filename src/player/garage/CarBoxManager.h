@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <memory>
 #include <vector>
 
@@ -21,13 +23,17 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
   void LoadDatas();
   void LoadCarBoxData();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<CarBox>> ReadSavedBoxes();
+  static std::vector<std::shared_ptr<CarBox>> ReadSavedBoxes(SavedGame& from = SavedGame::Store());
   void LoadDropCarBoxTime();
   void SaveCarBoxData() const;
   void SaveDropCarBoxTime() const;
 
   const std::vector<std::shared_ptr<CarBox>>& CarBoxs() const { return m_carBoxs; }
-  DateTime DropCarBoxTime() const { return m_dropCarBoxTime; }
+  /// Brought back to now, and saved so, when the clock was set back before it; see PinToNow.
+  DateTime DropCarBoxTime() const {
+    if (PinToNow(m_dropCarBoxTime)) SaveDropCarBoxTime();
+    return m_dropCarBoxTime;
+  }
 
   /// Places stored rewards, oldest first, until one does not fit. Only when none is left does a box drop, if one is
   /// due.
@@ -44,7 +50,7 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
   void DropBoxIfDue();
 
   std::vector<std::shared_ptr<CarBox>> m_carBoxs;
-  DateTime m_dropCarBoxTime;
+  mutable DateTime m_dropCarBoxTime;
 };
 
 }  // namespace torqlet

@@ -102,12 +102,12 @@ void PresentNewNormalResult(const std::shared_ptr<Car>& car) {
 
 }  // namespace
 
-std::optional<CarManager::CarList> CarManager::ReadSavedCars() {
+std::optional<CarManager::CarList> CarManager::ReadSavedCars(SavedGame& from) {
   CarList cars;
-  const bool isSaved = LoadSavedList(Config::SAVE_CAR_KEY, [&](const JSONObject& entry) {
+  const bool isSaved = from.List(Config::SAVE_CAR_KEY, [&](const JSONObject& entry) {
     auto car = std::make_shared<Car>(entry);
     if (!car->Data) throw std::invalid_argument("no such car");
-    if (car->isMended) KeepMendedSlice(Config::SAVE_CAR_KEY, "a grade out of range");
+    if (car->isMended) from.KeepMended(Config::SAVE_CAR_KEY, "a grade out of range");
     cars.push_back(std::move(car));
   });
   return isSaved ? std::optional(std::move(cars)) : std::nullopt;

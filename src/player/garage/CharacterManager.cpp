@@ -11,8 +11,8 @@
 
 namespace torqlet {
 
-std::vector<std::shared_ptr<Character>> CharacterManager::ReadSavedCharacters() {
-  return ReadSavedRecords<Character>(Config::SAVE_CHARACTER_KEY, &Character::Data, "racer");
+std::vector<std::shared_ptr<Character>> CharacterManager::ReadSavedCharacters(SavedGame& from) {
+  return from.Records<Character>(Config::SAVE_CHARACTER_KEY, &Character::Data, "racer");
 }
 
 void CharacterManager::LoadCharacterData() {

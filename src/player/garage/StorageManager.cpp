@@ -21,12 +21,12 @@ bool HoldsAnything(const StorageData& entry) {
 
 }  // namespace
 
-std::vector<std::shared_ptr<StorageData>> StorageManager::ReadSavedStorage() {
+std::vector<std::shared_ptr<StorageData>> StorageManager::ReadSavedStorage(SavedGame& from) {
   std::vector<std::shared_ptr<StorageData>> entries;
-  LoadSavedList(Config::SAVE_STORAGE_KEY, [&](const JSONObject& saved) {
+  from.List(Config::SAVE_STORAGE_KEY, [&](const JSONObject& saved) {
     auto entry = std::make_shared<StorageData>(saved);
     if (!HoldsAnything(*entry)) throw std::invalid_argument("the entry holds nothing");
-    if (entry->car && entry->car->isMended) KeepMendedSlice(Config::SAVE_STORAGE_KEY, "a grade out of range");
+    if (entry->car && entry->car->isMended) from.KeepMended(Config::SAVE_STORAGE_KEY, "a grade out of range");
     entries.push_back(std::move(entry));
   });
   return entries;
@@ -62,10 +62,10 @@ void StorageManager::RemoveStorageData(const std::shared_ptr<StorageData>& data)
   MainScreen::Instance().RefreshSavedReward();
 }
 
-StorageManager::PlayCars StorageManager::ReadSavedPlayCars() {
+StorageManager::PlayCars StorageManager::ReadSavedPlayCars(SavedGame& from) {
   PlayCars playCars;
   playCars.fill(kNoCar);
-  const JsonValue saved = JSONObject::Deserialize(SavedText(Config::SAVE_PLAY_CARS_KEY));
+  const JsonValue saved = JSONObject::Deserialize(from.Text(Config::SAVE_PLAY_CARS_KEY));
   const JsonList keys = saved.Items();
   bool isReadable = saved.As<JsonList>() != nullptr;
   for (std::size_t i = 0; i < std::min(keys.size(), playCars.size()); ++i) {
@@ -73,7 +73,7 @@ StorageManager::PlayCars StorageManager::ReadSavedPlayCars() {
     isReadable &= key.has_value();
     if (key && *key > kNoCar && std::ranges::count(playCars, *key) == 0) playCars[i] = *key;
   }
-  if (!isReadable) KeepDamagedSlice(Config::SAVE_PLAY_CARS_KEY, "not a list of keys");
+  if (!isReadable) from.KeepDamaged(Config::SAVE_PLAY_CARS_KEY, "not a list of keys");
   return playCars;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -22,8 +24,8 @@ class StorageManager : public ZN_Singleton<StorageManager> {
 
   void LoadStorageDatas();
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<StorageData>> ReadSavedStorage();
-  static PlayCars ReadSavedPlayCars();
+  static std::vector<std::shared_ptr<StorageData>> ReadSavedStorage(SavedGame& from = SavedGame::Store());
+  static PlayCars ReadSavedPlayCars(SavedGame& from = SavedGame::Store());
   void SaveStorageDatas() const;
   const std::vector<std::shared_ptr<StorageData>>& StorageDatas() const { return m_storageDatas; }
   int GetStorageCount() const { return static_cast<int>(m_storageDatas.size()); }

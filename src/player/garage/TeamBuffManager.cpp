@@ -10,8 +10,8 @@
 
 namespace torqlet {
 
-std::vector<std::shared_ptr<TeamBuff>> TeamBuffManager::ReadSavedTeamBuffs() {
-  return ReadSavedRecords<TeamBuff>(Config::SAVE_TEAM_BUFF_KEY, &TeamBuff::TeamData, "team");
+std::vector<std::shared_ptr<TeamBuff>> TeamBuffManager::ReadSavedTeamBuffs(SavedGame& from) {
+  return from.Records<TeamBuff>(Config::SAVE_TEAM_BUFF_KEY, &TeamBuff::TeamData, "team");
 }
 
 void TeamBuffManager::LoadTeamBuffDatas() {

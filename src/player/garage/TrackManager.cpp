@@ -22,13 +22,13 @@ void TrackManager::LoadDatas() {
   LoadSelectTrack();
 }
 
-std::vector<std::shared_ptr<Track>> TrackManager::ReadSavedTracks() {
-  return ReadSavedRecords<Track>(Config::SAVE_TRACK_KEY, &Track::Data, "track");
+std::vector<std::shared_ptr<Track>> TrackManager::ReadSavedTracks(SavedGame& from) {
+  return from.Records<Track>(Config::SAVE_TRACK_KEY, &Track::Data, "track");
 }
 
-TrackTable::RowPtr TrackManager::ReadSavedSelectTrack() {
-  const auto row = TrackTable::GetData(SavedInt(Config::SAVE_SELECT_TRACK_KEY, kFirstTrackId));
-  if (!row) KeepDamagedSlice(Config::SAVE_SELECT_TRACK_KEY, "no such track");
+TrackTable::RowPtr TrackManager::ReadSavedSelectTrack(SavedGame& from) {
+  const auto row = TrackTable::GetData(from.Int(Config::SAVE_SELECT_TRACK_KEY, kFirstTrackId));
+  if (!row) from.KeepDamaged(Config::SAVE_SELECT_TRACK_KEY, "no such track");
   return row;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <memory>
 #include <vector>
 
@@ -29,8 +31,8 @@ class TrackManager : public ZN_Singleton<TrackManager> {
 
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial). The selection is none when
   /// it names no track.
-  static std::vector<std::shared_ptr<Track>> ReadSavedTracks();
-  static TrackTable::RowPtr ReadSavedSelectTrack();
+  static std::vector<std::shared_ptr<Track>> ReadSavedTracks(SavedGame& from = SavedGame::Store());
+  static TrackTable::RowPtr ReadSavedSelectTrack(SavedGame& from = SavedGame::Store());
 
  private:
   void LoadTrackData();

@@ -7,9 +7,9 @@
 
 namespace torqlet {
 
-CoolDownStore::Ends CoolDownStore::ReadSaved(std::string_view key) {
+CoolDownStore::Ends CoolDownStore::ReadSaved(std::string_view key, SavedGame& from) {
   Ends ends;
-  LoadSavedObject(key, [&](const JSONObject& saved, const std::string& id) {
+  from.Object(key, [&](const JSONObject& saved, const std::string& id) {
     ends.emplace_back(ParseNumber<int>(id).value(), DateTime::Parse(saved.GetString(id)).value());
   });
   return ends;
@@ -37,8 +37,7 @@ DateTime CoolDownStore::GetDateTime(int id) const {
 void CoolDownStore::Settle(std::pair<int, DateTime>& coolDown) const {
   const std::optional<int> length = Length(coolDown.first);
   if (!length) return;
-  DateTime start = coolDown.second.AddSeconds(-*length);
-  if (PinToNow(start)) coolDown.second = start.AddSeconds(*length);
+  PinEndWithin(coolDown.second, TimeSpan::FromSeconds(*length));
 }
 
 void CoolDownStore::Start(int id, int seconds) {

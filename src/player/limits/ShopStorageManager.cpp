@@ -17,7 +17,9 @@ DateTime StartOfWeek() {
   return today.AddDays(-daysSinceMonday);
 }
 
-bool IsPeriodOver(const ShopData& row, const ShopStorageData& record) {
+/// Moves a purchase that the clock, set back, has put in the future to now; its owner saves it.
+bool IsPeriodOver(const ShopData& row, ShopStorageData& record) {
+  PinToNow(record.time);
   switch (row.PurchaseLimitType) {
     case PurchaseLimitType::Day:
       return record.time.Date() != DateTime::Today();
@@ -35,15 +37,17 @@ void ShopStorageData::Purchase() {
   count = SaturatedSum(count, 1);
 }
 
-ShopStorageManager::Records ShopStorageManager::ReadSaved() {
+ShopStorageManager::Records ShopStorageManager::ReadSaved(SavedGame& from) {
   Records records;
-  LoadSavedList(Config::SAVE_SHOP_STORAGE_KEY, [&](const JSONObject& entry) {
+  from.List(Config::SAVE_SHOP_STORAGE_KEY, [&](const JSONObject& entry) {
     const int id = RequireInt(entry, "ID");
     if (std::ranges::find(records, id, &Records::value_type::first) != records.end()) {
       throw std::invalid_argument("repeated shop entry");
     }
-    const DateTime time = DateTime::Parse(entry.GetString("Time")).value_or(DateTime::MinValue());
-    records.emplace_back(id, std::make_shared<ShopStorageData>(time, RequireCount(entry, "Count")));
+    const DateTime time = PinnedToNow(DateTime::Parse(entry.GetString("Time")).value_or(DateTime::MinValue()));
+    bool isMended = false;
+    records.emplace_back(id, std::make_shared<ShopStorageData>(time, MendCount(entry, "Count", isMended)));
+    if (isMended) from.KeepMended(Config::SAVE_SHOP_STORAGE_KEY, "a mended count");
   });
   return records;
 }

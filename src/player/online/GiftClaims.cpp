@@ -110,8 +110,6 @@ bool GiftClaims::RecordPvpResult(bool win, Answer answer) {
 void GiftClaims::ResendAll() {
   Load();
   if (m_claims.empty() || !Device::Instance().IsNetworkReachable() || !Config::USE_WWW()) return;
-  // A restore wipes the store, but not what waits here.
-  Save();
   for (const Claim& claim : std::vector(m_claims)) Send(claim, {});
 }
 

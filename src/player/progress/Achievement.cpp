@@ -18,11 +18,11 @@ namespace torqlet {
 Achievement::Achievement(const JSONObject& saved)
     : Data(AchievementTable::GetData(RequireInt(saved, "ID"))),
       status(EnumFromName<Status>(saved.GetString("Status")).value()),
-      value(RequireCount(saved, "Value")),
-      level(RequireCount(saved, "Level")),
       RewardCount(saved.GetInt("RewardCount")),
       TotalIncrease(saved.GetInt("TotalIncrease")) {
   if (!Data) throw std::invalid_argument("no such achievement");
+  value = MendCount(saved, "Value", isMended);
+  level = MendCount(saved, "Level", isMended);
 }
 
 JSONObject Achievement::getSaveData() const {

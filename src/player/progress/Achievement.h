@@ -14,6 +14,8 @@ struct AchievementData;
 /// A lifetime goal in endless tiers. The count is never reset; each claim moves the goal on by a growing step.
 class Achievement : public Nullable {
  public:
+  /// A value was read in another form or out of its range, and brought to the nearest good one (see MendInt).
+  bool isMended = false;
   /// `Complete`: a tier can be claimed. `None`: no tier has been reached yet.
   TQ_NESTED_ENUM(Status, Complete, Progress, Reward, None);
 

@@ -11,14 +11,15 @@
 
 namespace torqlet {
 
-std::optional<std::vector<std::shared_ptr<Achievement>>> AchievementManager::ReadSavedAchievements() {
+std::optional<std::vector<std::shared_ptr<Achievement>>> AchievementManager::ReadSavedAchievements(SavedGame& from) {
   std::vector<std::shared_ptr<Achievement>> achievements;
-  const bool isSaved = LoadSavedList(Config::SAVE_ACHIEVEMENTS_KEY, [&](const JSONObject& entry) {
+  const bool isSaved = from.List(Config::SAVE_ACHIEVEMENTS_KEY, [&](const JSONObject& entry) {
     auto achievement = std::make_shared<Achievement>(entry);
     const int id = achievement->Data->id;
     const bool isRepeated =
         std::ranges::any_of(achievements, [id](const auto& earlier) { return earlier->Data->id == id; });
     if (isRepeated) throw std::invalid_argument("repeated achievement");
+    if (achievement->isMended) from.KeepMended(Config::SAVE_ACHIEVEMENTS_KEY, "an achievement with a mended count");
     achievements.push_back(std::move(achievement));
   });
   return isSaved ? std::optional(std::move(achievements)) : std::nullopt;

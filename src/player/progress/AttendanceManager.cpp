@@ -9,13 +9,18 @@
 namespace torqlet {
 
 void AttendanceManager::LoadData() {
-  m_lastTime = LoadSavedTime(Config::SAVE_ATTENDANCE_KEY);
+  m_lastTime = LoadPassedTime(Config::SAVE_ATTENDANCE_KEY);
   m_index = LoadSavedCount(Config::SAVE_ATTENDANCE_INDEX_KEY);
 }
 
 void AttendanceManager::SaveData() const {
   SaveTime(Config::SAVE_ATTENDANCE_KEY, m_lastTime);
   Preferences::Instance().SetInt(Config::SAVE_ATTENDANCE_INDEX_KEY, m_index);
+}
+
+DateTime AttendanceManager::LastTime() const {
+  if (PinToNow(m_lastTime)) SaveData();
+  return m_lastTime;
 }
 
 void AttendanceManager::OnReward() {

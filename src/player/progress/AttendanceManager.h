@@ -14,8 +14,9 @@ class AttendanceManager : public ZN_Singleton<AttendanceManager> {
   void SaveData() const;
 
   /// A claim is due.
-  bool Valid() const { return m_lastTime.Date() != DateTime::Today(); }
-  DateTime LastTime() const { return m_lastTime; }
+  bool Valid() const { return LastTime().Date() != DateTime::Today(); }
+  /// Moved to now, and saved so, when the clock was set back before it.
+  DateTime LastTime() const;
   /// The claims made in this cycle, which is also the day to claim next. It is 7 only for the rest of the seventh day.
   int Index() const { return Valid() ? m_index % kCycleDays : m_index; }
   void SetIndex(int index) { m_index = index; }
@@ -24,7 +25,7 @@ class AttendanceManager : public ZN_Singleton<AttendanceManager> {
   void OnReward();
 
  private:
-  DateTime m_lastTime;
+  mutable DateTime m_lastTime;
   int m_index = 0;
 };
 

@@ -24,11 +24,11 @@ constexpr std::string_view kIdMember = "QuestCurrentID";
 
 }  // namespace
 
-std::optional<QuestManager::SavedQuest> QuestManager::ReadSavedQuest() {
-  const JSONObject saved(SavedText(Config::SAVE_QUEST_KEY));
+std::optional<QuestManager::SavedQuest> QuestManager::ReadSavedQuest(SavedGame& from) {
+  const JSONObject saved(from.Text(Config::SAVE_QUEST_KEY));
   const JsonValue* id = saved.Get(kIdMember);
   if (!saved.HasData() || (id && !id->ToInt())) {
-    KeepDamagedSlice(Config::SAVE_QUEST_KEY, "not a quest");
+    from.KeepDamaged(Config::SAVE_QUEST_KEY, "not a quest");
     return std::nullopt;
   }
   return SavedQuest{id ? QuestTable::GetData(*id->ToInt()) : nullptr, std::max(0, saved.GetInt(kValueMember))};

@@ -35,18 +35,20 @@ void RecordManager::LoadDatas() {
   LoadCarPurchasePrice();
 }
 
-RecordManager::Counters RecordManager::ReadSavedCounters() {
+RecordManager::Counters RecordManager::ReadSavedCounters(SavedGame& from) {
   Counters counters;
-  LoadSavedObject(Config::SAVE_RECORD_KEY, [&](const JSONObject& saved, const std::string& name) {
-    const int count = RequireCount(saved, name);
+  from.Object(Config::SAVE_RECORD_KEY, [&](const JSONObject& saved, const std::string& name) {
+    bool isMended = false;
+    const int count = MendCount(saved, name, isMended);
+    if (isMended) from.KeepMended(Config::SAVE_RECORD_KEY, "a mended count");
     counters.emplace_back(EnumFromName<RecordType>(name).value(), count);
   });
   return counters;
 }
 
-std::vector<std::shared_ptr<Collect>> RecordManager::ReadSavedCollection() {
+std::vector<std::shared_ptr<Collect>> RecordManager::ReadSavedCollection(SavedGame& from) {
   std::vector<std::shared_ptr<Collect>> book;
-  LoadSavedList(Config::SAVE_RECORD_CAR_COLLECT_KEY, [&](const JSONObject& saved) {
+  from.List(Config::SAVE_RECORD_CAR_COLLECT_KEY, [&](const JSONObject& saved) {
     auto entry = std::make_shared<Collect>();
     entry->ID = RequireInt(saved, "ID");
     entry->Value = saved.GetLong("Value");
@@ -69,7 +71,7 @@ void RecordManager::LoadCollectCarDatas() {
 void RecordManager::LoadCarPurchasePrice() {
   const int basePrice = ConfigTable::Get().BaseCarPurchasePrice;
   m_carPurchasePrice = std::max(basePrice, LoadSavedCount(Config::SAVE_CAR_PURCHASE_PRICE_KEY, basePrice));
-  m_carPurchaseDateTime = LoadSavedTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY);
+  m_carPurchaseDateTime = LoadPassedTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY);
   CheckCarPurchaseDate();
 }
 
@@ -146,6 +148,7 @@ void RecordManager::PurchaseCar() {
 }
 
 int RecordManager::CarPurchasePrice() const {
+  if (PinToNow(m_carPurchaseDateTime)) SaveTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY, m_carPurchaseDateTime);
   if (m_carPurchaseDateTime.Date() >= DateTime::Today()) return m_carPurchasePrice;
   return std::min(m_carPurchasePrice, ConfigTable::Get().ResetCarPurchasePrice);
 }

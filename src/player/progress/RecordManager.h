@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -37,8 +39,8 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   void LoadCollectCarDatas();
   using Counters = std::vector<std::pair<RecordType, int>>;
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
-  static Counters ReadSavedCounters();
-  static std::vector<std::shared_ptr<Collect>> ReadSavedCollection();
+  static Counters ReadSavedCounters(SavedGame& from = SavedGame::Store());
+  static std::vector<std::shared_ptr<Collect>> ReadSavedCollection(SavedGame& from = SavedGame::Store());
   void LoadCarPurchasePrice();
 
   void Add(RecordType type, int v);
@@ -71,7 +73,8 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   Counters m_dict;
   std::vector<std::shared_ptr<Collect>> m_collectCars;
   int m_carPurchasePrice = 0;
-  DateTime m_carPurchaseDateTime;
+  /// Brought back to now when the clock is set back before it; see PinToNow.
+  mutable DateTime m_carPurchaseDateTime;
 };
 
 }  // namespace torqlet

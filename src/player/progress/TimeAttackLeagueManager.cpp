@@ -13,10 +13,13 @@
 
 namespace torqlet {
 
-std::vector<std::shared_ptr<TimeAttackLeagueStorage>> TimeAttackLeagueManager::ReadSavedLeague() {
+std::vector<std::shared_ptr<TimeAttackLeagueStorage>> TimeAttackLeagueManager::ReadSavedLeague(SavedGame& from) {
   std::vector<std::shared_ptr<TimeAttackLeagueStorage>> floors;
-  LoadSavedList(Config::SAVE_TIME_ATTACK_LEAGUE_KEY,
-                [&](const JSONObject& entry) { floors.push_back(std::make_shared<TimeAttackLeagueStorage>(entry)); });
+  from.List(Config::SAVE_TIME_ATTACK_LEAGUE_KEY, [&](const JSONObject& entry) {
+    auto floor = std::make_shared<TimeAttackLeagueStorage>(entry);
+    if (floor->isMended) from.KeepMended(Config::SAVE_TIME_ATTACK_LEAGUE_KEY, "a floor with a mended grade");
+    floors.push_back(std::move(floor));
+  });
   return floors;
 }
 
@@ -27,7 +30,7 @@ void TimeAttackLeagueManager::LoadTimeAttackData() {
 
 void TimeAttackLeagueManager::LoadLastEnterTime() {
   constexpr std::string_view kKey = Config::SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY;
-  m_lastEnterTime = LoadSavedTime(kKey);
+  m_lastEnterTime = LoadPassedTime(kKey);
   if (Preferences::Instance().HasKey(kKey)) CheckReset();
 }
 
@@ -45,6 +48,7 @@ void TimeAttackLeagueManager::EnterTimeAttack() {
 }
 
 void TimeAttackLeagueManager::CheckReset() {
+  if (PinToNow(m_lastEnterTime)) SaveLastEnterTime();
   if (m_lastEnterTime.Date() >= DateTime::Today()) return;
   Reset();
   EnterTimeAttack();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <memory>
 #include <set>
 #include <vector>
@@ -17,13 +19,17 @@ class TimeAttackLeagueManager : public ZN_Singleton<TimeAttackLeagueManager> {
  public:
   void LoadTimeAttackData();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<TimeAttackLeagueStorage>> ReadSavedLeague();
+  static std::vector<std::shared_ptr<TimeAttackLeagueStorage>> ReadSavedLeague(SavedGame& from = SavedGame::Store());
   /// Also runs CheckReset when a time is saved.
   void LoadLastEnterTime();
   void SaveTimeAttackData() const;
   void SaveLastEnterTime() const;
 
-  DateTime LastEnterTime() const { return m_lastEnterTime; }
+  /// Brought back to now, and saved so, when the clock was set back before it; see PinToNow.
+  DateTime LastEnterTime() const {
+    if (PinToNow(m_lastEnterTime)) SaveLastEnterTime();
+    return m_lastEnterTime;
+  }
   void EnterTimeAttack();
   /// On a later day than the last entry, clears the league and the count of resets bought.
   void CheckReset();
@@ -49,7 +55,7 @@ class TimeAttackLeagueManager : public ZN_Singleton<TimeAttackLeagueManager> {
 
   std::vector<std::shared_ptr<TimeAttackLeagueStorage>> m_timeAttacks;
   std::set<int> m_unvalidCarIds;
-  DateTime m_lastEnterTime;
+  mutable DateTime m_lastEnterTime;
 };
 
 }  // namespace torqlet

@@ -100,10 +100,12 @@ void TQUser::AddGarageSlot(GarageType type, int teamID, bool isFree) {
   AchievementManager::Instance().AddAchievementValue(AchievementType::GarageSlotPurchase, 1);
 }
 
-std::map<int, int> TQUser::ReadSavedRareSlots() {
+std::map<int, int> TQUser::ReadSavedRareSlots(SavedGame& from) {
   std::map<int, int> counts;
-  LoadSavedObject(Config::SAVE_GARAGE_RARE_SLOT_KEY, [&](const JSONObject& saved, const std::string& team) {
-    counts.emplace(ParseNumber<int>(team).value(), std::min(RequireCount(saved, team), Config::MAX_GARAGE_SLOT_COUNT));
+  from.Object(Config::SAVE_GARAGE_RARE_SLOT_KEY, [&](const JSONObject& saved, const std::string& team) {
+    bool isMended = false;
+    counts.emplace(ParseNumber<int>(team).value(), MendCount(saved, team, isMended, Config::MAX_GARAGE_SLOT_COUNT));
+    if (isMended) from.KeepMended(Config::SAVE_GARAGE_RARE_SLOT_KEY, "a mended count");
   });
   return counts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SavedSlice.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -36,7 +38,7 @@ class TQUser : public ZN_Singleton<TQUser> {
   bool isEnterGame = false;
   /// An advert is on screen.
   bool isShowAD = false;
-  /// Offline earnings were due when the game was loaded and have not been offered yet.
+  /// Offline earnings were due when the game was loaded and have not been paid yet.
   bool isOfflineOfferPending = false;
   /// Carries the new experience after every AddExp.
   Signal<int> OnChangeExp;
@@ -80,8 +82,8 @@ class TQUser : public ZN_Singleton<TQUser> {
   void AddGarageSlot(GarageType type, int teamID, bool isFree);
   void LoadGarageSlot();
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
-  static std::map<int, int> ReadSavedRareSlots();
-  static void ReadSavedAnalytics();
+  static std::map<int, int> ReadSavedRareSlots(SavedGame& from = SavedGame::Store());
+  static void ReadSavedAnalytics(SavedGame& from = SavedGame::Store());
   void SaveGarageSlot() const;
 
   // Boosts. Set... ends the boost that many seconds from now; Add... extends a running one.
@@ -125,7 +127,7 @@ class TQUser : public ZN_Singleton<TQUser> {
   // Offline earnings
 
   DateTime QuitTime() const { return m_quitTime; }
-  TimeSpan GetQuitTimeDistance() const { return DateTime::Now() - m_quitTime; }
+  TimeSpan GetQuitTimeDistance() const;
   /// Records that the player leaves now.
   void SaveQuitTime();
   void LoadQuitTime();
@@ -156,9 +158,9 @@ class TQUser : public ZN_Singleton<TQUser> {
 
   // Once-a-day popups
 
-  bool ValidShowCrossBannerPopup() const { return m_crossBannerTime.Date() != DateTime::Today(); }
+  bool ValidShowCrossBannerPopup() const;
   void ShowCrossBannerPopup();
-  bool ValidShowServiceEndPopup() const { return m_serviceEndPopupTime.Date() != DateTime::Today(); }
+  bool ValidShowServiceEndPopup() const;
   void ShowServiceEndPopup();
   void LoadBannerTimes();
 
@@ -187,10 +189,10 @@ class TQUser : public ZN_Singleton<TQUser> {
   DateTime m_quickMergeEndTime;
   /// Brought back to now when the clock is set back before it; see PinToNow.
   mutable DateTime m_lastSponsorGainRewardTime;
-  DateTime m_quitTime;
+  mutable DateTime m_quitTime;
   float m_highGoldPerSec = 0;
-  DateTime m_crossBannerTime;
-  DateTime m_serviceEndPopupTime;
+  mutable DateTime m_crossBannerTime;
+  mutable DateTime m_serviceEndPopupTime;
   DateTime m_accessDateTime = DateTime::MaxValue();
   double m_playTime = 0;
 };

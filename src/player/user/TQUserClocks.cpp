@@ -133,7 +133,12 @@ void TQUser::SaveQuitTime() {
 }
 
 void TQUser::LoadQuitTime() {
-  m_quitTime = LoadSavedTime(Config::SAVE_QUIT_TIME_KEY, m_quitTime);
+  m_quitTime = LoadPassedTime(Config::SAVE_QUIT_TIME_KEY, m_quitTime);
+}
+
+TimeSpan TQUser::GetQuitTimeDistance() const {
+  if (PinToNow(m_quitTime)) SaveTime(Config::SAVE_QUIT_TIME_KEY, m_quitTime);
+  return DateTime::Now() - m_quitTime;
 }
 
 bool TQUser::ValidOfflineReward() const {
@@ -141,6 +146,7 @@ bool TQUser::ValidOfflineReward() const {
 }
 
 std::int64_t TQUser::OnOfflineReward() {
+  isOfflineOfferPending = false;
   const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp);
   if (!buff) return 0;
 
@@ -202,6 +208,16 @@ void TQUser::SavePlayTime() const {
   Preferences::Instance().SetString(Config::SAVE_PLAY_TIME_KEY, FormatValue(m_playTime));
 }
 
+bool TQUser::ValidShowCrossBannerPopup() const {
+  if (PinToNow(m_crossBannerTime)) SaveTime(OPEN_CROSS_BANNER_TIME_KEY, m_crossBannerTime);
+  return m_crossBannerTime.Date() != DateTime::Today();
+}
+
+bool TQUser::ValidShowServiceEndPopup() const {
+  if (PinToNow(m_serviceEndPopupTime)) SaveTime(OPEN_SERVICE_END_TIME_KEY, m_serviceEndPopupTime);
+  return m_serviceEndPopupTime.Date() != DateTime::Today();
+}
+
 void TQUser::ShowCrossBannerPopup() {
   if (!ValidShowCrossBannerPopup()) return;
   m_crossBannerTime = DateTime::Now();
@@ -219,8 +235,8 @@ void TQUser::ShowServiceEndPopup() {
 }
 
 void TQUser::LoadBannerTimes() {
-  m_crossBannerTime = LoadSavedTime(OPEN_CROSS_BANNER_TIME_KEY);
-  m_serviceEndPopupTime = LoadSavedTime(OPEN_SERVICE_END_TIME_KEY);
+  m_crossBannerTime = LoadPassedTime(OPEN_CROSS_BANNER_TIME_KEY);
+  m_serviceEndPopupTime = LoadPassedTime(OPEN_SERVICE_END_TIME_KEY);
 }
 
 }  // namespace torqlet

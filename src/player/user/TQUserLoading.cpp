@@ -68,9 +68,9 @@ void ReportDailyLevel(int level) {
 
 }  // namespace
 
-void TQUser::ReadSavedAnalytics() {
+void TQUser::ReadSavedAnalytics(SavedGame& from) {
   // The manager passes over damage in silence, so it is looked for here.
-  LoadSavedList(Config::SAVE_ANALYTICS_KEY, [](const JSONObject& entry) {
+  from.List(Config::SAVE_ANALYTICS_KEY, [](const JSONObject& entry) {
     if (!AnalyticsData::FromSaveData(entry)) throw std::invalid_argument("not a counter");
   });
 }

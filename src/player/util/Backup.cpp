@@ -37,24 +37,24 @@ namespace {
 /// Backups made by older versions lack the optional members.
 enum class Presence { Required, Optional };
 
-/// Reads the slice of a key as its loader does, within a SliceTrial.
-using SliceReader = void (*)(std::string_view key);
+/// Reads the slice of a key from a saved game as its loader does.
+using SliceReader = void (*)(std::string_view key, SavedGame& from);
 
-void ReadCount(std::string_view key) {
-  LoadSavedCount(key);
+void ReadCount(std::string_view key, SavedGame& from) {
+  from.Count(key);
 }
-void ReadTime(std::string_view key) {
-  LoadSavedTime(key);
+void ReadTime(std::string_view key, SavedGame& from) {
+  from.Time(key);
 }
-void ReadAmount(std::string_view key) {
-  Wealth::ReadSavedAmount(key);
+void ReadAmount(std::string_view key, SavedGame& from) {
+  Wealth::ReadSavedAmount(key, from);
 }
-void ReadCoolDowns(std::string_view key) {
-  CoolDownStore::ReadSaved(key);
+void ReadCoolDowns(std::string_view key, SavedGame& from) {
+  CoolDownStore::ReadSaved(key, from);
 }
 template <auto read>
-void Slice(std::string_view) {
-  read();
+void Slice(std::string_view, SavedGame& from) {
+  read(from);
 }
 
 struct BackupMember {
@@ -183,7 +183,7 @@ std::optional<Preferences::Values> RestoredValues(const JSONObject& backup) {
 bool ReadsCleanly(const Preferences::Values& values) {
   SliceTrial trial(values);
   for (const BackupMember& member : Members()) {
-    if (member.read) member.read(member.key);
+    if (member.read) member.read(member.key, trial);
   }
   if (trial.damaged.empty()) return true;
   Log::Warning("The backup is not restored: {} would be set aside as damaged", fmt::join(trial.damaged, ", "));
@@ -203,6 +203,15 @@ void FreezeSavedGame() {
 }
 
 }  // namespace
+
+std::span<const std::string_view> KeptAcrossRestore() {
+  // The cool-downs, or a restore would end the wait for the next one. The portrait is chosen once, where the nickname
+  // is first asked for, which a restore does not ask again. A claim still waiting for its answer was committed by the
+  // server, whatever game the player goes back to.
+  static constexpr std::string_view kKept[] = {Config::SAVE_DESTORY_TIME_STORAGE_KEY,
+                                               Config::SAVE_PLAYER_CHARACTER_ID_KEY, Config::SAVE_GIFT_CLAIMS_KEY};
+  return kKept;
+}
 
 std::string GetDataBackUp() {
   JSONObject backup;
@@ -225,21 +234,17 @@ bool RestoreBackup(std::string_view json) {
 
   // All within one step, and so one commit: a crash leaves the old game or the restored one.
   auto& preferences = Preferences::Instance();
-  auto& coolDowns = DestoryTimeStorageManager::Instance();
-  const std::string savedCoolDowns = coolDowns.GetSaveDatas();
-  // The portrait is chosen once, where the nickname is first asked for, which a restore does not ask again. A claim
-  // still waiting for its answer was committed by the server, whatever game the player goes back to.
   std::vector<std::pair<std::string_view, Preferences::Value>> kept;
-  for (const std::string_view key : {Config::SAVE_PLAYER_CHARACTER_ID_KEY, Config::SAVE_GIFT_CLAIMS_KEY}) {
+  for (const std::string_view key : KeptAcrossRestore()) {
     if (const Preferences::Value* value = preferences.Find(key)) kept.emplace_back(key, *value);
   }
   preferences.ThawKeys();
   preferences.DeleteAll();
-  coolDowns.SetSaveDatas(savedCoolDowns);
   for (const auto& [key, value] : kept) preferences.Set(key, value);
   for (const auto& [key, value] : *restored) preferences.Set(key, value);
-  // Left absent, it would keep its value in memory, and the old game's absence would be paid for.
-  if (!preferences.HasKey(Config::SAVE_QUIT_TIME_KEY)) SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::MinValue());
+  // The game ran until now: the time since the backup was made was played, not away, and the old game's absence has
+  // been weighed already.
+  SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::Now());
   FreezeSavedGame();
   return true;
 }
@@ -274,11 +279,11 @@ void DownloadBackup(std::function<void(bool)> callback) {
   if (!ValidDownloadBackup()) return;
   TQWWW::instance().Send(Config::URL_DATA_LOAD, {}, [callback](bool ok, const JSONObject& reply) {
     const auto result = ok ? reply.GetJSONObject("result") : std::nullopt;
-    bool isRestored = false;
-    if (result && result->Has("data")) {
+    // Only a restore that is applied starts the cool-down: a refused one costs nothing.
+    const bool isRestored = result && result->Has("data") && RestoreBackup(result->GetString("data"));
+    if (isRestored) {
       DestoryTimeStorageManager::Instance().WatchAd(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID,
                                                     Config::CONST_DATA_LOAD_INTERVAL_SEC);
-      isRestored = RestoreBackup(result->GetString("data"));
     }
     if (callback) callback(isRestored);
   });

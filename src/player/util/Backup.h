@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,11 @@ std::string GetDataBackUp();
 /// Writes the members of such a text into the preference store. A member of the wrong kind is passed over.
 void LoadBackupData(std::string_view json);
 
-/// Replaces everything saved, except the cool-downs, by a backup; false, with nothing changed, for a text that is not a
-/// whole backup. The game in memory is out of date from then on, and whatever it saves is dropped until
+/// The keys that a restore leaves as they are, which no backup holds.
+std::span<const std::string_view> KeptAcrossRestore();
+
+/// Replaces everything saved, except the keys KeptAcrossRestore, by a backup; false, with nothing changed, for a text
+/// that is not a whole backup. The game in memory is out of date from then on, and whatever it saves is dropped until
 /// TQUser::LoadDatas runs.
 bool RestoreBackup(std::string_view json);
 

@@ -80,8 +80,10 @@ void ShowGranted(std::string title, std::string desc, std::vector<RewardResult> 
 
 void ShowOfflineRewardPopup() {
   auto& user = TQUser::Instance();
-  user.isOfflineOfferPending = false;
-  if (!user.IsOfflineRewardDue()) return;
+  // The popup pays as it opens (OnOfflineReward), and until then the absence goes on.
+  user.isOfflineOfferPending = user.IsOfflineRewardDue();
+  // An absence too short to be paid is over: from now on the game is seen running.
+  if (!user.isOfflineOfferPending) return user.SaveQuitTime();
   if (Open().offlineReward) Open().offlineReward->HideUI();
   Open().offlineReward = PopupUI::ShowPopup(PopupType::OfflineRewardPopup);
 }

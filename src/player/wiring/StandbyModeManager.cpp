@@ -19,7 +19,8 @@ void StandbyModeManager::Action() {
   ArmTimer(TimeSpan::FromHours(WAIT_HOUR));
 }
 
-void StandbyModeManager::ReloadInvoke() const {
+void StandbyModeManager::ReloadInvoke() {
+  PinToNow(m_lastActionTime);
   const TimeSpan left = m_lastActionTime.AddHours(WAIT_HOUR) - DateTime::Now();
   if (left > TimeSpan()) ArmTimer(left);
 }

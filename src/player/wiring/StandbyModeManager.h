@@ -20,7 +20,7 @@ class StandbyModeManager : public ZN_Singleton<StandbyModeManager> {
   /// The player has acted: the hour starts again.
   void Action();
   /// Arms a new UI root's timer with what is left of the hour, if anything.
-  void ReloadInvoke() const;
+  void ReloadInvoke();
   void ShowStandbyModePopup();
 
  private:

@@ -29,12 +29,14 @@ TEST_F(TextWidgetsTest, ATimerShowsEachPartAsAClockWould) {
   auto& timer = Make<TimerUI>(R"(<label component="TimerUI"/>)");
   using enum TimerUI::TextType;
   const std::string aDay = LangPack::Format("TimerDays", 1);
-  for (const auto& [type, seconds, text] : {std::tuple{HHMMSS, 90100, "25:01:40"},
-                                            {HHMM, 90100, "25:01"},
+  for (const auto& [type, seconds, text] : {std::tuple{HHMMSS, 90100, aDay.c_str()},
+                                            {HHMMSS, 86399, "23:59:59"},
+                                            {HHMM, 90100, aDay.c_str()},
                                             {MMSS, 90100, aDay.c_str()},
                                             {MMSS, 3700, "1:01:40"},
                                             {MMSS, 100, "01:40"},
-                                            {SS, 90100, "40"}}) {
+                                            {SS, 90100, aDay.c_str()},
+                                            {SS, 40, "40"}}) {
     timer.setTextType(type);
     timer.Restart(DateTime::Now().AddSeconds(seconds));
     EXPECT_EQ(Shown(), text) << seconds;

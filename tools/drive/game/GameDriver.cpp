@@ -30,7 +30,7 @@ GameDriver::GameDriver(const DriveOptions& options) : Driver(options.now, option
 }
 
 GameDriver::~GameDriver() {
-  Stage::Instance().Quit();
+  if (!m_isKilled) Stage::Instance().Quit();
 }
 
 const std::string& GameDriver::SceneName() const {

@@ -60,6 +60,12 @@ class GameDriver : public Driver {
   void SkipToMidGame(std::string_view nickname = "Redline");
   /// Opens a popup directly and waits until it takes taps.
   Ref<PopupUI> Open(PopupType type, std::shared_ptr<PopupData> data = {}, Action ok = {});
+
+  /// Destroying it then ends the game as a kill does, between two steps: no quit hook runs.
+  void Kill() { m_isKilled = true; }
+
+ private:
+  bool m_isKilled = false;
 };
 
 }  // namespace torqlet

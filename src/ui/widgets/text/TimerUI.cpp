@@ -103,17 +103,16 @@ void TimerUI::ShowTime() {
   const TimeSpan left = TimeSpan::FromSeconds(std::ceil(m_time / m_timeRate));
   const auto hours = static_cast<std::int64_t>(left.TotalHours());
   const auto format = [this](std::string_view usual) { return m_format.empty() ? usual : m_format; };
+  // A day or more would otherwise read as too many hours, or as the seconds within the minute. Whole days, as a
+  // calendar counts them: hours would not fit beside them in every language.
+  if (hours >= kHoursADay && m_format.empty()) return Write(LangPack::Format("TimerDays", hours / kHoursADay));
   switch (m_textType) {
     case TextType::HHMMSS:
       return Write(Format(format("{0:D2}:{1:D2}:{2:D2}"), hours, left.Minutes(), left.Seconds()));
     case TextType::HHMM:
       return Write(Format(format("{0:D2}:{1:D2}"), hours, left.Minutes()));
     case TextType::MMSS:
-      // An hour or more would otherwise read as the minutes within the hour, and days of it as too many digits.
-      if (hours >= kHoursADay && m_format.empty()) {
-        // Whole days, as a calendar counts them: hours would not fit beside them in every language.
-        return Write(LangPack::Format("TimerDays", hours / kHoursADay));
-      }
+      // An hour or more would otherwise read as the minutes within the hour.
       if (hours > 0 && m_format.empty()) {
         return Write(Format("{0}:{1:D2}:{2:D2}", hours, left.Minutes(), left.Seconds()));
       }
