@@ -61,15 +61,21 @@ std::string GiftClaims::NewToken() {
 void GiftClaims::Load() {
   if (m_isLoaded) return;
   m_isLoaded = true;
-  LoadSavedList(Config::SAVE_GIFT_CLAIMS_KEY, [this](const JSONObject& entry) {
+  bool tookInTheLogin = false;
+  LoadSavedList(Config::SAVE_GIFT_CLAIMS_KEY, [this, &tookInTheLogin](const JSONObject& entry) {
     const auto request = entry.GetJSONObject("request");
     if (entry.GetString("token").empty() || !request)
       throw std::invalid_argument("a claim without its token or request");
     // The requests of notes saved by earlier versions took in what was sent with them, the login's secret among it.
     JSONObject record = entry, asked = *request;
-    for (const char* sent : {"claim", "game", "userId", "deviceToken"}) asked.Remove(sent);
+    for (const char* sent : {"claim", "game", "userId", "deviceToken"}) {
+      tookInTheLogin |= asked.Has(sent);
+      asked.Remove(sent);
+    }
     m_claims.push_back({record.Set("request", asked)});
   });
+  // Out of the store at once, not only at the next claim.
+  if (tookInTheLogin) Save();
 }
 
 bool GiftClaims::ClaimMessage(int messageId, const JSONObject& reward, std::optional<int> poolId, Answer answer) {
