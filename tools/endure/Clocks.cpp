@@ -57,7 +57,8 @@ bool Clocks::IsSeen() {
 }
 
 void Clocks::NoteSeen() {
-  if (IsSeen()) m_seen = DateTime::Now();
+  // Once the clock is set back past it, the time away counts from now, by the game's own rule for a time in the future.
+  if (IsSeen() || DateTime::Now() < m_seen) m_seen = DateTime::Now();
 }
 
 void Clocks::Open() {
@@ -97,7 +98,8 @@ void Clocks::CheckPaid() {
     throw Violation(fmt::format("offline earnings were paid for {:.0f} s, but the game was away for {:.0f} s",
                                 m_offeredSeconds, away));
   }
-  m_recent.clear();
+  // What this action ran after the pay, a transfer waited for in real time among it, may be weighed at the next.
+  if (!m_recent.empty()) m_recent.erase(m_recent.begin(), std::prev(m_recent.end()));
 }
 
 void Clocks::CheckWaits() {
