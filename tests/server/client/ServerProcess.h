@@ -18,8 +18,8 @@ CommandResult RunCommand(const std::vector<std::string>& command);
 
 std::string ServerProgram();
 
-/// The real `torqlet-server serve` on a free port of `host`, 127.0.0.1 unless another is given or the options say where,
-/// with the default settings unless they name a file of settings. Killed with this object.
+/// The real `torqlet-server serve` on a free port of `host`, 127.0.0.1 unless another is given or the options say
+/// where, with the default settings unless they name a file of settings. Killed with this object.
 class ServerProcess {
  public:
   /// Returns once it listens; throws when it does not.
