@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "framework/formats/JSONObject.h"
+#include "framework/formats/ReplyCode.h"
 #include "framework/lang/LangPack.h"
 #include "net/TQWWW.h"
 
@@ -15,12 +16,13 @@ constexpr int kFirstServerError = 500;
 
 std::optional<std::string> ServerRefusalText(const JSONObject& reply) {
   if (reply.GetBoolean("success")) return std::nullopt;
-  switch (reply.GetInt("code")) {
-    case ServerCode::NotLoggedIn:
+  // These are about the server and not about what the player asked for, so every screen words them the same way.
+  switch (static_cast<ReplyCode>(reply.GetInt("code"))) {
+    case ReplyCode::NotLoggedIn:
       return LangPack::Get("ServerRefusedLogin");
-    case ServerCode::ServerFull:
+    case ReplyCode::ServerFull:
       return LangPack::Get("ServerRefusedFull");
-    case ServerCode::TooManyNewPlayers:
+    case ReplyCode::TooManyNewPlayers:
       return LangPack::Get("ServerRefusedNewPlayers");
     default:
       return std::nullopt;

@@ -8,14 +8,6 @@ namespace torqlet {
 
 class JSONObject;
 
-/// The codes of a refused reply that every screen words the same way, because they are about the server and not
-/// about what the player asked for.
-namespace ServerCode {
-constexpr int NotLoggedIn = 5;
-constexpr int ServerFull = 11;
-constexpr int TooManyNewPlayers = 12;
-}  // namespace ServerCode
-
 /// What the player reads, in their language, when the server turned a request down for a reason of its own: it is
 /// full, too many new players came from one address, or the login is gone. Each text says what to do. None for the
 /// other codes, which the screen that asked words itself ("ServerRefusedError" when it has no words of its own).

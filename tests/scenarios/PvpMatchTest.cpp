@@ -92,9 +92,7 @@ TEST_F(PvpMatchTest, ALossAndThenAWinWhoseStreakBonusIsCapped) {
   StartInGarage(kSlowDeck);
   for (const int kind : kFastDeck) GiveRareCar(kind);
   EnterPvp(*game);
-  SetOpponent(DeckText(kFastDeck));
-  RequestMatch(*game, kSlowDeck);
-  game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
+  LoseAMatch();
   EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-50");
   EXPECT_EQ(PvpManager::PVP_SCORE(), 950);
   EXPECT_EQ(Badges(), config().PvpRewardNightmareTeamBadgeLose);
@@ -117,12 +115,8 @@ TEST_F(PvpMatchTest, ALossShowsTheScoreThatTheServerHeldBefore) {
   results["/user/info"] = JSONObject{{"score", 30}, {"nickName", "Redline"}};
   results["/pvp/result"] = JSONObject{{"score", 0}, {"winningStreak", 0}};
   EnterPvp(*game);
-  SetOpponent(DeckText(kFastDeck));
-  RequestMatch(*game, kSlowDeck);
-  game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "30");
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "0");
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-30");
+  LoseAMatch();
+  ExpectTrophies("30", "0", "-30");
 }
 
 // A server that gives only the new score, moved by something else since the game last asked.
@@ -131,12 +125,8 @@ TEST_F(PvpMatchTest, ALossNeverReadsAsAGain) {
   for (const int kind : kFastDeck) GiveRareCar(kind);
   results["/pvp/result"] = JSONObject{{"score", 1184}, {"winningStreak", 0}};
   EnterPvp(*game);
-  SetOpponent(DeckText(kFastDeck));
-  RequestMatch(*game, kSlowDeck);
-  game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "1,234");
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "1,184");
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-50");
+  LoseAMatch();
+  ExpectTrophies("1,234", "1,184", "-50");
 }
 
 TEST_F(PvpMatchTest, EqualDecksFinishWithinOnePercentOnEveryTrack) {

@@ -46,6 +46,20 @@ class PvpScenario : public Scenario {
     results[std::string(Config::URL_FIND_ENEMY)] = JSONObject{{"enemys", JsonList{rival}}};
   }
 
+  /// Races the slow deck against a holder of the fast one, and returns once the loss is shown.
+  void LoseAMatch() {
+    SetOpponent(DeckText(kFastDeck));
+    RequestMatch(*game, kSlowDeck);
+    game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
+  }
+
+  /// The trophies as the result shows them: before the race, after it, and the change.
+  void ExpectTrophies(std::string_view before, std::string_view after, std::string_view change) const {
+    EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), before);
+    EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), after);
+    EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), change);
+  }
+
   static std::string DeckText(const std::vector<int>& kinds) {
     JSONObject cars;
     for (std::size_t leg = 0; leg < kinds.size(); ++leg) {

@@ -132,12 +132,8 @@ TEST_F(PvpWeekTest, ALossRightAfterTheWeekEndedCountsFromTheNewWeeksScore) {
 
   // The week ends while the player picks the next deck: the server starts them again at 1000.
   SetClock(kReset.AddHours(1));
-  SetOpponent(DeckText(kFastDeck));
-  RequestMatch(*game, kSlowDeck);
-  game->WaitForPopup(PopupType::PvpResultFailPopup, kLongestMatchSeconds);
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_preScoreLabel"), "1,000");
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_currentScoreLabel"), "950");
-  EXPECT_EQ(game->Text("PvpTrophyUI.m_varScoreLabel"), "-50");
+  LoseAMatch();
+  ExpectTrophies("1,000", "950", "-50");
 }
 
 TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {

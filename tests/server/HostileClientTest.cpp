@@ -146,6 +146,16 @@ std::string LengthOf(std::string_view body) {
   return fmt::format("Content-Length: {}\r\n", body.size());
 }
 
+/// The requests answered with 200 on all the connections, once each has been given `grace` to close.
+std::size_t Served(std::list<TlsConnection>& connections, std::chrono::milliseconds grace) {
+  std::size_t replies = 0;
+  for (TlsConnection& connection : connections) {
+    connection.ClosedWithin(grace);
+    for (std::size_t at = 0; (at = connection.received.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++replies;
+  }
+  return replies;
+}
+
 /// A TLS server as friends would run it, attacked from one or several addresses of the loopback network.
 class HostileClientTest : public testing::Test {
  protected:
@@ -421,11 +431,7 @@ TEST_F(HostileClientTest, AHostsRequestsAreSpacedOutWhileOthersAreServed) {
     attackers.back().Send(requests);
   }
   EXPECT_LT(BystanderWait(), 1s);
-  std::size_t replies = 0;
-  for (TlsConnection& attacker : attackers) {
-    attacker.ClosedWithin(200ms);
-    for (std::size_t at = 0; (at = attacker.received.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++replies;
-  }
+  const std::size_t replies = Served(attackers, 200ms);
   // 160 requests, of which a second or two lets through some 20 beyond the first 20.
   EXPECT_LT(replies, 100u);
   EXPECT_GT(replies, 10u);
@@ -451,11 +457,7 @@ TEST_F(HostileClientTest, TheAddressesOfOneIpv6NetworkAreSpacedOutAsOneHost) {
     attackers.back().Send(requests);
   }
   std::this_thread::sleep_for(1s);
-  std::size_t replies = 0;
-  for (TlsConnection& attacker : attackers) {
-    attacker.ClosedWithin(100ms);
-    for (std::size_t at = 0; (at = attacker.received.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++replies;
-  }
+  const std::size_t replies = Served(attackers, 100ms);
   // Eight addresses of one /64, which as eight hosts would have had all 160 served.
   EXPECT_LT(replies, 100u);
   EXPECT_GT(replies, 10u);

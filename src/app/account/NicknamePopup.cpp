@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "framework/Config.h"
+#include "framework/formats/ReplyCode.h"
 #include "framework/lang/LangPack.h"
 #include "framework/resources/ResourcesManager.h"
 #include "net/Refusals.h"
@@ -48,8 +49,8 @@ void WarnOfRefusal() {
 /// Whether the server turned down the name itself, rather than the request: one it does not allow or one that is
 /// taken, or too long for its field.
 bool IsAboutTheName(int code) {
-  constexpr int kBadRequest = 4, kBadNickname = 8, kNicknameTaken = 9;
-  return code == kBadRequest || code == kBadNickname || code == kNicknameTaken;
+  const auto refused = static_cast<ReplyCode>(code);
+  return refused == ReplyCode::BadRequest || refused == ReplyCode::BadNickname || refused == ReplyCode::NicknameTaken;
 }
 
 }  // namespace
