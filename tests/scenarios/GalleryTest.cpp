@@ -4,6 +4,7 @@
 #include "engine/draw/Window.h"
 #include "engine/loop/RunInWindow.h"
 #include "tools/gallery/Exhibit.h"
+#include "tools/gallery/Layout.h"
 #include "tools/gallery/Wording.h"
 
 namespace torqlet {
@@ -19,6 +20,7 @@ TEST_P(Gallery, HasNoProblemsInAnyLanguage) {
     EXPECT_THAT(game.Problems(), testing::IsEmpty()) << EnumName(language);
     EXPECT_THAT(WordingProblems(language), testing::IsEmpty()) << EnumName(language);
     EXPECT_THAT(NamelessRewards(), testing::IsEmpty()) << EnumName(language);
+    EXPECT_THAT(LayoutProblems(), testing::IsEmpty()) << EnumName(language);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "tools/gallery/Exhibit.h"
+#include "tools/gallery/Layout.h"
 #include "tools/gallery/Wording.h"
 
 namespace torqlet {
@@ -27,6 +28,7 @@ std::vector<std::string> Photograph(const Exhibit& exhibit, LangType language, c
   auto problems = game.Problems();
   std::ranges::move(WordingProblems(language), std::back_inserter(problems));
   std::ranges::move(NamelessRewards(), std::back_inserter(problems));
+  std::ranges::move(LayoutProblems(), std::back_inserter(problems));
   return problems;
 } catch (const std::exception& error) {
   return {error.what()};
