@@ -329,6 +329,42 @@ TEST_F(PvpMatchTest, AResultWhoseReplyIsLostIsPaidOnceAnswered) {
   EXPECT_EQ(game->Text("PvpMyTrophyUI"), "1,100");
 }
 
+// The server counts a result against the match started before it, so a result kept from the last race goes out
+// before the next one starts.
+TEST_F(PvpMatchTest, AResultKeptInTheLobbyIsCountedBeforeTheNextRaceStarts) {
+  const auto& config = ConfigTable::Get;
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  stopAt = Config::URL_PVP_RESULT;
+  RequestMatch(*game, kFastDeck);
+  game->WaitUntil([&] { return isStopped; }, kLongestMatchSeconds);
+  game->WaitForPopup(PopupType::PvpStartPopup);
+  game->Wait(0.2);
+  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert() + "\n" + LangPack::Get("PvpResultKept"));
+  stopAt.clear();
+  isStopped = false;
+  const auto tickets = Wealth::Instance().PvpTicket();
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Down;
+    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+    RequestMatch(*game, kFastDeck);
+    game->Wait(0.2);
+    EXPECT_EQ(game->Alert(), ServerFaults::DownAlert() + "\n" + LangPack::Get("PvpResultKept"));
+    EXPECT_EQ(Sent(Config::URL_PVP_START).size(), 1u);
+    EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets);
+  }
+  game->Tap("PvpStartPopup.onClickStart");
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  ExpectTrophies("1,100", "1,200", "100");
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), tickets - 1);
+  EXPECT_EQ(Badges(), 2 * config().PvpRewardNightmareTeamBadgeWin + config().PvpWinningStreakRewardBadge);
+  EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
+  LeaveBy("PvpResultWinPopup.onClickExit");
+  EXPECT_EQ(Badges(), 2 * config().PvpRewardNightmareTeamBadgeWin + config().PvpWinningStreakRewardBadge);
+}
+
 // A server that has no match to count, as one that lost its own state, ends the claim: asking again would not change
 // it.
 TEST_F(PvpMatchTest, AResultThatTheServerCannotCountIsNotAskedAgain) {

@@ -99,6 +99,17 @@ void TQUtil::SetPvpResult(bool win, int knownBefore,
   if (!isReachable && callback) callback(std::nullopt, LangPack::Get("PvpResultNotSent"));
 }
 
+void TQUtil::SettleKeptPvpResults(std::function<void(const std::optional<PvpUncounted>&)> callback) {
+  GiftClaims::Instance().Settle(
+      Config::URL_PVP_RESULT,
+      [](GiftClaims::Outcome, const JSONObject& reply) {
+        if (const auto result = TQWWW::ResultOf(reply)) TakeScore(*result);
+      },
+      [callback](bool isSettled, const JSONObject& reply) {
+        callback(isSettled ? std::nullopt : std::optional(KeptClaimText(reply, "PvpResultKept")));
+      });
+}
+
 void TQUtil::GetNickname(const std::function<void(bool)>& /*callback*/) {
   TQWWW::instance().Send(Config::URL_GET_NICKNAME, {{"nickName", "1"}}, [](bool, const JSONObject& reply) {
     if (const auto result = TQWWW::ResultOf(reply)) Log::Debug("nickName: {}", result->GetString("nickName"));

@@ -40,6 +40,11 @@ using PvpUncounted = std::string;
 void SetPvpResult(bool win, int knownBefore,
                   std::function<void(std::optional<PvpOutcome>, const PvpUncounted&)> callback = {});
 
+/// Sends again each result that waits to be counted, and then calls back with none when none waits, or else with
+/// what the player reads of the one that waits. The server counts a result against the match started last, so no
+/// match starts while an earlier one's result waits.
+void SettleKeptPvpResults(std::function<void(const std::optional<PvpUncounted>&)> callback);
+
 // Tools for developers.
 /// Only logs the nickname, and never calls back.
 void GetNickname(const std::function<void(bool)>& callback);

@@ -1,6 +1,8 @@
 #include "player/online/GiftClaims.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -119,6 +121,33 @@ void GiftClaims::ResendAll() {
   for (const Claim& claim : std::vector(m_claims)) Send(claim, {});
 }
 
+void GiftClaims::Settle(std::string_view path, Answer each, Settled done) {
+  Load();
+  std::vector<Claim> waiting;
+  std::ranges::copy_if(m_claims, std::back_inserter(waiting),
+                       [path](const Claim& claim) { return claim.record.GetString("path") == path; });
+  if (waiting.empty()) return done(true, JSONObject(""));
+
+  struct Count {
+    std::size_t left;
+    bool isSettled = true;
+    JSONObject reply{""};
+  };
+  const auto count = std::make_shared<Count>(Count{.left = waiting.size()});
+  const auto hear = [count, done](bool isSettled, const JSONObject& reply) {
+    if (!isSettled) count->isSettled = false, count->reply = reply;
+    if (--count->left == 0) done(count->isSettled, count->reply);
+  };
+  for (const Claim& claim : waiting) {
+    const bool isSent = Send(claim, [each, hear](Outcome outcome, const JSONObject& reply) {
+      if (each) each(outcome, reply);
+      const bool isHeld = reply.Has("success") && reply.GetInt("code") == static_cast<int>(ReplyCode::BadRequest);
+      hear(outcome != Outcome::Kept || isHeld, reply);
+    });
+    if (!isSent) hear(false, JSONObject(""));
+  }
+}
+
 bool GiftClaims::IsPending(int messageId) const {
   return std::ranges::any_of(m_claims, [messageId](const Claim& claim) {
     return claim.record.GetJSONObject("request")->GetIntList("messageId") == std::vector{messageId};
@@ -151,9 +180,19 @@ bool GiftClaims::Note(Claim claim, Answer answer) {
 bool GiftClaims::Send(const Claim& claim, Answer answer) {
   JSONObject request = *claim.record.GetJSONObject("request");
   request.Set("claim", claim.Token());
-  return TQWWW::instance().Send(
+  // The client fails at once, calling back before it returns, when the server is switched off. Nothing went out then,
+  // so nothing is heard: the claim is neither kept nor ended by it.
+  const auto isSending = std::make_shared<bool>(true);
+  std::optional<std::pair<bool, JSONObject>> early;
+  const bool isSent = TQWWW::instance().Send(
       claim.record.GetString("path"), request,
-      [this, token = claim.Token(), answer](bool ok, const JSONObject& reply) { Hear(token, ok, reply, answer); });
+      [this, token = claim.Token(), answer, isSending, &early](bool ok, const JSONObject& reply) {
+        if (*isSending) return early.emplace(ok, reply), void();
+        Hear(token, ok, reply, answer);
+      });
+  *isSending = false;
+  if (isSent && early) Hear(claim.Token(), early->first, early->second, answer);
+  return isSent;
 }
 
 void GiftClaims::Hear(const std::string& token, bool ok, const JSONObject& reply, const Answer& answer) {

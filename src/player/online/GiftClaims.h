@@ -35,6 +35,12 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
   bool RecordPvpResult(bool win, Answer answer);
   /// Without network or requests, nothing is sent.
   void ResendAll();
+  /// Whether every claim of `path` that waited has been settled, and else the reply that kept the last one.
+  using Settled = std::function<void(bool isSettled, const JSONObject& reply)>;
+  /// Sends again each claim of `path` that waits, and then tells `done`, at once when none waits. `each` hears the
+  /// answer to each. A claim that the server answered with BadRequest counts as settled here: the server holds its
+  /// token for a request that it has already served, which nothing sent after it can change.
+  void Settle(std::string_view path, Answer each, Settled done);
 
   /// A claim's token, unique to this device in practice. A request that needs no note, as one that pays nothing, may
   /// carry one of its own so that the server answers it again as it did the first time.
@@ -60,7 +66,7 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
 
   /// Notes the claim durably, then sends it.
   bool Note(Claim claim, Answer answer);
-  /// False when nothing went out.
+  /// False when nothing went out; the answer then never comes.
   bool Send(const Claim& claim, Answer answer);
   void Hear(const std::string& token, bool ok, const JSONObject& reply, const Answer& answer);
   void Save() const;

@@ -113,7 +113,16 @@ void PvpStartPopup::StartMatch(const std::shared_ptr<PvpUser>& opponent, bool is
       AlertManager::Show(AlertType::Warning, ServerRefusalText(reply).value_or(LangPack::Get("PvpStartFailDesc")));
     }
   };
-  if (!TQWWW::instance().Send(Config::URL_PVP_START, {}, onReply)) giveBack();
+  // The server counts a result against the match started last, so one that waits goes first.
+  TQUtil::SettleKeptPvpResults(GuardOr(
+      [giveBack, onReply](const std::optional<TQUtil::PvpUncounted>& waiting) {
+        if (waiting) {
+          giveBack();
+          return TQWWW::instance().WarnInstead(*waiting);
+        }
+        if (!TQWWW::instance().Send(Config::URL_PVP_START, {}, onReply)) giveBack();
+      },
+      giveBack));
 }
 
 void PvpStartPopup::onClickBack() {
