@@ -307,6 +307,37 @@ TEST_F(Mail, ANoteHoldsWhatItHeldAfterItIsSent) {
             R"({"messageId":[)" + std::to_string(id) + R"(],"isDel":true})");
 }
 
+// With the server switched off nothing goes out, so nothing is said to wait.
+TEST_F(Mail, AClaimThatCannotGoOutIsNotSaidToWait) {
+  OpenMailbox();
+  const int gift = Messages().front()->RewardResult.Value;
+  Config::SetUseWww(false);
+  Claim();
+  EXPECT_EQ(game->Alert(), LangPack::Get("MailClaimFail"));
+  EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
+  Config::SetUseWww(true);
+  Claim();
+  EXPECT_EQ(Wallet().Diamond(), gift);
+}
+
+// A note saved again with the next claim holds what it held before it was sent, and no reply changes it.
+TEST_F(Mail, ANoteSavedAgainAfterItWasSentHoldsWhatItHeld) {
+  Admin().SendMailToAll({"Second", {ItemType::Diamond, 0, 5}});
+  OpenMailbox();
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  Claim(0);
+  Claim(1);
+  game->Step();
+  const auto notes = JSONObject::Deserialize(Preferences::Instance().GetString(Config::SAVE_GIFT_CLAIMS_KEY)).Objects();
+  ASSERT_EQ(notes.size(), 2u);
+  for (const JSONObject& note : notes) {
+    std::vector<std::string> asked;
+    for (const auto& [name, value] : note.GetJSONObject("request")->Data()) asked.push_back(name);
+    EXPECT_THAT(asked, ElementsAre("messageId", "isDel")) << note.ToString();
+  }
+}
+
 TEST_F(Mail, ANoteSavedWithTheLoginInItIsSentWithTheCurrentOne) {
   OpenMailbox();
   const std::string id = std::to_string(Messages().front()->id);

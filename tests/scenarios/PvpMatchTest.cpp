@@ -385,6 +385,76 @@ TEST_F(PvpMatchTest, AResultThatTheServerCannotCountIsNotAskedAgain) {
   EXPECT_EQ(Badges(), 0);
 }
 
+// A result that the server holds under its token, for a request that it served, waits and is paid as it was served.
+TEST_F(PvpMatchTest, AResultRefusedAsABadRequestWaitsAndIsPaidOnceAnswered) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  {
+    ServerFaults faults;
+    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+    faults.rewrite = [](const std::string&) {
+      return Envelope::Seal(GameCipher(), R"({"success":false,"code":4,"reason":"another request"})", 0);
+    };
+    RequestMatch(*game, kFastDeck);
+    game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
+    game->WaitForPopup(PopupType::PvpStartPopup);
+    game->Wait(0.2);
+    EXPECT_EQ(game->Alert(), LangPack::Get("ServerRefusedError") + "\n" + LangPack::Get("PvpResultKept"));
+    EXPECT_EQ(Badges(), 0);
+  }
+  RestartInGarage();
+  EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin);
+  EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
+}
+
+// A server that says only that it counted the match has paid it, and the player reads so.
+TEST_F(PvpMatchTest, AResultCountedWithoutItsDetailsIsShownAsCounted) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  ServerFaults faults;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+  faults.rewrite = [](const std::string&) { return Envelope::Seal(GameCipher(), R"({"success":true})", 0); };
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin);
+  EXPECT_EQ(game->Alert(), std::nullopt);
+}
+
+// With the server switched off nothing goes out, so nothing is said to wait.
+TEST_F(PvpMatchTest, AResultThatCannotGoOutIsNotSaidToWait) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  RequestMatch(*game, kFastDeck);
+  WaitForGreen();
+  Config::SetUseWww(false);
+  game->WaitForPopup(PopupType::PvpStartPopup, kLongestMatchSeconds);
+  game->Wait(0.2);
+  EXPECT_EQ(game->Alert(), LangPack::Get("PvpResultNotSent"));
+  EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
+  Config::SetUseWww(true);
+}
+
+// The driver starts the game again with the seed that it had, and so draws what it drew before.
+TEST_F(PvpMatchTest, AGameStartedAgainGivesItsResultsTokensOfTheirOwn) {
+  StartInGarage(kFastDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  Restart();
+  StartInGarage();
+  EnterPvp(*game);
+  RequestMatch(*game, kFastDeck);
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  ExpectTrophies("1,100", "1,200", "100");
+  const auto sent = Sent(Config::URL_PVP_RESULT);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_NE(sent[0].GetString("claim"), sent[1].GetString("claim"));
+}
+
 // The popup closes while the server starts the match that a video paid for.
 TEST_F(PvpMatchTest, AVideoForAMatchThatDoesNotStartComesBackAsATicket) {
   StartInGarage(kSlowDeck);

@@ -19,14 +19,15 @@ enum class ReplyCode {
   TooManyNewPlayers = 12,
 };
 
-/// Whether asking again could not change a refusal of a claim: what it claims is not there for it, or the request is
-/// wrong. Any other refusal, such as not being logged in or a full server, leaves the claim to be sent again.
+/// Whether asking again could not change a refusal of a claim: what it claims is not there for it. Any other refusal,
+/// such as not being logged in or a full server, leaves the claim to be sent again. So does BadRequest: the game writes
+/// a claim's request itself and never changes it, so the server says that when it holds the claim's token for a
+/// request that it has already served, and what that paid is owed still.
 constexpr bool EndsClaim(int code) {
   switch (static_cast<ReplyCode>(code)) {
     case ReplyCode::UnknownCoupon:
     case ReplyCode::UsedCoupon:
     case ReplyCode::ExpiredCoupon:
-    case ReplyCode::BadRequest:
     case ReplyCode::NotFound:
     case ReplyCode::NoMatchStarted:
       return true;

@@ -79,10 +79,12 @@ void TQUtil::SetPvpResult(bool win, int knownBefore,
     const auto result = TQWWW::ResultOf(reply);
     if (result) TakeScore(*result);
     if (!callback) return;
-    if (!result) {
+    if (outcome != GiftClaims::Outcome::Granted) {
       return callback(std::nullopt, outcome == GiftClaims::Outcome::Kept ? KeptClaimText(reply, "PvpResultKept")
                                                                          : LangPack::Get("PvpResultNotSent"));
     }
+    // Counted and paid, also by a server that says nothing more.
+    const JSONObject counted = result.value_or(JSONObject());
     const int score = PvpManager::PVP_SCORE();
     // An older server says only the new score. The one known before holds unless the server has since moved it
     // the other way; then the match's own change does.
@@ -90,8 +92,8 @@ void TQUtil::SetPvpResult(bool win, int knownBefore,
     const int fallback = isKnownBeforeTrue ? knownBefore
                          : win             ? score - Config::PVP_REWARD_WIN_TROPHY
                                            : SaturatedSum(score, Config::PVP_REWARD_LOSE_TROPHY);
-    callback(PvpOutcome{.winningStreak = result->GetInt("winningStreak"),
-                        .scoreBefore = result->Has("scoreBefore") ? result->GetInt("scoreBefore") : fallback},
+    callback(PvpOutcome{.winningStreak = counted.GetInt("winningStreak"),
+                        .scoreBefore = counted.Has("scoreBefore") ? counted.GetInt("scoreBefore") : fallback},
              "");
   };
   const bool isReachable = Device::Instance().IsNetworkReachable();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Device.h"
 #include "framework/Config.h"
 #include "framework/formats/ReplyCode.h"
@@ -50,11 +51,14 @@ void Grant(const JSONObject& claim, const JSONObject& reply) {
   }
 }
 
+/// Never seeded: a game started again with the seed it had, as the driver and the endurance player do, would draw the
+/// tokens that it drew before, whose receipts the server holds for other requests.
+struct TokenSource : RandomSource {};
+
 }  // namespace
 
 std::string GiftClaims::NewToken() {
-  // The decoration's stream leaves the game's draws as they are.
-  RandomSource& random = Random::Cosmetic();
+  RandomSource& random = Runtime::Get<TokenSource>();
   constexpr int kLargest = 1 << 30;
   return fmt::format("{:08x}{:08x}{:08x}", random.Range(0, kLargest), random.Range(0, kLargest),
                      random.Range(0, kLargest));
@@ -171,9 +175,11 @@ bool GiftClaims::Note(Claim claim, Answer answer) {
     return true;
   }
   if (Send(claim, answer)) return true;
-  // Nothing went out.
+  // Nothing went out, so nothing waits. Without a network the client has said why; with the server switched off the
+  // claim is answered as refused, which is what became of it.
   std::erase_if(m_claims, [&claim](const Claim& kept) { return kept.Token() == claim.Token(); });
   Save();
+  if (answer && Device::Instance().IsNetworkReachable()) answer(Outcome::Refused, JSONObject(""));
   return false;
 }
 

@@ -27,8 +27,8 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
   /// Hears the first answer to a claim made through this object, whoever heard of the claim before.
   using Answer = std::function<void(Outcome, const JSONObject& reply)>;
 
-  /// Grants the message's reward, or instead opens the reward pool `poolId`. False when nothing was sent, as without a
-  /// network (whose alert the client shows); the answer then never comes.
+  /// Grants the message's reward, or instead opens the reward pool `poolId`. False when nothing was sent: without a
+  /// network, whose alert the client shows, the answer then never comes; with the server switched off it is Refused.
   bool ClaimMessage(int messageId, const JSONObject& reward, std::optional<int> poolId, Answer answer);
   bool RedeemCoupon(std::string_view code, Answer answer);
   /// Reports a match that was raced after a start; the server's count of it pays its badges.
