@@ -453,6 +453,11 @@ TEST_F(PvpMatchTest, AGameStartedAgainGivesItsResultsTokensOfTheirOwn) {
   const auto sent = Sent(Config::URL_PVP_RESULT);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_NE(sent[0].GetString("claim"), sent[1].GetString("claim"));
+  // The same seed again draws the game's numbers again, but not its tokens.
+  Random::Seed(options.seed);
+  const std::string token = GiftClaims::NewToken();
+  Random::Seed(options.seed);
+  EXPECT_NE(GiftClaims::NewToken(), token);
 }
 
 // The popup closes while the server starts the match that a video paid for.
@@ -472,6 +477,22 @@ TEST_F(PvpMatchTest, AVideoForAMatchThatDoesNotStartComesBackAsATicket) {
   game->WaitUntil([&] { return !game->IsBusy(); });
   game->Wait(0.5);
   EXPECT_EQ(Sent(Config::URL_PVP_START).size(), 1u);
+  EXPECT_EQ(Wealth::Instance().PvpTicket(), 1);
+}
+
+// The popup closes while the video that pays for the match plays, as a scene change closes it.
+TEST_F(PvpMatchTest, AVideoThatEndsAfterItsPopupClosedComesBackAsATicket) {
+  StartInGarage(kSlowDeck);
+  SetOpponent(DeckText(kSlowDeck));
+  EnterPvp(*game);
+  while (Wealth::Instance().UsePvpTicket(1)) continue;
+  PickCars(*game, kSlowDeck);
+  game->Tap("PvpStartPopup.onClickStart");
+  game->WaitUntil([&] { return game->IsVisible("AdvertCard"); });
+  PopupUI::HideAllPopup();
+  game->WatchAdvert();
+  game->Wait(0.5);
+  EXPECT_THAT(Sent(Config::URL_PVP_START), testing::IsEmpty());
   EXPECT_EQ(Wealth::Instance().PvpTicket(), 1);
 }
 
