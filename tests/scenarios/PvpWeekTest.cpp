@@ -107,6 +107,23 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
   EXPECT_EQ(Wealth::Instance().Gem(), gems + GemsForRank(rank, rank));
 }
 
+// A prize that the server no longer holds is not promised for the next time.
+TEST_F(PvpWeekTest, AWeeklyRewardThatTheServerEndedIsNotPromisedAgain) {
+  WinAMatchAndCloseTheWeek();
+  ServerFaults faults;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
+  faults.rewrite = [](const std::string&) {
+    return Envelope::Seal(GameCipher(), R"({"success":false,"code":7,"reason":"there is no such message"})", 0);
+  };
+  EnterPvp(*game);
+  EXPECT_EQ(game->Text("PvpRankingRewardPopup.m_unclaimedObject"), LangPack::Get("PvpPrizeGone"));
+  for (const LangType language : {LangType::ENG, LangType::GER, LangType::KOR, LangType::THA}) {
+    LangPack::ChangeLangType(language);
+    game->Wait(0.5);
+    game->Shot("/tmp/claims-undo/prize-" + std::to_string(static_cast<int>(language)) + ".png");
+  }
+}
+
 TEST_F(PvpWeekTest, TheNewWeekStartsFromTheScoreThatTheServerHolds) {
   WinAMatchAndCloseTheWeek();
 

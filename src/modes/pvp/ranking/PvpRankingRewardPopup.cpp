@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Texture.h"
+#include "framework/lang/LangPack.h"
 #include "framework/util/Util.h"
 #include "game/widgets/PlayerLevelUpCell.h"
 #include "game/widgets/PoolEntries.h"
@@ -63,6 +64,9 @@ void PvpRankingRewardPopup::Claim(const std::shared_ptr<Message>& message) {
         if (outcome == GiftClaims::Outcome::Kept) {
           popup->m_unclaimedObject->SetText(KeptClaimText(reply, "GiftKept"));
           TQWWW::instance().WarnNot();
+        } else if (reply.Has("success")) {
+          // The server ended the claim, so the prize will not be here next time either.
+          popup->m_unclaimedObject->SetText(ServerRefusalText(reply).value_or(LangPack::Get("PvpPrizeGone")));
         }
         popup->m_unclaimedObject->SetActive(true);
       });
