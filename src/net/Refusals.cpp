@@ -1,5 +1,6 @@
 #include "net/Refusals.h"
 
+#include "engine/core/Preferences.h"
 #include "engine/platform/Device.h"
 #include "framework/formats/JSONObject.h"
 #include "framework/formats/ReplyCode.h"
@@ -38,8 +39,11 @@ std::string TransferFailureText() {
 }
 
 std::string KeptClaimText(const JSONObject& reply, std::string_view keptKey) {
-  const std::string why = ServerRefusalText(reply).value_or(reply.Has("success") ? LangPack::Get("ServerRefusedError")
-                                                                                 : TransferFailureText());
+  // A claim that could not be noted waits unsent, whatever the network.
+  const std::string unanswered =
+      Preferences::Instance().IsFailing() ? LangPack::Get("SaveFailedDesc") : TransferFailureText();
+  const std::string why =
+      ServerRefusalText(reply).value_or(reply.Has("success") ? LangPack::Get("ServerRefusedError") : unanswered);
   return why + "\n" + LangPack::Get(keptKey);
 }
 

@@ -13,8 +13,9 @@ class JSONObject;
 /// other codes, which the screen that asked words itself ("ServerRefusedError" when it has no words of its own).
 std::optional<std::string> ServerRefusalText(const JSONObject& reply);
 
-/// What the player reads of a claim that waits to be sent again (GiftClaims' Kept): why it was not answered, then the
-/// text `keptKey`, which says that it will be paid once the server answers.
+/// What the player reads of a claim that waits to be sent again (GiftClaims' Kept): why it was not answered (the
+/// server's refusal, the failed transfer, or a saved game that cannot be written), then the text `keptKey`, which says
+/// that it will be paid once the server answers.
 std::string KeptClaimText(const JSONObject& reply, std::string_view keptKey);
 
 /// The reason of a transfer that failed, for a callback with `ok` false: no network, no server reached, or a server

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "data/records/Wealth.h"
 #include "data/tables/CarTable.h"
 #include "engine/core/Preferences.h"
@@ -317,6 +321,26 @@ TEST_F(Mail, AClaimThatCannotGoOutIsNotSaidToWait) {
   EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
   Config::SetUseWww(true);
   Claim();
+  EXPECT_EQ(Wallet().Diamond(), gift);
+}
+
+// A claim that could not be noted waits unsent, and the player reads why.
+TEST_F(Mail, AClaimThatCannotBeSavedSaysWhy) {
+  OpenMailbox();
+  const int gift = Messages().front()->RewardResult.Value;
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit fullDisk{0, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  Claim();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(game->Alert(), LangPack::Get("SaveFailedDesc") + "\n" + LangPack::Get("GiftKept"));
+  EXPECT_EQ(Wallet().Diamond(), 0);
+  game->Step();
+  PopupUI::HideAllPopup();
+  OpenMailbox();
   EXPECT_EQ(Wallet().Diamond(), gift);
 }
 
