@@ -311,6 +311,21 @@ TEST_F(Mail, ANoteHoldsWhatItHeldAfterItIsSent) {
             R"({"messageId":[)" + std::to_string(id) + R"(],"isDel":true})");
 }
 
+// A gift that the server no longer holds leaves the mailbox, and the player is not told to try again.
+TEST_F(Mail, AGiftThatTheServerNoLongerHoldsLeavesTheMailbox) {
+  OpenMailbox();
+  ServerFaults faults;
+  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
+  faults.rewrite = [](const std::string&) {
+    return Envelope::Seal(GameCipher(), R"({"success":false,"code":7,"reason":"there is no such message"})", 0);
+  };
+  Claim();
+  EXPECT_EQ(game->Alert(), LangPack::Get("MailGiftGone"));
+  EXPECT_FALSE(game->IsVisible("MessageCell"));
+  EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
+  EXPECT_EQ(Wallet().Diamond(), 0);
+}
+
 // With the server switched off nothing goes out, so nothing is said to wait.
 TEST_F(Mail, AClaimThatCannotGoOutIsNotSaidToWait) {
   OpenMailbox();

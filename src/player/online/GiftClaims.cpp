@@ -35,6 +35,15 @@ void PayForRace(const JSONObject& request, const JSONObject& reply) {
   PayPvpBadges(request.GetInt("result") == 1, result.GetInt("winningStreak"));
 }
 
+/// The messages that a claim of the mailbox named, which the server has given or no longer holds.
+void DropMessages(const JSONObject& claim) {
+  const auto request = claim.GetJSONObject("request");
+  if (!request || claim.GetString("path") != Config::URL_MESSAGE_RECEIVE) return;
+  for (const int id : request->GetIntList("messageId").value_or(std::vector<int>())) {
+    MessageManager::Instance().RemoveMessage(id);
+  }
+}
+
 void Grant(const JSONObject& claim, const JSONObject& reply) {
   if (claim.GetString("path") == Config::URL_PVP_RESULT) return PayForRace(*claim.GetJSONObject("request"), reply);
   if (const auto reward = claim.GetJSONObject("reward")) {
@@ -44,11 +53,7 @@ void Grant(const JSONObject& claim, const JSONObject& reply) {
   } else {
     for (const JSONObject& item : CouponItems(reply)) TQUtil::ReceiveReward(RewardResult(item));
   }
-  if (const auto request = claim.GetJSONObject("request"); request && claim.GetString("path") != Config::URL_COUPON) {
-    for (const int id : request->GetIntList("messageId").value_or(std::vector<int>())) {
-      MessageManager::Instance().RemoveMessage(id);
-    }
-  }
+  DropMessages(claim);
 }
 
 /// Never seeded: a game started again with the seed it had, as the driver and the endurance player do, would draw the
@@ -211,6 +216,8 @@ void GiftClaims::Hear(const std::string& token, bool ok, const JSONObject& reply
     if (isGranted) {
       Grant(record, reply);
       Granted.Emit(record);
+    } else if (reply.GetInt("code") == static_cast<int>(ReplyCode::NotFound)) {
+      DropMessages(record);
     }
   }
   const bool isKept = std::ranges::find(m_claims, token, &Claim::Token) != m_claims.end();

@@ -3,6 +3,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/formats/ReplyCode.h"
 #include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
@@ -44,7 +45,11 @@ void MessageCell::onClick() {
                                                                            const JSONObject& reply) {
     if (outcome == GiftClaims::Outcome::Kept) return TQWWW::instance().WarnInstead(KeptClaimText(reply, "GiftKept"));
     if (outcome == GiftClaims::Outcome::Refused) {
-      return AlertManager::Show(AlertType::Warning, ServerRefusalText(reply).value_or(LangPack::Get("MailClaimFail")));
+      // The server no longer holds it, and the gift has left the mailbox: asking again would not help.
+      const bool isGone = reply.GetInt("code") == static_cast<int>(ReplyCode::NotFound);
+      AlertManager::Show(AlertType::Warning,
+                         ServerRefusalText(reply).value_or(LangPack::Get(isGone ? "MailGiftGone" : "MailClaimFail")));
+      if (!isGone) return;
     }
     if (mailbox) mailbox->Refresh();
     BadgeManager::RefreshBadges();
