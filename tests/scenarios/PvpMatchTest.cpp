@@ -386,7 +386,9 @@ TEST_F(PvpMatchTest, AResultThatTheServerCannotCountIsNotAskedAgain) {
 }
 
 // A result that the server holds under its token, for a request that it served, waits and is paid as it was served.
+// No start can change what the server counted, so it holds back none.
 TEST_F(PvpMatchTest, AResultRefusedAsABadRequestWaitsAndIsPaidOnceAnswered) {
+  const auto& config = ConfigTable::Get;
   StartInGarage(kFastDeck);
   SetOpponent(DeckText(kSlowDeck));
   EnterPvp(*game);
@@ -402,9 +404,14 @@ TEST_F(PvpMatchTest, AResultRefusedAsABadRequestWaitsAndIsPaidOnceAnswered) {
     game->Wait(0.2);
     EXPECT_EQ(game->Alert(), LangPack::Get("ServerRefusedError") + "\n" + LangPack::Get("PvpResultKept"));
     EXPECT_EQ(Badges(), 0);
+    RequestMatch(*game, kFastDeck);
+    WaitForGreen();
   }
+  game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
+  ExpectTrophies("1,100", "1,200", "100");
+  EXPECT_FALSE(GiftClaims::Instance().IsEmpty());
   RestartInGarage();
-  EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin);
+  EXPECT_EQ(Badges(), 2 * config().PvpRewardNightmareTeamBadgeWin + config().PvpWinningStreakRewardBadge);
   EXPECT_TRUE(GiftClaims::Instance().IsEmpty());
 }
 
