@@ -339,6 +339,24 @@ TEST_F(Mail, AClaimThatCannotGoOutIsNotSaidToWait) {
   EXPECT_EQ(Wallet().Diamond(), gift);
 }
 
+// A claim that waits, asked again while the server is switched off, still waits, and the player reads so.
+TEST_F(Mail, AClaimThatWaitsStillWaitsWhenItCannotGoOutAgain) {
+  OpenMailbox();
+  const int gift = Messages().front()->RewardResult.Value;
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Down;
+    Claim();
+  }
+  game->WaitUntil([&] { return !game->Alert(); });
+  Config::SetUseWww(false);
+  Claim();
+  EXPECT_EQ(game->Alert(), ServerFaults::DownAlert() + "\n" + LangPack::Get("GiftKept"));
+  Config::SetUseWww(true);
+  Claim();
+  EXPECT_EQ(Wallet().Diamond(), gift);
+}
+
 // A claim that could not be noted waits unsent, and the player reads why.
 TEST_F(Mail, AClaimThatCannotBeSavedSaysWhy) {
   OpenMailbox();

@@ -95,7 +95,7 @@ bool GiftClaims::ClaimMessage(int messageId, const JSONObject& reward, std::opti
     return claim.record.GetString("path") == Config::URL_MESSAGE_RECEIVE &&
            claim.record.GetJSONObject("request")->GetIntList("messageId") == std::vector{messageId};
   });
-  if (pending != m_claims.end()) return Send(*pending, std::move(answer));
+  if (pending != m_claims.end()) return SendAgain(*pending, std::move(answer));
 
   JSONObject record{{"path", Config::URL_MESSAGE_RECEIVE},
                     {"request", JSONObject{{"messageId", std::vector{messageId}}, {"isDel", true}}},
@@ -110,7 +110,7 @@ bool GiftClaims::RedeemCoupon(std::string_view code, Answer answer) {
     return claim.record.GetString("path") == Config::URL_COUPON &&
            claim.record.GetJSONObject("request")->GetString("code") == code;
   });
-  if (pending != m_claims.end()) return Send(*pending, std::move(answer));
+  if (pending != m_claims.end()) return SendAgain(*pending, std::move(answer));
   return Note(
       {JSONObject{{"path", Config::URL_COUPON}, {"request", JSONObject{{"code", code}}}, {"token", NewToken()}}},
       std::move(answer));
@@ -185,6 +185,13 @@ bool GiftClaims::Note(Claim claim, Answer answer) {
   std::erase_if(m_claims, [&claim](const Claim& kept) { return kept.Token() == claim.Token(); });
   Save();
   if (answer && Device::Instance().IsNetworkReachable()) answer(Outcome::Refused, JSONObject(""));
+  return false;
+}
+
+bool GiftClaims::SendAgain(const Claim& claim, Answer answer) {
+  if (Send(claim, answer)) return true;
+  // It waits as it did. Without a network the client has said why.
+  if (answer && Device::Instance().IsNetworkReachable()) answer(Outcome::Kept, JSONObject(""));
   return false;
 }
 

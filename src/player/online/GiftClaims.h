@@ -28,7 +28,8 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
   using Answer = std::function<void(Outcome, const JSONObject& reply)>;
 
   /// Grants the message's reward, or instead opens the reward pool `poolId`. False when nothing was sent: without a
-  /// network, whose alert the client shows, the answer then never comes; with the server switched off it is Refused.
+  /// network, whose alert the client shows, the answer then never comes; with the server switched off a new claim is
+  /// Refused and one that waited is Kept.
   bool ClaimMessage(int messageId, const JSONObject& reward, std::optional<int> poolId, Answer answer);
   bool RedeemCoupon(std::string_view code, Answer answer);
   /// Reports a match that was raced after a start; the server's count of it pays its badges.
@@ -68,6 +69,8 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
   bool Note(Claim claim, Answer answer);
   /// False when nothing went out; the answer then never comes.
   bool Send(const Claim& claim, Answer answer);
+  /// Sends a claim that waits, for the screen that asked for it: when nothing goes out it still waits, and says so.
+  bool SendAgain(const Claim& claim, Answer answer);
   void Hear(const std::string& token, bool ok, const JSONObject& reply, const Answer& answer);
   void Save() const;
 
