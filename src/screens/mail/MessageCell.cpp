@@ -32,7 +32,7 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 
   const TimeSpan left = m_message->expireTime;
   m_nameLabel->SetText(m_message->text());
-  m_descLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(reward.RewardType, reward.ID), Amount(reward.Value)));
+  m_descLabel->SetText(TQUtil::GetRewardAmountText(reward.RewardType, reward.ID, reward.Value));
   m_timeLabel->SetText(LangPack::Format("MailTimeLeft", left.Days(), left.Hours(), left.Minutes()));
 }
 
