@@ -1,15 +1,21 @@
 #include <fstream>
 
+#include "data/records/Wealth.h"
+#include "data/tables/CarTable.h"
+#include "data/tables/ShopTable.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/ScrollView.h"
+#include "framework/Config.h"
 #include "framework/lang/LangPack.h"
 #include "player/garage/CarManager.h"
 #include "player/online/MessageManager.h"
+#include "player/wiring/PopupArguments.h"
 #include "server/Administration.h"
 #include "server/EmbeddedServer.h"
 #include "tests/scenarios/GarageScenario.h"
+#include "ui/popup/PopupUI.h"
 
 namespace torqlet {
 namespace {
@@ -117,6 +123,81 @@ TEST_F(Languages, TheProfileNamesGoldAsTheTrackDoes) {
     game->Back();
     game->WaitUntil([&] { return game->Popups().empty(); });
   }
+}
+
+/// Every gift of a list is named, in the player's language.
+TEST_F(Languages, EveryGiftOfAPackIsNamed) {
+  constexpr int kRookiePack = 12;
+  const auto pack = ShopTable::GetData(kRookiePack);
+  const auto pool = pack->RewardPoolData();
+  const int car = pool->RewardIDs.at(std::ranges::find(pool->RewardTypes, RewardType::Car) - pool->RewardTypes.begin());
+  const struct {
+    LangType language;
+    const char *diamonds, *gold;
+  } cases[] = {{LangType::GER, "Diamanten", "Gold"}, {LangType::KOR, "다이아", "골드"}, {LangType::THA, "เพชร", "ทอง"}};
+  const_cast<ShopData&>(*pack).PurchaseLimitValue = std::size(cases);
+  for (const auto& [language, diamonds, gold] : cases) {
+    LangPack::ChangeLangType(language);
+    game->Open(PopupType::PackagePopup, std::make_shared<PackagePopupData>(pack));
+    game->Tap("PackageShopCell.onClick");
+    game->ConfirmPurchase();
+    game->WaitForPopup(PopupType::PurchaseResultPopup);
+    EXPECT_EQ(game->Text("PurchaseResultPopup.m_carCells#0.m_nameLabel"), CarTable::GetData(car)->name());
+    EXPECT_EQ(game->Text("PurchaseResultPopup.m_cashCell.m_nameLabel"), diamonds) << EnumName(language);
+    EXPECT_EQ(game->Text("PurchaseResultPopup.m_goldCell.m_nameLabel"), gold) << EnumName(language);
+    game->Back();
+    game->WaitUntil([&] { return game->Popups().empty(); });
+  }
+}
+
+/// A garage with no free slot on its normal page.
+class FullGarage : public Languages {
+ protected:
+  FullGarage() {
+    while (CarManager::Instance().GetEmptySlot(GarageType::Normal, 0) >= 0) Give({1});
+    PopupUI::HideAllPopup();
+    game->Wait(0.5);
+  }
+
+  static std::string Waits() { return LangPack::Get("GiftWaitsForSlot"); }
+};
+
+TEST_F(FullGarage, ABoxBoughtWithoutASlotSaysWhereItWaits) {
+  constexpr int kBox = Config::CONST_SUPER_RARE_BOX_SHOP_ID;
+  const auto rows = ShopTable::GetData(ShopMenuType::Other);
+  const std::string cell =
+      Format("OtherShopCell#{0}.onClick", std::ranges::find(rows, ShopTable::GetData(kBox)) - rows.begin());
+  for (const LangType language : {LangType::GER, LangType::KOR, LangType::THA}) {
+    LangPack::ChangeLangType(language);
+    Wealth::Instance().AddDiamond(ShopTable::GetData(kBox)->Price);
+    game->Tap("GameUI.onClickShop");
+    game->WaitForPopup(PopupType::ShopPopup);
+    game->Tap(Format("ShopPopup.m_menu/{0}", ShopTabMenu::Other));
+    game->Tap(cell);
+    game->WaitForPopup(PopupType::RewardPopup);
+    EXPECT_THAT(game->Text("RewardPopup.m_desclabel"), testing::HasSubstr(Waits())) << EnumName(language);
+    PopupUI::HideAllPopup();
+    game->WaitUntil([&] { return game->Popups().empty(); });
+  }
+}
+
+TEST_F(FullGarage, TheSponsorsCarSaysWhereItWaits) {
+  LangPack::ChangeLangType(LangType::KOR);
+  game->Tap("GameUI.onClickSponsor");
+  game->WaitForPopup(PopupType::SponsorPopup);
+  game->Tap("SponsorPopup.onClickAd");
+  game->WatchAdvert();
+  game->WaitForPopup(PopupType::RewardPopup);
+  EXPECT_THAT(game->Text("RewardPopup.m_desclabel"), testing::HasSubstr(Waits()));
+}
+
+TEST_F(FullGarage, AMailedCarThatFindsNoSlotSaysWhereItWaits) {
+  LangPack::ChangeLangType(LangType::THA);
+  Admin().SendMailToAll({"Car", {ItemType::Car, 2, 1}});
+  OpenMailbox();
+  game->Tap("MessageCell#1.onClick");
+  game->Wait(0.1);
+  EXPECT_EQ(game->Alert(), Waits());
 }
 
 /// The welcome comes from the game's files, so a translator's change reaches it. The player signs up only once the

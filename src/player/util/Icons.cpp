@@ -95,6 +95,9 @@ std::string GetRewardName(RewardType type, int id, std::int64_t count) {
   if (type == RewardType::TeamBadge && id == Config::CONST_NIGHTMARE_TEAM_ID) {
     return LangPack::Get("MidnightBadges", count);
   }
+  if (const auto team = type == RewardType::TeamBadge ? TeamTable::GetData(id) : nullptr) {
+    return LangPack::FormatCount("TeamBadgeOf", count, team->name());
+  }
   if (!IsNamedByRow(type)) return LangPack::Get(FormatValue(type), count);
   const auto row = NamingRow(type, id);
   return row ? row->name(count) : "";

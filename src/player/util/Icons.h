@@ -20,7 +20,8 @@ float GetRewardScale(RewardType type);
 std::string GetWealthIcon(WealthType type, int id);
 std::string GetPriceIcon(PriceType type);
 
-/// In the form for `count` of it ("Superkisten" for 2 in German). The Midnight team's badges have a name of their own.
+/// In the form for `count` of it ("Superkisten" for 2 in German). A team's badges carry its name ("Blaze badges"), and
+/// the Midnight team's have a name of their own.
 std::string GetRewardName(RewardType type, int id, std::int64_t count = 1);
 std::string GetRewardNameEng(RewardType type, int id);
 /// The name with the amount, in the language's order: "Diamonds 20" in English, "20 Diamanten" and "+1 Startplatz" in

@@ -10,6 +10,7 @@
 #include "net/TQWWW.h"
 #include "player/online/MessageManager.h"
 #include "player/util/Icons.h"
+#include "player/util/Popups.h"
 #include "player/wiring/BadgeManager.h"
 #include "screens/mail/MessagePopup.h"
 #include "ui/AlertManager.h"
@@ -40,7 +41,8 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 void MessageCell::onClick() {
   if (!m_message) return;
   PlayClick();
-  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](GiftClaims::Outcome outcome,
+  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup, reward = m_message->RewardResult](
+                                                           GiftClaims::Outcome outcome,
                                                                            const JSONObject& reply) {
     if (outcome == GiftClaims::Outcome::Kept) return TQWWW::instance().WarnInstead(KeptClaimText(reply, "GiftKept"));
     if (outcome == GiftClaims::Outcome::Refused) {
@@ -48,6 +50,9 @@ void MessageCell::onClick() {
     }
     if (mailbox) mailbox->Refresh();
     BadgeManager::RefreshBadges();
+    if (const std::string waits = TQUtil::WhereGiftsWait({reward}); !waits.empty()) {
+      AlertManager::Show(AlertType::Normal, waits);
+    }
   });
 }
 
