@@ -71,7 +71,8 @@ std::string WhereGiftsWait(const std::vector<RewardResult>& gifts) {
 void ShowGranted(std::string title, std::string desc, std::vector<RewardResult> granted, bool showParticles) {
   std::erase_if(granted, [](const RewardResult& result) { return result.Value <= 0; });
   if (granted.empty()) return;
-  if (const std::string waits = WhereGiftsWait(granted); !waits.empty()) desc = desc.empty() ? waits : desc + "\n" + waits;
+  if (const std::string waits = WhereGiftsWait(granted); !waits.empty())
+    desc = desc.empty() ? waits : desc + "\n" + waits;
   if (granted.size() > 1) {
     auto data = std::make_shared<PurchaseResultPopupData>(std::move(title), std::move(granted));
     data->desc = std::move(desc);

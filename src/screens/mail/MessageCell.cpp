@@ -42,8 +42,7 @@ void MessageCell::onClick() {
   if (!m_message) return;
   PlayClick();
   MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup, reward = m_message->RewardResult](
-                                                           GiftClaims::Outcome outcome,
-                                                                           const JSONObject& reply) {
+                                                           GiftClaims::Outcome outcome, const JSONObject& reply) {
     if (outcome == GiftClaims::Outcome::Kept) return TQWWW::instance().WarnInstead(KeptClaimText(reply, "GiftKept"));
     if (outcome == GiftClaims::Outcome::Refused) {
       return AlertManager::Show(AlertType::Warning, ServerRefusalText(reply).value_or(LangPack::Get("MailClaimFail")));
