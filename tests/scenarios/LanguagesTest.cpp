@@ -68,6 +68,19 @@ TEST_F(Languages, ARacerWhoseNameIsTheSameInEveryLanguageIsNamedOnce) {
   }
 }
 
+TEST_F(Languages, ACarWhoseNameIsTheSameInEveryLanguageIsNamedOnceInTheCollection) {
+  for (const LangType language : {LangType::ESP, LangType::GER, LangType::KOR}) {
+    LangPack::ChangeLangType(language);
+    game->Tap("GameUI.onClickDropDown");
+    game->Wait(0.2);
+    game->Tap("GameUI.onClickCarGuide");
+    game->WaitForPopup(PopupType::CarGuidePopup);
+    EXPECT_EQ(game->IsVisible("CarInfoUI.m_nameLabel"), language == LangType::KOR) << EnumName(language);
+    game->Back();
+    game->WaitUntil([&] { return game->Popups().empty(); });
+  }
+}
+
 TEST_F(Languages, AMailedGiftReadsItsNameAndAmountInTheLanguagesOrder) {
   Admin().SendMailToAll({"Diamonds", {ItemType::Diamond, 0, 20}});
   Admin().SendMailToAll({"Slot", {ItemType::TrackSlot, 1, 1}});
