@@ -104,6 +104,24 @@ TEST_F(Languages, AMailedGiftReadsItsNameAndAmountInTheLanguagesOrder) {
   }
 }
 
+TEST_F(Languages, TheTimeAwayReadsAsOneSentenceOfTheLanguage) {
+  const struct {
+    LangType language;
+    const char* away;
+  } cases[] = {{LangType::ENG, "Time away: 40m 0s"},
+               {LangType::CHI_S, "离开时间：40分0秒"},
+               {LangType::GER, "Abwesend: 40 Min. 0 Sek."},
+               {LangType::KOR, "자리를 비운 시간: 40분 0초"}};
+  for (const auto& [language, away] : cases) {
+    LangPack::ChangeLangType(language);
+    game->Away(40 * 60);
+    game->WaitForPopup(PopupType::OfflineRewardPopup);
+    EXPECT_EQ(game->Text("OfflineRewardPopup.m_timeLabel"), away);
+    game->Back();
+    game->WaitUntil([&] { return game->Popups().empty(); });
+  }
+}
+
 TEST_F(Languages, TheDailyGiftsNameTheirGiftsForTheirCounts) {
   const struct {
     LangType language;
