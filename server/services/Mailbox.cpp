@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assets.h"
+#include "engine/core/Log.h"
+#include "framework/formats/TextFile.h"
 #include "server/protocol/Refusal.h"
 
 namespace torqlet::server::Mailbox {
@@ -11,6 +16,28 @@ namespace {
 
 constexpr const char* kSender = "Torqlet";
 constexpr Item kWelcomeGift{ItemType::Diamond, 0, 50};
+constexpr std::string_view kWelcomeFile = "text/Langs/mail.tsv";
+constexpr std::string_view kWelcomeKey = "WelcomeMail";
+
+/// The columns of the game's language files by the names that messages give languages. English comes last: older
+/// games read every language they do not know as English, and the last one wins.
+constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
+    {"KOR", "KOREAN"}, {"CHI_S", "CHINESE"}, {"CHI_T", "CHINESE_TRADITIONAL"},
+    {"THA", "THAI"},   {"ESP", "SPANISH"},   {"ITA", "ITALIAN"},
+    {"GER", "GERMAN"}, {"ENG", "ENGLISH"}};
+
+/// The welcome in every language that the game's files give it in.
+std::vector<std::pair<std::string, std::string>> WelcomeTexts() {
+  const auto file = Assets::Instance().Read(kWelcomeFile);
+  const auto texts = file ? TextsOfKey(*file, kWelcomeKey) : decltype(TextsOfKey("", "")){};
+  if (texts.empty()) Log::Error("The welcome message is missing from {}", kWelcomeFile);
+  std::vector<std::pair<std::string, std::string>> letter;
+  for (const auto& [column, language] : kLanguages) {
+    const auto text = std::ranges::find(texts, column, [](const auto& entry) { return std::string_view(entry.first); });
+    if (text != texts.end() && !text->second.empty()) letter.emplace_back(language, text->second);
+  }
+  return letter;
+}
 
 /// "days/hours/minutes/seconds"
 std::string TimeLeft(Timestamp milliseconds) {
@@ -32,17 +59,7 @@ void Send(Transaction& transaction, PlayerId player, const Letter& letter) {
 }
 
 void SendWelcomeGift(Transaction& transaction, PlayerId player) {
-  Send(transaction, player,
-       // English comes last: older games read every language they do not know as English, and the last one wins.
-       {.texts = {{"KOREAN", "Torqlet에 오신 걸 환영해요!"},
-                  {"CHINESE", "欢迎来到Torqlet！"},
-                  {"CHINESE_TRADITIONAL", "歡迎來到Torqlet！"},
-                  {"THAI", "ยินดีต้อนรับสู่ Torqlet!"},
-                  {"SPANISH", "¡Te damos la bienvenida a Torqlet!"},
-                  {"ITALIAN", "Benvenuto in Torqlet!"},
-                  {"GERMAN", "Willkommen bei Torqlet!"},
-                  {"ENGLISH", "Welcome to Torqlet!"}},
-        .item = kWelcomeGift});
+  Send(transaction, player, {.texts = WelcomeTexts(), .item = kWelcomeGift});
 }
 
 void DiscardExpired(Transaction& transaction) {

@@ -41,7 +41,8 @@ TEST(Langs, EveryKeyIsUniqueAndHasEveryLanguageWithTheSamePlaceholders) {
       ASSERT_EQ(cells.size(), 1u + kLanguageCount);
       for (const std::string_view cell : std::span(cells).subspan(1)) {
         EXPECT_NE(Trim(cell), "");
-        EXPECT_EQ(Placeholders(cell), Placeholders(cells[1]));
+        // Each form of a text for a count has the places of the others.
+        for (const std::string_view form : Split(cell, '|')) EXPECT_EQ(Placeholders(form), Placeholders(cells[1]));
       }
     }
   }
@@ -110,6 +111,21 @@ TEST_F(LangPackTest, AmountsAreWrittenAsTheLanguageWritesThem) {
     EXPECT_EQ(Amount(724.8644, 2), small);
     EXPECT_EQ(Amount(822.0, 1), "822");
     EXPECT_EQ(Amount(-1'234'567'890'123LL).size(), 18u);
+  }
+}
+
+TEST_F(LangPackTest, ATextTakesTheFormOfItsCountWhereTheLanguageHasOne) {
+  const struct {
+    LangType language;
+    std::int64_t count;
+    std::string_view text, shown;
+  } cases[] = {{LangType::GER, 1, "Kiste|Kisten", "Kiste"},  {LangType::GER, 2, "Kiste|Kisten", "Kisten"},
+               {LangType::ESP, 0, "Caja|Cajas", "Cajas"},    {LangType::KOR, 2, "상자|상자들", "상자"},
+               {LangType::THA, 5, "กล่อง", "กล่อง"},           {LangType::ITA, 3, "Cassa", "Cassa"},
+               {LangType::GER, -1, "Kiste|Kisten", "Kisten"}};
+  for (const auto& [language, count, text, shown] : cases) {
+    PrefsManager::SetLangType(static_cast<int>(language));
+    EXPECT_EQ(LangPack::ForCount(text, count), shown) << EnumName(language) << " " << count;
   }
 }
 

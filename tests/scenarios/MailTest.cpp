@@ -109,7 +109,7 @@ TEST_F(Mail, CarsThatFindNoRoomWaitInTheStorageAsACouponsDo) {
 
   for (int left = 2; left >= 0; --left) {
     Claim(0);
-    EXPECT_FALSE(game->Alert());
+    EXPECT_EQ(game->Alert(), LangPack::Get("GiftWaitsForSlot"));
     EXPECT_EQ(Messages().size(), static_cast<std::size_t>(left));
   }
   EXPECT_EQ(Messages().size(), 0u);
@@ -134,7 +134,9 @@ TEST_F(Mail, EveryGiftOfACouponIsShown) {
   EXPECT_THAT(game->Text("PurchaseResultPopup.m_goldCell"), testing::HasSubstr("234"));
   EXPECT_EQ(game->Text("PurchaseResultPopup.m_otherCells#0"), "3");
   EXPECT_FALSE(game->IsVisible("PurchaseResultPopup.m_otherCells#1"));
-  EXPECT_EQ(game->Text("PurchaseResultPopup.m_descLabel"), LangPack::Get("CompleteCouponRewardDesc"));
+  // Five cars are more than the garage has room for.
+  EXPECT_EQ(game->Text("PurchaseResultPopup.m_descLabel"),
+            LangPack::Get("CompleteCouponRewardDesc") + "\n" + LangPack::Get("GiftWaitsForSlot"));
 }
 
 TEST_F(Mail, BoxesBeyondTheFreeSlotsWaitForRoom) {

@@ -90,7 +90,7 @@ TEST_F(Progress, AQuestRewardSaysWhatItIs) {
   game->WaitForPopup(PopupType::RewardPopup);
   const auto pool = RewardPoolTable::GetData(slotQuest->RewardPoolID);
   EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"),
-            TQUtil::GetRewardName(RewardType::TrackSlot, pool->RewardIDs.at(0)) + " 1");
+            "+1 " + TQUtil::GetRewardName(RewardType::TrackSlot, pool->RewardIDs.at(0)));
 }
 
 TEST_F(Progress, EveryQuestFitsTheBarInEveryLanguageAndTheLastOneHidesIt) {

@@ -78,6 +78,19 @@ TEST_F(PvpWeekTest, TheClosedHourIsTheSameInEveryTimeZone) {
   EXPECT_FALSE(TQUtil::IsPvpClosedAt(kReset.AddMinutes(30)));
 }
 
+TEST_F(PvpWeekTest, TheClosedHoursWarningAnswersInThePlayersLanguage) {
+  StartInGarage();
+  SetClock(kReset);
+  for (const auto& [language, ok] :
+       {std::pair{LangType::KOR, "확인"}, {LangType::THA, "ตกลง"}, {LangType::ESP, "Aceptar"}}) {
+    LangPack::ChangeLangType(language);
+    Show(PopupType::PvpEnterPopup);
+    game->Tap("PvpEnterPopup.onClickEnter");
+    game->WaitForPopup(PopupType::WarningPopup);
+    EXPECT_EQ(game->Text("WarningPopup.m_buttonLabel"), ok) << EnumName(language);
+  }
+}
+
 TEST_F(PvpWeekTest, TheCountdownRunsToTheClosing) {
   StartInGarage();
   for (const auto& [hours, start] : {std::pair{-28.0, "1d 03:29:5"}, {-14.0, "13:29:5"}, {1.0, "6d 22:29:5"}}) {

@@ -272,7 +272,7 @@ TEST_F(Shop, AmountsAreWrittenInGroupsOfThousands) {
   DoubleTap(Other(kFreeGold));
   game->WatchAdvert();
   game->WaitForPopup(PopupType::RewardPopup);
-  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"), TQUtil::GetRewardName(RewardType::Gold, 0) + " 1.000");
+  EXPECT_EQ(game->Text("RewardPopup.m_valueLabel"), "1.000 Gold");
 }
 
 TEST_F(Shop, AHeldStepperStopsAtEitherEndWhereATapWrapsRound) {

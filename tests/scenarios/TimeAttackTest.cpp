@@ -146,6 +146,33 @@ TEST_F(TimeAttack, AWonFloorPaysItsPrizesAndRestsItsCars) {
   EXPECT_TRUE(IsResting(31));
 }
 
+TEST_F(TimeAttack, APrizeIsNamedForItsCountAndTheMidnightBadgesAsEverywhere) {
+  TimeAttackLeagueTable().LoadText(
+      "ID\tNext\tTimeAttackTrackID\tElementalResistance\tTrackGoalCounts\tGoalTimes\tRewardPoolIDs\tName\tName_ENG\n"
+      "1\t2\t61\t0\t1/2/1\t60/50/40\t3010/3011/3012\tOne\tOne\n"
+      "2\t0\t63\t0\t1/1/1\t60/50/40\t3010/3011/3012\tTwo\tTwo\n");
+  const struct {
+    LangType language;
+    const std::vector<int>& deck;
+    const char *badges, *gems;
+  } cases[] = {{LangType::GER, kDeck, "Mitternachts\u00ADabzeichen", "Siegesjuwelen"},
+               {LangType::KOR, kOtherDeck, "미드나이트 배지", "승리의 젬"}};
+  EnterTimeAttack(*game);
+  for (const auto& [language, deck, badges, gems] : cases) {
+    LangPack::ChangeLangType(language);
+    Start(deck);
+    WaitForResult(PopupType::TimeAttackResultSuccessPopup);
+    game->Wait(1);
+    EXPECT_EQ(game->Text("PlayerLevelUpCell#0.m_nameLabel"), badges) << EnumName(language);
+    EXPECT_EQ(game->Text("PlayerLevelUpCell#3.m_countLabel"), "3");
+    EXPECT_EQ(game->Text("PlayerLevelUpCell#3.m_nameLabel"), gems) << EnumName(language);
+    if (language == LangType::GER) {
+      game->Tap("TimeAttackResultSuccessPopup.onClickNext");
+      game->WaitForPopup(PopupType::TimeAttackStartPopup);
+    }
+  }
+}
+
 TEST_F(TimeAttack, AFailedFloorPaysNothingAndIsRetriedWithTheSameCarsForAVideo) {
   CompleteFloor(1);
   EnterTimeAttack(*game);

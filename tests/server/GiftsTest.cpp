@@ -31,6 +31,17 @@ TEST_F(GiftsTest, MailReachesThePlayerOfThatLabelUntilItExpires) {
   EXPECT_THAT(Receive(ann, {id}), Is(Code::NotFound));
 }
 
+TEST_F(GiftsTest, TheWelcomeSpeaksEveryLanguageOfTheGameEnglishLast) {
+  const Json welcome = ann.Ask("/message/getMessage").at(0);
+  EXPECT_EQ(welcome["texts"], Json::parse(R"([{"lang": "KOREAN", "text": "Torqlet에 오신 걸 환영해요!"},
+      {"lang": "CHINESE", "text": "欢迎来到Torqlet！"}, {"lang": "CHINESE_TRADITIONAL", "text": "歡迎來到Torqlet！"},
+      {"lang": "THAI", "text": "ยินดีต้อนรับสู่ Torqlet!"}, {"lang": "SPANISH", "text": "¡Te damos la bienvenida a Torqlet!"},
+      {"lang": "ITALIAN", "text": "Benvenuto in Torqlet!"}, {"lang": "GERMAN", "text": "Willkommen bei Torqlet!"},
+      {"lang": "ENGLISH", "text": "Welcome to Torqlet!"}])"));
+  EXPECT_EQ(welcome["itemType"], 2);
+  EXPECT_EQ(welcome["itemValue"], 50);
+}
+
 TEST_F(GiftsTest, AMessageIsReceivedOnceAndOnlyByItsAddressee) {
   EXPECT_EQ(server->Admin().SendMailToAll({"For all", {ItemType::Gold, 0, 5}}), 2);
   const std::vector<int> ids = Pluck(ann.Ask("/message/getMessage"), "id");

@@ -1,5 +1,7 @@
 #include "framework/lang/LangPack.h"
 
+#include <algorithm>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Problems.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/widgets/TextSource.h"
 #include "framework/PrefsManager.h"
+#include "framework/formats/TextFile.h"
 #include "framework/resources/DownloadCache.h"
 #include "framework/resources/ResourcesManager.h"
 #include "framework/util/Parsing.h"
@@ -81,17 +84,12 @@ struct Columns {
   std::optional<std::size_t> text;
 };
 
-std::vector<std::string_view> CellsOf(std::string_view line) {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  return Split(line, '\t');
-}
-
 void ParseData(std::string_view file) {
   const auto lines = Split(Utf8::WithoutByteOrderMark(file), '\n');
-  const Columns columns(CellsOf(lines.front()));
+  const Columns columns(TextCells(lines.front()));
   if (!columns.key) return;
   for (const std::string_view line : std::span(lines).subspan(1)) {
-    const auto cells = CellsOf(line);
+    const auto cells = TextCells(line);
     if (cells.front().empty() || cells.size() < columns.count) continue;
     const std::string_view text = columns.text ? cells[*columns.text] : "";
     Pack().mDictionary.emplace(cells[*columns.key], Util::WithLineBreaks(Utf8::Repair(text)));
@@ -118,7 +116,8 @@ void LoadFile(std::string_view name) {
 /// Has every label with a key look its text up again.
 void ConnectLabels() {
   constexpr std::string_view kTags[kLanguageCount] = {"ko", "en", "zh-cn", "zh-tw", "th", "es", "it", "de"};
-  TextSource::Instance().Set(kTags[static_cast<int>(LangPack::langType())], LangPack::Get);
+  TextSource::Instance().Set(kTags[static_cast<int>(LangPack::langType())],
+                             [](std::string_view key) { return LangPack::Get(key); });
 }
 
 void Reload(void (*load)(std::string_view), std::string_view name) {
@@ -137,10 +136,25 @@ void AnnounceChange() {
 }  // namespace
 
 std::string LangPack::Get(std::string_view key) {
+  return Get(key, 1);
+}
+
+std::string LangPack::Get(std::string_view key, std::int64_t count) {
   const Dictionary& texts = dictionary();
-  if (const auto entry = texts.find(key); entry != texts.end()) return entry->second;
+  if (const auto entry = texts.find(key); entry != texts.end()) return ForCount(entry->second, count);
   if (!key.empty()) Problems::Report(fmt::format("Missing text \"{}\"", key));
   return std::string(key);
+}
+
+std::string LangPack::ForCount(std::string_view text, std::int64_t count) {
+  constexpr char kFormSeparator = '|';
+  if (text.find(kFormSeparator) == std::string_view::npos) return std::string(text);
+  const std::vector<std::string_view> forms = Split(text, kFormSeparator);
+  const LangType language = langType();
+  const bool hasPlural =
+      language == LangType::ENG || language == LangType::ESP || language == LangType::ITA || language == LangType::GER;
+  const std::size_t form = hasPlural && count != 1 ? 1 : 0;
+  return std::string(forms[std::min(form, forms.size() - 1)]);
 }
 
 bool LangPack::ContainsKey(std::string_view key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,12 +28,24 @@ class LangPack {
   static constexpr std::string_view kTableName = "Langs";
 
   /// The key's text; for a missing key the key itself, and a problem is reported. Loads the table on first use.
+  /// A text of several forms gives its first, the one for a single thing.
   static std::string Get(std::string_view key);
+  /// The key's text in the form for that count of things (see ForCount).
+  static std::string Get(std::string_view key, std::int64_t count);
   /// The key's text with its places filled, numbers in the language's marks: `LangPack::Format("LevelUp_desc", level)`.
   template <class... Args>
   static std::string Format(std::string_view key, const Args&... arguments) {
     return torqlet::FormatList(Get(key), {FormatArgument(arguments)...}, Marks());
   }
+  /// The same with the key's form for `count` things: `LangPack::FormatCount("RewardAmount", 3, name, Amount(3))`.
+  template <class... Args>
+  static std::string FormatCount(std::string_view key, std::int64_t count, const Args&... arguments) {
+    return torqlet::FormatList(Get(key, count), {FormatArgument(arguments)...}, Marks());
+  }
+  /// A text of the files or the tables may hold a form for each count that the language tells apart, separated by
+  /// "|": "Superkiste|Superkisten" in German, one for a single thing and one for any other count. Korean, Chinese and
+  /// Thai have one form. A text without "|" reads the same for every count; a missing form is the last one given.
+  static std::string ForCount(std::string_view text, std::int64_t count);
   /// German, Spanish and Italian group thousands with a full stop and mark decimals with a comma; the others the other
   /// way round.
   static NumberMarks Marks();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Utf8.h"
 #include "framework/util/Parsing.h"
 
 namespace torqlet {
@@ -28,8 +29,14 @@ void KWEntity::Init(const JSONObject& data) {
   setDatas(data);
 }
 
-std::string KWEntity::name() const {
-  return m_names[static_cast<int>(LangPack::langType())];
+std::string KWEntity::name(std::int64_t count) const {
+  return LangPack::ForCount(m_names[static_cast<int>(LangPack::langType())], count);
+}
+
+std::string KWEntity::localName() const {
+  if (LangPack::langType() == LangType::ENG) return "";
+  std::string local = name();
+  return Utf8::ToUpper(local) == Utf8::ToUpper(name_eng()) ? "" : local;
 }
 
 std::string KWEntity::descript() const {

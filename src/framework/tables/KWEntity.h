@@ -26,10 +26,16 @@ class KWEntity : public ListDataBase {
   void Init(const JSONObject& data);
   void Reload(const JSONObject& data) { Init(data); }
 
-  /// In the current language, without a fallback.
-  virtual std::string name() const;
+  /// In the current language, without a fallback; a name of several forms (LangPack::ForCount) gives the one for a
+  /// single thing.
+  std::string name() const { return name(1); }
+  /// The name in its form for that count of things.
+  std::string name(std::int64_t count) const;
+  /// The name in the current language where it tells more than the English one beside it: nothing in English, and
+  /// nothing for a name that is the English one ("Juno" beside "JUNO").
+  std::string localName() const;
   virtual std::string descript() const;
-  const std::string& name_eng() const { return m_names[static_cast<int>(LangType::ENG)]; }
+  std::string name_eng() const { return LangPack::ForCount(m_names[static_cast<int>(LangType::ENG)], 1); }
 
   int id = 0;
 

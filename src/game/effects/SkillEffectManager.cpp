@@ -50,8 +50,8 @@ void SkillEffectManager::Show(const std::shared_ptr<const SkillData>& skill) {
   m_decoSprite2->SetImage(skill->EffectFrameDecoFileName2);
   m_engNameLabel->SetText(skill->name_eng());
   m_engNameLabel->outlineColor = Color::FromHex(skill->NameOutlineColor);
-  m_nameLabel->SetText(skill->name());
-  m_nameLabel->SetActive(skill->name() != skill->name_eng());
+  m_nameLabel->SetText(skill->localName());
+  m_nameLabel->SetActive(!skill->localName().empty());
   m_nameGrid->Reposition();
   m_content->SetActive(true);
   Invoke(kShowSeconds, [this] { Hide(); });

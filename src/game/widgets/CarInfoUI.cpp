@@ -23,7 +23,7 @@ void Write(Label* label, std::string_view text) {
 
 /// Shown beside the English name, which it would only repeat in English.
 std::string LocalName(const KWEntity& row) {
-  return LangPack::langCode() == LangCode::en ? "" : row.name();
+  return row.localName();
 }
 
 }  // namespace

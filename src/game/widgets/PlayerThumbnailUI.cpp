@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/CarPictures.h"
 #include "player/user/TQUser.h"
 
@@ -33,7 +34,7 @@ void PlayerThumbnailUI::Init() {
 
 void PlayerThumbnailUI::Refresh() {
   const TQUser& user = TQUser::Instance();
-  if (m_levelLabel) m_levelLabel->SetText(Format("LV.[0ffffc]{0}[-]", user.Level()));
+  if (m_levelLabel) m_levelLabel->SetText(LangPack::Format("PlayerLevelBadge", user.Level()));
   if (!m_progressBar) return;
   const auto level = user.PlayerLevelData();
   m_progressBar->SetValue(

@@ -23,8 +23,9 @@ void TQUtil::ValidPvpTime(bool isAlert, std::function<void(bool)> callback) {
   TQWWW::instance().GetServerTime([isAlert, callback = std::move(callback)](bool ok) {
     const bool isClosed = IsPvpClosedAt(Timef::time());
     if (isClosed && isAlert) {
-      PopupUI::ShowPopup(PopupType::WarningPopup,
-                         std::make_shared<WarningPopupData>(LangPack::Get("PvpServerCheckDescWarningAlert"), "OK"));
+      PopupUI::ShowPopup(
+          PopupType::WarningPopup,
+          std::make_shared<WarningPopupData>(LangPack::Get("PvpServerCheckDescWarningAlert"), LangPack::Get("OK")));
     }
     callback(ok && !isClosed);
   });

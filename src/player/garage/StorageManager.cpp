@@ -112,4 +112,11 @@ void StorageManager::ReplaceFirstPlayCar(int from, int to) {
   if (const auto entry = std::ranges::find(m_playCarKeys, from); entry != m_playCarKeys.end()) *entry = to;
 }
 
+bool StorageManager::Holds(RewardType type, int id) const {
+  return std::ranges::any_of(m_storageDatas, [&](const std::shared_ptr<StorageData>& entry) {
+    if (type == RewardType::Car) return entry->car && entry->car->Data && entry->car->Data->id == id;
+    return type == RewardType::CarBox && entry->carBox && entry->carBox->Data && entry->carBox->Data->id == id;
+  });
+}
+
 }  // namespace torqlet

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/Types.h"
 #include "framework/base/ZN_Singleton.h"
 
 namespace torqlet {
@@ -29,6 +30,8 @@ class StorageManager : public ZN_Singleton<StorageManager> {
   void SaveStorageDatas() const;
   const std::vector<std::shared_ptr<StorageData>>& StorageDatas() const { return m_storageDatas; }
   int GetStorageCount() const { return static_cast<int>(m_storageDatas.size()); }
+  /// Whether a car or box of that row waits here.
+  bool Holds(RewardType type, int id) const;
   /// An entry that holds nothing is ignored, as it would block the queue for good.
   void EnqueueStorageData(std::shared_ptr<StorageData> data);
   /// The oldest entry, which stays queued until it is removed.

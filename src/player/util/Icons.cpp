@@ -6,7 +6,11 @@
 #include "data/tables/CarTable.h"
 #include "data/tables/ItemTable.h"
 #include "data/tables/TeamTable.h"
+#include "engine/core/Format.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/Config.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 
 namespace torqlet::TQUtil {
 namespace {
@@ -87,10 +91,22 @@ std::string GetPriceIcon(PriceType type) {
   return type == PriceType::AD ? "icon_ad" : "";
 }
 
-std::string GetRewardName(RewardType type, int id) {
-  if (!IsNamedByRow(type)) return LangPack::Get(FormatValue(type));
+std::string GetRewardName(RewardType type, int id, std::int64_t count) {
+  if (type == RewardType::TeamBadge && id == Config::CONST_NIGHTMARE_TEAM_ID) {
+    return LangPack::Get("MidnightBadges", count);
+  }
+  if (const auto team = type == RewardType::TeamBadge ? TeamTable::GetData(id) : nullptr) {
+    return LangPack::FormatCount("TeamBadgeOf", count, team->name());
+  }
+  if (!IsNamedByRow(type)) return LangPack::Get(FormatValue(type), count);
   const auto row = NamingRow(type, id);
-  return row ? row->name() : "";
+  return row ? row->name(count) : "";
+}
+
+std::string GetRewardAmountText(RewardType type, int id, std::int64_t count) {
+  const std::string own = Format("RewardAmount_{0}", type);
+  return LangPack::FormatCount(LangPack::ContainsKey(own) ? own : "RewardAmount", count, GetRewardName(type, id, count),
+                               Amount(count));
 }
 
 std::string GetRewardNameEng(RewardType type, int id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/Types.h"
@@ -19,8 +20,13 @@ float GetRewardScale(RewardType type);
 std::string GetWealthIcon(WealthType type, int id);
 std::string GetPriceIcon(PriceType type);
 
-std::string GetRewardName(RewardType type, int id);
+/// In the form for `count` of it ("Superkisten" for 2 in German). A team's badges carry its name ("Blaze badges"), and
+/// the Midnight team's have a name of their own.
+std::string GetRewardName(RewardType type, int id, std::int64_t count = 1);
 std::string GetRewardNameEng(RewardType type, int id);
+/// The name with the amount, in the language's order: "Diamonds 20" in English, "20 Diamanten" and "+1 Startplatz" in
+/// German. A kind may have a pattern of its own, "RewardAmount_TrackSlot", beside the common "RewardAmount".
+std::string GetRewardAmountText(RewardType type, int id, std::int64_t count);
 /// The body of the offer to buy a currency that has run short.
 std::string GetLackWealthText(WealthType type);
 

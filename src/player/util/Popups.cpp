@@ -1,10 +1,14 @@
 #include "player/util/Popups.h"
 
+#include <algorithm>
+
 #include "data/tables/CarTable.h"
 #include "engine/core/Format.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
+#include "player/garage/StorageManager.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
 #include "player/util/Icons.h"
@@ -57,9 +61,18 @@ void DestoryShopPopup() {
   Open().shop = nullptr;
 }
 
+std::string WhereGiftsWait(const std::vector<RewardResult>& gifts) {
+  const bool waits = std::ranges::any_of(gifts, [](const RewardResult& gift) {
+    return gift.Value > 0 && StorageManager::Instance().Holds(gift.RewardType, gift.ID);
+  });
+  return waits ? LangPack::Get("GiftWaitsForSlot") : "";
+}
+
 void ShowGranted(std::string title, std::string desc, std::vector<RewardResult> granted, bool showParticles) {
   std::erase_if(granted, [](const RewardResult& result) { return result.Value <= 0; });
   if (granted.empty()) return;
+  if (const std::string waits = WhereGiftsWait(granted); !waits.empty())
+    desc = desc.empty() ? waits : desc + "\n" + waits;
   if (granted.size() > 1) {
     auto data = std::make_shared<PurchaseResultPopupData>(std::move(title), std::move(granted));
     data->desc = std::move(desc);

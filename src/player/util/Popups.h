@@ -32,6 +32,8 @@ void ShowTimeAttackOpenPopup();
 /// Shows what a gift or a purchase brought, every item of it: one thing in the reward popup, several in the list of
 /// the purchase result. `desc` is the line that says where they came from.
 void ShowGranted(std::string title, std::string desc, std::vector<RewardResult> granted, bool showParticles = true);
+/// Where the cars and boxes among `gifts` that found no free slot wait; empty when none of them waits.
+std::string WhereGiftsWait(const std::vector<RewardResult>& gifts);
 /// PvP is not announced.
 inline void ShowPvpOpenPopup() {}
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/LangPack.h"
 #include "framework/util/Parsing.h"
 #include "screens/upgrade/Captions.h"
 
@@ -15,7 +16,7 @@ TQ_BIND(CarTeamUI, m_stageSprite, m_teamIconSprite, m_racerNameLabel, m_teamName
 
 void CarTeamUI::Show(const CarData& car, bool known) {
   if (const auto racer = CharacterTable::GetData(car.CharacterID)) {
-    m_racerNameLabel->SetText(known ? racer->name() : "????");
+    m_racerNameLabel->SetText(known ? racer->name() : LangPack::Get("NameUnknown"));
   }
   if (const auto team = TeamTable::GetData(car.TeamID)) {
     m_stageSprite->color = Util::hexToColor(team->Color);

@@ -61,7 +61,7 @@ void CharacterInfoPopup::FinishedLineAnimation() {
 }
 
 void CharacterInfoPopup::TypeLocalName() {
-  m_nameKorTypewriter->Show(ShowsLocalNames() ? m_data->name() : "");
+  m_nameKorTypewriter->Show(m_data->localName());
   m_nameAlign->Set();
 }
 

@@ -11,6 +11,7 @@
 #include "net/TQWWW.h"
 #include "player/online/MessageManager.h"
 #include "player/util/Icons.h"
+#include "player/util/Popups.h"
 #include "player/wiring/BadgeManager.h"
 #include "screens/mail/MessagePopup.h"
 #include "ui/AlertManager.h"
@@ -33,7 +34,7 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 
   const TimeSpan left = m_message->expireTime;
   m_nameLabel->SetText(m_message->text());
-  m_descLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(reward.RewardType, reward.ID), Amount(reward.Value)));
+  m_descLabel->SetText(TQUtil::GetRewardAmountText(reward.RewardType, reward.ID, reward.Value));
   m_timeLabel->SetText(LangPack::Format("MailTimeLeft", left.Days(), left.Hours(), left.Minutes()));
 }
 
@@ -41,8 +42,8 @@ void MessageCell::Show(std::shared_ptr<Message> message, MessagePopup& popup) {
 void MessageCell::onClick() {
   if (!m_message) return;
   PlayClick();
-  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup](GiftClaims::Outcome outcome,
-                                                                           const JSONObject& reply) {
+  MessageManager::Instance().ReceiveMessage(m_message, [mailbox = m_popup, reward = m_message->RewardResult](
+                                                           GiftClaims::Outcome outcome, const JSONObject& reply) {
     if (outcome == GiftClaims::Outcome::Kept) return TQWWW::instance().WarnInstead(KeptClaimText(reply, "GiftKept"));
     if (outcome == GiftClaims::Outcome::Refused) {
       // The server no longer holds it, and the gift has left the mailbox: asking again would not help.
@@ -53,6 +54,9 @@ void MessageCell::onClick() {
     }
     if (mailbox) mailbox->Refresh();
     BadgeManager::RefreshBadges();
+    if (const std::string waits = TQUtil::WhereGiftsWait({reward}); !waits.empty()) {
+      AlertManager::Show(AlertType::Normal, waits);
+    }
   });
 }
 

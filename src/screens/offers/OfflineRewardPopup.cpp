@@ -38,7 +38,7 @@ void OfflineRewardPopup::HandleStart() {
   const TimeSpan away = user.GetQuitTimeDistance();
   m_rewardGold = user.OnOfflineReward();
 
-  m_timeLabel->SetText(Format("{0} {1}", LangPack::Get("OfflineTime"), TimeText(away)));
+  m_timeLabel->SetText(LangPack::Format("OfflineTime", TimeText(away)));
   m_rewardLabel->SetText(Amount(m_rewardGold));
   if (const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)) {
     const TimeSpan paid = std::min(away, TimeSpan::FromHours(Config::CONST_MAX_OFFLINE_REWARD_HOUR));

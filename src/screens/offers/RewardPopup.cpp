@@ -53,7 +53,7 @@ void RewardPopup::ShowAmount(RewardType type, int id, std::int64_t amount) {
   if (icon.empty()) return;
   m_iconSprite->SetImage(icon);
   m_iconSprite->SetActive(true);
-  m_valueLabel->SetText(Format("{0} {1}", TQUtil::GetRewardName(type, id), Amount(amount)));
+  m_valueLabel->SetText(TQUtil::GetRewardAmountText(type, id, amount));
 }
 
 void RewardPopup::ShowCar(const CarData& car, int count) {
@@ -61,7 +61,7 @@ void RewardPopup::ShowCar(const CarData& car, int count) {
   m_carSprite->SetImage(car.IconFileName);
   m_carSprite->Object().SetScale(car.IconScale);
   m_carSprite->SetActive(true);
-  m_valueLabel->SetText(count > 1 ? Format("{0} x{1}", car.name(), count) : car.name());
+  m_valueLabel->SetText(count > 1 ? LangPack::FormatCount("CarCount", count, car.name(count), count) : car.name());
 }
 
 void RewardPopup::onClick() {

@@ -10,6 +10,7 @@
 #include "player/progress/QuestManager.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
+#include "player/util/Popups.h"
 #include "player/wiring/MainScreen.h"
 #include "player/wiring/PopupArguments.h"
 #include "ui/sound/SoundManager.h"
@@ -31,10 +32,14 @@ void GiveCar(const Action& afterAnnouncement) {
   const int carID = DrawCarID();
   if (carID == 0) return;
   if (const auto row = CarTable::GetData(carID)) {
-    const auto data = std::make_shared<RewardPopupData>(LangPack::Get("SponsorRewardDesc"), row);
+    if (const auto car = CarManager::Instance().AddCar(carID, -1, true)) MainScreen::Instance().ShowNewCar(car);
+    std::string desc = LangPack::Get("SponsorRewardDesc");
+    if (const std::string waits = TQUtil::WhereGiftsWait({{RewardType::Car, carID, 1}}); !waits.empty()) {
+      desc += "\n" + waits;
+    }
+    const auto data = std::make_shared<RewardPopupData>(std::move(desc), row);
     if (const auto popup = PopupUI::ShowPopup(PopupType::RewardPopup, data))
       popup->onDestoryCallback = afterAnnouncement;
-    if (const auto car = CarManager::Instance().AddCar(carID, -1, true)) MainScreen::Instance().ShowNewCar(car);
   }
   QuestManager::Instance().AddQuestValue(QuestType::RewardSponsor, 1);
   TQUser::Instance().SaveSponsorTime();

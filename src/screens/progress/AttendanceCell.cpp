@@ -32,7 +32,7 @@ void AttendanceCell::Show(std::shared_ptr<const RewardPoolData> pool, int day, b
     TQUtil::SetRewardIconAtlas(m_rewardIconSprite, gift->RewardType, gift->ID);
     m_rewardIconSprite->SetImage(TQUtil::GetRewardIcon(gift->RewardType, gift->ID));
     m_rewardIconSprite->Object().SetScale(gift->RewardType == RewardType::Car ? kCarScale : kIconScale);
-    m_rewardNameLabel->SetText(TQUtil::GetRewardName(gift->RewardType, gift->ID));
+    m_rewardNameLabel->SetText(TQUtil::GetRewardName(gift->RewardType, gift->ID, gift->Value));
     m_rewardValueLabel->SetText(Amount(gift->Value));
   }
   m_dayLabel->SetText(LangPack::Format("AttendanceDay", m_day));

@@ -59,18 +59,20 @@ void PurchaseResultPopup::ShowResults(const std::vector<RewardResult>& results) 
       add(result.RewardType == RewardType::Car ? cars : others, result);
     }
   }
-  if (gold > 0) m_goldCell->Show(Amount(gold));
-  if (diamonds > 0) m_cashCell->Show(Amount(diamonds));
+  if (gold > 0) m_goldCell->Show(Amount(gold), TQUtil::GetRewardName(RewardType::Gold, 0, gold));
+  if (diamonds > 0) m_cashCell->Show(Amount(diamonds), TQUtil::GetRewardName(RewardType::Diamond, 0, diamonds));
   for (std::size_t i = 0; i < m_carCells.size(); ++i) {
     if (i < cars.size()) {
-      m_carCells[i]->Show(TQUtil::GetRewardIcon(RewardType::Car, cars[i].ID), Amount(cars[i].Value));
+      m_carCells[i]->Show(TQUtil::GetRewardIcon(RewardType::Car, cars[i].ID), Amount(cars[i].Value),
+                          TQUtil::GetRewardName(RewardType::Car, cars[i].ID, cars[i].Value));
     } else {
       m_carCells[i]->Hide();
     }
   }
   for (std::size_t i = 0; i < m_otherCells.size(); ++i) {
     if (i < others.size()) {
-      m_otherCells[i]->Show(TQUtil::GetRewardIcon(others[i].RewardType, others[i].ID), Amount(others[i].Value));
+      m_otherCells[i]->Show(TQUtil::GetRewardIcon(others[i].RewardType, others[i].ID), Amount(others[i].Value),
+                            TQUtil::GetRewardName(others[i].RewardType, others[i].ID, others[i].Value));
     } else {
       m_otherCells[i]->Hide();
     }

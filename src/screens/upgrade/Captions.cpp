@@ -11,7 +11,7 @@
 namespace torqlet {
 
 std::string LevelCaption(int level) {
-  return Format("Lv. [0ffffc]{0}[-]", level);
+  return LangPack::Format("LevelCaption", level);
 }
 
 std::string PriceCaption(std::int64_t price) {
@@ -38,14 +38,10 @@ std::string ViewFormatText(const BuffData& row) {
   return LangPack::ContainsKey(row.ViewFormat) ? LangPack::Get(row.ViewFormat) : row.ViewFormat;
 }
 
-bool ShowsLocalNames() {
-  return LangPack::langCode() != LangCode::en;
-}
-
 void ShowNames(const KWEntity& row, Label& english, Label& local) {
   english.SetText(row.name_eng());
-  local.SetText(row.name());
-  local.SetActive(ShowsLocalNames());
+  local.SetText(row.localName());
+  local.SetActive(!row.localName().empty());
 }
 
 }  // namespace torqlet

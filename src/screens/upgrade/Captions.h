@@ -24,8 +24,7 @@ std::string TrackDescCaption(const TrackData& track);
 /// The format of the buff's values: its ViewFormat, or the text that the ViewFormat names ("StatSeconds").
 std::string ViewFormatText(const BuffData& row);
 
-/// Names are given in English first, so only the other languages add their own.
-bool ShowsLocalNames();
+/// Names are given in English first, so only the other languages add their own, where it differs.
 void ShowNames(const KWEntity& row, Label& english, Label& local);
 
 }  // namespace torqlet

@@ -7,6 +7,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/StatCell.h"
 #include "player/garage/CharacterManager.h"
 #include "player/util/Icons.h"
@@ -42,13 +43,13 @@ void RacerUprageCell::ShowIdentity() {
   if (m_character) {
     ShowNames(*m_data, *m_engNameLabel, *m_nameLabel);
   } else {
-    m_engNameLabel->SetText("????");
+    m_engNameLabel->SetText(LangPack::Get("NameUnknown"));
     m_nameLabel->SetText("");
   }
   m_nameAlign->Set();
 
   const auto team = m_character ? TeamTable::GetData(m_data->TeamID) : nullptr;
-  m_teamNameLabel->SetText(team ? TeamCaption(*team) : "TEAM ????");
+  m_teamNameLabel->SetText(team ? TeamCaption(*team) : LangPack::Get("TeamUnknown"));
   m_teamIconSprite->SetActive(team != nullptr);
   if (team) m_teamIconSprite->SetImage(team->IconFileName);
 
@@ -78,7 +79,7 @@ void RacerUprageCell::Refresh() {
   m_upgradeButton->SetActive(!isMax);
   m_maxButtonObject->SetActive(isMax);
   m_priceObject->SetActive(CanRise());
-  m_levelLabel->SetText(m_character ? LevelCaption(m_character->EnchantLevel) : "Lv. ??");
+  m_levelLabel->SetText(m_character ? LevelCaption(m_character->EnchantLevel) : LangPack::Get("LevelUnknown"));
   ShowStats(false);
   if (CanRise()) ShowPrices();
 }

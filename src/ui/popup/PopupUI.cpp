@@ -18,7 +18,6 @@
 namespace torqlet {
 namespace {
 
-constexpr std::string_view kCloseButtonName = "Close";
 constexpr int kOrdersPerPopup = 10;
 /// The busy indicator and the alert line are drawn from this order up, above every popup.
 constexpr int kOverlaysOrder = 800;

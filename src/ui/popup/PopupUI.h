@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -20,6 +21,9 @@ class PopupUI : public Component {
   TQ_COMPONENT(PopupUI, Component);
 
  public:
+  /// The name of the object in a popup's template that closes it.
+  static constexpr std::string_view kCloseButtonName = "Close";
+
   /// Empty when the scene has no UI root or the kind has no template.
   static Ref<PopupUI> ShowPopup(PopupType popupType, std::shared_ptr<PopupData> popupData = {}, Action okAction = {},
                                 Action cancelAction = {}, bool hideMainDropDownMenu = true);

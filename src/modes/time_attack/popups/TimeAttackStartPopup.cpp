@@ -31,10 +31,9 @@ namespace {
 constexpr float kPercent = 100;
 
 void ShowTrackNames(const BaseTrackData& track, Label& english, Label& local) {
-  const bool isTranslated = LangPack::langCode() != LangCode::en;
   english.SetText(track.name_eng());
-  local.SetText(isTranslated ? track.name() : "");
-  local.SetActive(isTranslated);
+  local.SetText(track.localName());
+  local.SetActive(!track.localName().empty());
 }
 
 }  // namespace
