@@ -14,6 +14,7 @@
 
 #include "engine/core/Preferences.h"
 #include "framework/formats/JSONObject.h"
+#include "framework/formats/SavedNumbers.h"
 
 namespace torqlet {
 
@@ -148,19 +149,5 @@ int RequireInt(const JSONObject& record, std::string_view name);
 /// Also throws for a negative number.
 int RequireCount(const JSONObject& record, std::string_view name);
 JSONObject RequireObject(const JSONObject& record, std::string_view name);
-
-/// A number that a record can repair: one saved as a fraction, as the text of a number, or beyond the range is brought
-/// to the nearest whole number in the range, and `isMended` is set. Throws std::invalid_argument, as RequireInt does,
-/// when the member is missing or no number at all. An id names a table row, which is never guessed: ids take
-/// RequireInt.
-int MendInt(const JSONObject& record, std::string_view name, bool& isMended, int min = std::numeric_limits<int>::min(),
-            int max = std::numeric_limits<int>::max());
-/// The same, never negative.
-inline int MendCount(const JSONObject& record, std::string_view name, bool& isMended,
-                     int max = std::numeric_limits<int>::max()) {
-  return MendInt(record, name, isMended, 0, max);
-}
-/// An amount saved as text, as a balance: the same repairs, never negative; none when it is no number at all.
-std::optional<std::int64_t> MendAmount(std::string_view text, bool& isMended);
 
 }  // namespace torqlet

@@ -95,7 +95,8 @@ TEST_F(Backup, OnlyOptionalMembersMayBeMissingAndNoneMayBeOfTheWrongKind) {
 
   for (const auto& [name, value] : {std::pair<std::string_view, JsonValue>{Config::SAVE_PLAYER_LEVEL_KEY, "9"},
                                     {Config::SAVE_GOLD_KEY, 9},
-                                    {Config::SAVE_GAIN_GOLD_PER_SEC, "fast"}}) {
+                                    {Config::SAVE_GAIN_GOLD_PER_SEC, "fast"},
+                                    {Config::SAVE_GAIN_GOLD_PER_SEC, 1e39}}) {
     SCOPED_TRACE(name);
     JSONObject wrong(TQUtil::GetDataBackUp());
     wrong.Set(name, value);

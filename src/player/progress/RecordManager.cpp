@@ -50,10 +50,12 @@ std::vector<std::shared_ptr<Collect>> RecordManager::ReadSavedCollection(SavedGa
   std::vector<std::shared_ptr<Collect>> book;
   from.List(Config::SAVE_RECORD_CAR_COLLECT_KEY, [&](const JSONObject& saved) {
     auto entry = std::make_shared<Collect>();
+    bool isMended = false;
     entry->ID = RequireInt(saved, "ID");
-    entry->Value = saved.GetLong("Value");
-    entry->IsGainReward = saved.GetInt("OnReward") == 1;
+    if (saved.Has("Value")) entry->Value = MendAmount(saved, "Value", isMended);
+    if (saved.Has("OnReward")) entry->IsGainReward = MendInt(saved, "OnReward", isMended, 0, 1) == 1;
     if (std::ranges::find(book, entry->ID, &Collect::ID) != book.end()) throw std::invalid_argument("repeated car");
+    if (isMended) from.KeepMended(Config::SAVE_RECORD_CAR_COLLECT_KEY, "a mended entry");
     book.push_back(std::move(entry));
   });
   return book;

@@ -172,7 +172,10 @@ void TQUser::SaveHighGoldPerSec(float v) {
 }
 
 void TQUser::LoadHighGoldPerSec() {
-  m_highGoldPerSec = Preferences::Instance().GetFloat(Config::SAVE_GAIN_GOLD_PER_SEC);
+  const float rate = Preferences::Instance().GetFloat(Config::SAVE_GAIN_GOLD_PER_SEC);
+  const bool isReadable = std::isfinite(rate) && rate >= 0;
+  if (!isReadable) KeepDamagedSlice(Config::SAVE_GAIN_GOLD_PER_SEC, "not a rate");
+  m_highGoldPerSec = isReadable ? rate : 0;
 }
 
 void TQUser::SetPlayTime() {

@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -153,7 +154,8 @@ std::optional<Preferences::Value> RestoredValue(const BackupMember& member, cons
   if (std::holds_alternative<int>(member.whenAbsent)) {
     if (value.As<std::int64_t>() && value.ToInt()) return *value.ToInt();
   } else if (std::holds_alternative<float>(member.whenAbsent)) {
-    if (const auto number = value.ToDouble()) return static_cast<float>(*number);
+    const auto number = value.ToDouble();
+    if (number && std::isfinite(static_cast<float>(*number))) return static_cast<float>(*number);
   } else if (const auto* text = value.As<std::string>(); text && !text->empty()) {
     return *text;
   }
