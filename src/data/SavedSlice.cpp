@@ -106,6 +106,20 @@ void SaveTime(std::string_view key, DateTime time) {
   Preferences::Instance().SetString(key, time.ToString());
 }
 
+void PassedTime::Set(DateTime time) {
+  m_time = time;
+  Save();
+}
+
+DateTime PassedTime::Get() const {
+  if (PinToNow(m_time)) Save();
+  return m_time;
+}
+
+std::optional<DateTime> PassedTime::SavedUnpinned(std::string_view key, const SavedGame& from) {
+  return DateTime::Parse(from.Text(key));
+}
+
 void SaveJson(std::string_view key, const JsonValue& value) {
   Preferences::Instance().SetString(key, JSONObject::Serialize(value));
 }

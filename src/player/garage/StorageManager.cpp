@@ -34,7 +34,7 @@ std::vector<std::shared_ptr<StorageData>> StorageManager::ReadSavedStorage(Saved
 }
 
 void StorageManager::LoadStorageDatas() {
-  m_storageDatas = ReadSavedStorage();
+  m_storageDatas = ReadSavedStorage(SavedGame::Store());
   for (const auto& entry : m_storageDatas) {
     if (entry->car) TQUtil::ReserveUniqueKey(entry->car->UniqueKey);
   }
@@ -81,7 +81,7 @@ StorageManager::PlayCars StorageManager::ReadSavedPlayCars(SavedGame& from) {
 }
 
 void StorageManager::LoadPlayCarData() {
-  m_playCarKeys = ReadSavedPlayCars();
+  m_playCarKeys = ReadSavedPlayCars(SavedGame::Store());
 }
 
 void StorageManager::SavePlayCarData() const {

@@ -45,7 +45,7 @@ std::optional<QuestManager::SavedQuest> QuestManager::ReadSavedQuest(SavedGame& 
 }
 
 void QuestManager::LoadQuests() {
-  const std::optional<SavedQuest> saved = ReadSavedQuest();
+  const std::optional<SavedQuest> saved = ReadSavedQuest(SavedGame::Store());
   if (!saved) return Reset();
   m_currentQuestData = saved->quest;
   m_currentValue = saved->value;

@@ -57,7 +57,7 @@ void LoadLimits() {
 }
 
 void LoadAnalytics() {
-  TQUser::ReadSavedAnalytics();
+  TQUser::ReadSavedAnalytics(SavedGame::Store());
   AnalyticsManager::Instance().LoadAnalyticsData();
 }
 
