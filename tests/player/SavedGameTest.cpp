@@ -449,6 +449,22 @@ TEST_F(EveryNumber, OfEverySliceIsReadAsTheNearestWholeNumberOrRefusedAndItsText
   EXPECT_GT(tried, 100);
 }
 
+TEST_F(SavedGame, ABestGoldRateThatIsNotFiniteIsSetAsideAndPaysNothingAway) {
+  for (const float rate : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), -3.f}) {
+    SCOPED_TRACE(rate);
+    store.DeleteAll();
+    store.SetFloat(Config::SAVE_GAIN_GOLD_PER_SEC, rate);
+    user.LoadDatas();
+    EXPECT_TRUE(store.HasKey(std::string(Config::SAVE_GAIN_GOLD_PER_SEC) + std::string(kDamagedSuffix)));
+    user.SaveQuitTime();
+    clock.Advance(TimeSpan::FromHours(1));
+    const std::int64_t gold = wallet.Gold();
+    const std::int64_t paid = user.OnOfflineReward();
+    EXPECT_EQ(wallet.Gold(), gold + paid);
+    EXPECT_LT(paid, 1'000'000);
+  }
+}
+
 TEST_F(SavedGame, KeepsReadableCarsAndFindsEachASlotAndNewCarsAnUnusedKey) {
   store.SetString(Config::SAVE_CAR_KEY, R"([{"ID":2,"SlotIndex":1,"UniqueKey":7},{"ID":3},)"
                                         R"({"ID":4,"SlotIndex":1,"UniqueKey":8},{"ID":5,"SlotIndex":30,"UniqueKey":9},)"
