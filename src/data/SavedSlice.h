@@ -164,6 +164,7 @@ class PassedTime {
   std::string_view m_key;
   mutable DateTime m_time;
 };
+
 void SaveJson(std::string_view key, const JsonValue& value);
 
 /// Saves the `getSaveData()` of each record pointed to.
