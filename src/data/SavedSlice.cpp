@@ -106,6 +106,20 @@ void SaveTime(std::string_view key, DateTime time) {
   Preferences::Instance().SetString(key, time.ToString());
 }
 
+void PassedTime::Set(DateTime time) {
+  m_time = time;
+  Save();
+}
+
+DateTime PassedTime::Get() const {
+  if (PinToNow(m_time)) Save();
+  return m_time;
+}
+
+std::optional<DateTime> PassedTime::SavedUnpinned(std::string_view key, const SavedGame& from) {
+  return DateTime::Parse(from.Text(key));
+}
+
 void SaveJson(std::string_view key, const JsonValue& value) {
   Preferences::Instance().SetString(key, JSONObject::Serialize(value));
 }
@@ -121,30 +135,6 @@ int RequireCount(const JSONObject& record, std::string_view name) {
   const int count = RequireInt(record, name);
   if (count < 0) throw std::invalid_argument(Format("\"{0}\" is negative", name));
   return count;
-}
-
-int MendInt(const JSONObject& record, std::string_view name, bool& isMended, int min, int max) {
-  const JsonValue* value = record.Get(name);
-  const auto* whole = value ? value->As<std::int64_t>() : nullptr;
-  const auto* text = value ? value->As<std::string>() : nullptr;
-  const std::optional<double> number = whole   ? static_cast<double>(*whole)
-                                       : text  ? ParseNumber<double>(*text)
-                                       : value ? value->ToDouble()
-                                               : std::nullopt;
-  if (!number || !std::isfinite(*number)) throw std::invalid_argument(Format("\"{0}\" is not a number", name));
-  const double nearest = std::clamp(std::round(*number), static_cast<double>(min), static_cast<double>(max));
-  if (!whole || static_cast<double>(*whole) != nearest) isMended = true;
-  return static_cast<int>(nearest);
-}
-
-std::optional<std::int64_t> MendAmount(std::string_view text, bool& isMended) {
-  if (const auto amount = ParseNumber<std::int64_t>(text); amount && *amount >= 0) return amount;
-  const auto number = ParseNumber<double>(text);
-  if (!number || std::isnan(*number)) return std::nullopt;
-  isMended = true;
-  // The largest double below 2^63.
-  constexpr double kMost = 9.2233720368547748e18;
-  return static_cast<std::int64_t>(std::clamp(std::round(*number), 0.0, kMost));
 }
 
 JSONObject RequireObject(const JSONObject& record, std::string_view name) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Preferences.h"
 #include "framework/formats/JSONObject.h"
+#include "framework/formats/SavedNumbers.h"
 
 namespace torqlet {
 
@@ -132,6 +133,38 @@ inline DateTime LoadSavedTime(std::string_view key, DateTime whenAbsent = {}) {
 DateTime LoadPassedTime(std::string_view key, DateTime whenAbsent = {});
 
 void SaveTime(std::string_view key, DateTime time);
+
+/// A saved moment that has passed, as the start of a wait, and the key it is saved under. It keeps the one rule of
+/// PinToNow: whenever it is read, a time that a clock set back has put in the future counts as now, and is saved so,
+/// so that the next start reads it so too.
+class PassedTime {
+ public:
+  explicit PassedTime(std::string_view key) : m_key(key) {}
+
+  std::string_view Key() const { return m_key; }
+  /// Reads it from the store, as the slice loads: `whenAbsent` for an absent key, and pinned.
+  void Load(DateTime whenAbsent = {}) { m_time = LoadPassedTime(m_key, whenAbsent); }
+  /// Sets and saves.
+  void Set(DateTime time);
+  void SetNow() { Set(DateTime::Now()); }
+  void Save() const { SaveTime(m_key, m_time); }
+
+  /// Pinned to now, and saved so when the clock was set back before it.
+  DateTime Get() const;
+
+  // For checks, which must change nothing.
+  /// As held, neither pinned nor saved.
+  DateTime Unpinned() const { return m_time; }
+  /// As saved, the way the next start would find it before pinning it; nothing is pinned, saved or set aside. None
+  /// when the key is absent or holds no date-time.
+  std::optional<DateTime> SavedUnpinned(const SavedGame& from) const { return SavedUnpinned(m_key, from); }
+  static std::optional<DateTime> SavedUnpinned(std::string_view key, const SavedGame& from);
+
+ private:
+  std::string_view m_key;
+  mutable DateTime m_time;
+};
+
 void SaveJson(std::string_view key, const JsonValue& value);
 
 /// Saves the `getSaveData()` of each record pointed to.
@@ -148,19 +181,5 @@ int RequireInt(const JSONObject& record, std::string_view name);
 /// Also throws for a negative number.
 int RequireCount(const JSONObject& record, std::string_view name);
 JSONObject RequireObject(const JSONObject& record, std::string_view name);
-
-/// A number that a record can repair: one saved as a fraction, as the text of a number, or beyond the range is brought
-/// to the nearest whole number in the range, and `isMended` is set. Throws std::invalid_argument, as RequireInt does,
-/// when the member is missing or no number at all. An id names a table row, which is never guessed: ids take
-/// RequireInt.
-int MendInt(const JSONObject& record, std::string_view name, bool& isMended, int min = std::numeric_limits<int>::min(),
-            int max = std::numeric_limits<int>::max());
-/// The same, never negative.
-inline int MendCount(const JSONObject& record, std::string_view name, bool& isMended,
-                     int max = std::numeric_limits<int>::max()) {
-  return MendInt(record, name, isMended, 0, max);
-}
-/// An amount saved as text, as a balance: the same repairs, never negative; none when it is no number at all.
-std::optional<std::int64_t> MendAmount(std::string_view text, bool& isMended);
 
 }  // namespace torqlet

@@ -215,6 +215,13 @@ std::string GetUniqueID() {
   return Device::Instance().Identifier();
 }
 
+std::span<const std::string_view> Keys() {
+  static constexpr std::string_view kKeys[] = {
+      kLang,    kMusic,    kSfx,          kPush,         kUnzipped,  kCookie,      kPlayCount, kAdTime,
+      kCrmTime, kLoggedIn, kAccountLogin, kAccountToken, kAccountId, kReviewShown, kVersion,   kSlot};
+  return kKeys;
+}
+
 void GetPrefsData() {
   Runtime::Get<State>().defaultLang = Device::Instance().systemLanguage == SystemLanguage::Korean ? kKorean : kEnglish;
 }

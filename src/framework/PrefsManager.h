@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,9 @@ void SaveGameVersion();
 
 /// The device's identifier.
 std::string GetUniqueID();
+
+/// Every key that these settings are saved under.
+std::span<const std::string_view> Keys();
 
 /// From now on, until a language is chosen, GetLang answers English on a device that is not set to Korean.
 void GetPrefsData();

@@ -71,13 +71,16 @@ TEST_F(ServicesTest, AnalyticsCountersComeDueByTheirKind) {
   EXPECT_THAT(sent.events, ElementsAre("counted=2", "marked=1", "renamed=1", "counted=1"));
 }
 
-TEST_F(ServicesTest, DamagedAnalyticsCountersAreSkipped) {
+TEST_F(ServicesTest, DamagedAnalyticsCountersAreSkippedAndACountOfAnotherFormIsMended) {
   store.SetString("SAVE_ANALYTICS_KEY", R"([{"Key":"a","Count":1,"Time":"?","Type":"daily"},5,
-      {"Key":"a","Count":9,"Time":"","Type":"One"},{"Key":"b","Count":"1","Time":"","Type":"One"}])");
+      {"Key":"a","Count":9,"Time":"","Type":"One"},{"Key":"b","Count":"1","Time":"","Type":"One"},
+      {"Key":"c","Count":"inf","Time":"","Type":"One"},{"Key":"d","Count":2.4,"Time":"","Type":"One"}])");
   analytics.LoadAnalyticsData();
   analytics.SaveAnalyticsData();
   EXPECT_EQ(store.GetString("SAVE_ANALYTICS_KEY"),
-            R"([{"Key":"a","Count":1,"Time":"0001-01-01 00:00:00","Type":"Daily"}])");
+            R"([{"Key":"a","Count":1,"Time":"0001-01-01 00:00:00","Type":"Daily"},)"
+            R"({"Key":"b","Count":1,"Time":"0001-01-01 00:00:00","Type":"One"},)"
+            R"({"Key":"d","Count":2,"Time":"0001-01-01 00:00:00","Type":"One"}])");
 }
 
 TEST_F(ServicesTest, Well512GivesThePublishedSequence) {

@@ -95,7 +95,8 @@ TEST_F(Backup, OnlyOptionalMembersMayBeMissingAndNoneMayBeOfTheWrongKind) {
 
   for (const auto& [name, value] : {std::pair<std::string_view, JsonValue>{Config::SAVE_PLAYER_LEVEL_KEY, "9"},
                                     {Config::SAVE_GOLD_KEY, 9},
-                                    {Config::SAVE_GAIN_GOLD_PER_SEC, "fast"}}) {
+                                    {Config::SAVE_GAIN_GOLD_PER_SEC, "fast"},
+                                    {Config::SAVE_GAIN_GOLD_PER_SEC, 1e39}}) {
     SCOPED_TRACE(name);
     JSONObject wrong(TQUtil::GetDataBackUp());
     wrong.Set(name, value);
@@ -138,13 +139,10 @@ TEST_F(Backup, OneSliceThatItsLoaderWouldSetAsideLeavesTheGameAsItWas) {
     damaged.Set(name, value);
     ServerHolds(damaged.ToString());
     EXPECT_EQ(Outcome(TQUtil::DownloadBackup), false);
-    Preferences::Values after = store.All();
-    after.erase(std::string(Config::SAVE_DESTORY_TIME_STORAGE_KEY));
-    Preferences::Values expected = before;
-    expected.erase(std::string(Config::SAVE_DESTORY_TIME_STORAGE_KEY));
-    EXPECT_EQ(after, expected);
+    // The restore's cool-down too: a refused restore costs nothing.
+    EXPECT_EQ(store.All(), before);
+    EXPECT_TRUE(TQUtil::ValidDownloadBackup());
     EXPECT_EQ(cars.Cars().size(), 3u);
-    clock.AdvanceSeconds(Config::CONST_DATA_LOAD_INTERVAL_SEC + 1);
   }
   // A value out of its range loses nothing: its loader brings it back into the range.
   JSONObject mended(good);

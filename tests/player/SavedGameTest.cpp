@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+#include <functional>
 #include <numeric>
 
 #include "data/SavedSlice.h"
@@ -8,6 +10,8 @@
 #include "data/tables/RewardPoolTable.h"
 #include "data/tables/ShopTable.h"
 #include "data/tables/TeamTable.h"
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
 #include "player/TQUtil.h"
 #include "player/garage/BuffManager.h"
 #include "player/garage/CharacterManager.h"
@@ -302,6 +306,162 @@ TEST_F(SavedGame, BringsANumberOfTheWrongFormToTheNearestOneAndKeepsWhatWasSaved
     user.LoadDatas();
     EXPECT_EQ(c.loaded(), c.expected);
     EXPECT_EQ(store.GetString(fmt::format("{}{}", c.key, kDamagedSuffix)), c.saved);
+  }
+}
+
+/// Each number in the saved form of a slice, in the order written, with the name of the member that holds it: empty for
+/// a slice that is the text of a number alone.
+void FindNumbers(const JsonValue& saved, const std::string& member,
+                 std::vector<std::pair<std::string, double>>& found) {
+  if (const auto* whole = saved.As<std::int64_t>()) found.emplace_back(member, static_cast<double>(*whole));
+  if (const auto* real = saved.As<double>()) found.emplace_back(member, *real);
+  if (const auto* list = saved.As<JsonList>()) {
+    for (const JsonValue& item : *list) FindNumbers(item, member, found);
+  }
+  if (const auto* object = saved.As<JSONObject>()) {
+    for (const auto& [name, value] : object->Data()) FindNumbers(value, name, found);
+  }
+}
+
+/// The same form with its `index`th number replaced.
+JsonValue WithNumberReplaced(const JsonValue& saved, int& index, const JsonValue& replacement) {
+  if (saved.As<std::int64_t>() || saved.As<double>()) return index-- == 0 ? replacement : saved;
+  if (const auto* list = saved.As<JsonList>()) {
+    JsonList changed;
+    for (const JsonValue& item : *list) changed.push_back(WithNumberReplaced(item, index, replacement));
+    return changed;
+  }
+  if (const auto* object = saved.As<JSONObject>()) {
+    JSONObject changed;
+    for (const auto& [name, value] : object->Data()) changed.Set(name, WithNumberReplaced(value, index, replacement));
+    return changed;
+  }
+  return saved;
+}
+
+bool HoldsNumber(const JsonValue& value, const std::function<bool(double)>& holds) {
+  std::vector<std::pair<std::string, double>> numbers;
+  FindNumbers(value, "", numbers);
+  if (const auto* text = value.As<std::string>()) {
+    if (const auto number = ParseNumber<double>(*text)) numbers.emplace_back("", *number);
+  }
+  return std::ranges::any_of(numbers, [&](const auto& number) { return holds(number.second); });
+}
+
+class EveryNumber : public SavedGame {
+ protected:
+  /// What the game holds, written as it writes it.
+  void SaveEverySlice() {
+    wallet.SaveGoldData();
+    wallet.SaveDiamondData();
+    wallet.SaveGemData();
+    wallet.SaveTeamBadges();
+    wallet.SaveTimeAttackTicketData();
+    wallet.SavePvpTicketData();
+    cars.SaveCarData();
+    boxes.SaveCarBoxData();
+    storage.SaveStorageDatas();
+    storage.SavePlayCarData();
+    CharacterManager::Instance().SaveCharacterData();
+    TrackManager::Instance().SaveTrackData();
+    TeamBuffManager::Instance().SaveTeamBuffDatas();
+    BuffManager::Instance().SaveBuffDatas();
+    user.SaveGarageSlot();
+    RecordManager::Instance().Add(RecordType::FusionCar, 0);
+    SaveList(Config::SAVE_RECORD_CAR_COLLECT_KEY, RecordManager::Instance().CollectCars());
+    QuestManager::Instance().SaveQuests();
+    AchievementManager::Instance().saveAchievements();
+    ShopStorageManager::Instance().SaveDatas();
+    TimeAttackLeagueManager::Instance().SaveTimeAttackData();
+  }
+
+  /// The slice's text as the next start reads it and writes it again.
+  std::string Reloaded(const Preferences::Values& save, const std::string& key, std::string text) {
+    Load(save, key, std::move(text));
+    SaveEverySlice();
+    return store.GetString(key);
+  }
+};
+
+TEST_F(EveryNumber, OfEverySliceIsReadAsTheNearestWholeNumberOrRefusedAndItsTextKept) {
+  const Preferences::Values save = WellPlayedSave();
+  // An id names a table row, a kind names an enumerator, a key in a list of them names a car, and a track's lap pay
+  // follows from its levels: none is guessed.
+  const auto isId = [](std::string_view member) {
+    return member.empty() || member.ends_with("ID") || member.ends_with("Type") || member == "GoldValue" ||
+           member == "TeamBadgeValue";
+  };
+  int tried = 0;
+  for (const auto& [key, saved] : save) {
+    const auto* text = std::get_if<std::string>(&saved);
+    // The time played is a number of seconds, a fraction among them, and refuses what is not one of them.
+    if (!text || key == Config::SAVE_PLAY_TIME_KEY) continue;
+    const JsonValue slice = JSONObject::Deserialize(*text);
+    std::vector<std::pair<std::string, double>> numbers;
+    FindNumbers(slice, "", numbers);
+    if (numbers.empty()) continue;
+    const std::string asLoaded = Reloaded(save, key, *text);
+    for (int i = 0; i < static_cast<int>(numbers.size()); ++i) {
+      const auto& [member, value] = numbers[i];
+      const bool isAmount = slice.As<std::int64_t>() || slice.As<double>();
+      const auto written = [&](const JsonValue& replacement) {
+        if (isAmount) return *replacement.As<std::string>();
+        int index = i;
+        return JSONObject::Serialize(WithNumberReplaced(slice, index, replacement));
+      };
+      const double fraction = value + (value < 0 ? -0.4 : 0.4);
+      const auto inKind = [&](double number) { return isAmount ? JsonValue(FormatValue(number)) : JsonValue(number); };
+      struct Variant {
+        std::string_view name;
+        JsonValue replacement;
+        bool isReadAsBefore;
+        bool isRefused;
+      };
+      std::vector<Variant> variants = {
+          {"as a fraction", inKind(fraction), isAmount || !isId(member), false},
+          {"beyond the range", inKind(1e30), false, false},
+          {"below the range", inKind(-1e30), false, false},
+          {"inf", "inf", false, true},
+          {"-inf", "-inf", false, true},
+          {"nan", "nan", false, true},
+          {"1e400", "1e400", false, true},
+      };
+      // An amount is saved as text.
+      if (!isAmount) variants.push_back({"as text", FormatValue(value), !isId(member), false});
+      for (const Variant& variant : variants) {
+        const std::string changed = written(variant.replacement);
+        SCOPED_TRACE(testing::Message() << key << " " << member << " " << variant.name << ": " << changed);
+        const std::string reloaded = Reloaded(save, key, changed);
+        ++tried;
+        EXPECT_EQ(store.GetString(key + std::string(kDamagedSuffix)), changed) << "the saved text is kept";
+        if (variant.isReadAsBefore) {
+          EXPECT_EQ(reloaded, asLoaded);
+        }
+        if (variant.isRefused) {
+          EXPECT_FALSE(HoldsNumber(
+              JSONObject::Deserialize(reloaded).IsNull() ? JsonValue(reloaded) : JSONObject::Deserialize(reloaded),
+              [](double n) { return !std::isfinite(n) || std::abs(n) >= 2147483647.0; }))
+              << reloaded;
+        }
+      }
+    }
+  }
+  EXPECT_GT(tried, 100);
+}
+
+TEST_F(SavedGame, ABestGoldRateThatIsNotFiniteIsSetAsideAndPaysNothingAway) {
+  for (const float rate : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), -3.f}) {
+    SCOPED_TRACE(rate);
+    store.DeleteAll();
+    store.SetFloat(Config::SAVE_GAIN_GOLD_PER_SEC, rate);
+    user.LoadDatas();
+    EXPECT_TRUE(store.HasKey(std::string(Config::SAVE_GAIN_GOLD_PER_SEC) + std::string(kDamagedSuffix)));
+    user.SaveQuitTime();
+    clock.Advance(TimeSpan::FromHours(1));
+    const std::int64_t gold = wallet.Gold();
+    const std::int64_t paid = user.OnOfflineReward();
+    EXPECT_EQ(wallet.Gold(), gold + paid);
+    EXPECT_LT(paid, 1'000'000);
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <csignal>
 
+#include "data/SavedSlice.h"
 #include "data/records/Wealth.h"
 #include "data/tables/CarTable.h"
+#include "engine/core/Format.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/WebRequest.h"
@@ -394,6 +396,38 @@ TEST_F(Mail, ANoteSavedAgainAfterItWasSentHoldsWhatItHeld) {
     std::vector<std::string> asked;
     for (const auto& [name, value] : note.GetJSONObject("request")->Data()) asked.push_back(name);
     EXPECT_THAT(asked, ElementsAre("messageId", "isDel")) << note.ToString();
+  }
+}
+
+TEST_F(Mail, AKeptClaimWhoseAmountWasSavedInAnotherFormPaysItWhole) {
+  for (const char* form : {R"("{0}")", "{0}.4"}) {
+    SCOPED_TRACE(form);
+    // Each start draws its own claim's token.
+    ++options.seed;
+    RestartInGarage();
+    PopupUI::HideAllPopup();
+    Admin().SendMailToAll({"Weekend gift", {ItemType::Diamond, 0, 40}});
+    OpenMailbox();
+    const int gift = Messages().front()->RewardResult.Value;
+    const std::int64_t diamonds = Wallet().Diamond();
+    {
+      ServerFaults faults;
+      faults.mode = ServerFaults::Mode::Mute;
+      Claim();
+    }
+    Preferences& store = Preferences::Instance();
+    std::string note = store.GetString(Config::SAVE_GIFT_CLAIMS_KEY);
+    const std::string value = Format(R"("itemValue":{0})", gift);
+    ASSERT_NE(note.find(value), std::string::npos) << note;
+    note.replace(note.find(value), value.size(), Format(R"("itemValue":{0})", Format(form, gift)));
+    store.SetString(Config::SAVE_GIFT_CLAIMS_KEY, note);
+    game->Step();
+
+    RestartInGarage();
+    EXPECT_EQ(Wallet().Diamond(), diamonds + gift);
+    EXPECT_EQ(
+        Preferences::Instance().GetString(std::string(Config::SAVE_GIFT_CLAIMS_KEY) + std::string(kDamagedSuffix)),
+        note);
   }
 }
 

@@ -1,6 +1,9 @@
+#include <set>
+
 #include "app/reminders/NotificationManager.h"
 #include "data/records/Car.h"
 #include "data/records/Wealth.h"
+#include "data/tables/ConfigTable.h"
 #include "data/tables/ShopTable.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Device.h"
@@ -9,6 +12,7 @@
 #include "player/garage/CarManager.h"
 #include "player/garage/StorageManager.h"
 #include "player/online/MessageManager.h"
+#include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
 #include "player/util/Backup.h"
 #include "player/util/Popups.h"
@@ -313,6 +317,128 @@ TEST_F(SettingsScreen, AGiftClaimedIntoSilenceIsPaidOnceThroughARestore) {
   EXPECT_EQ(Wealth::Instance().Diamond(), diamonds + gift);
   RestartInGarage();
   EXPECT_EQ(Wealth::Instance().Diamond(), diamonds + gift);
+}
+
+/// Backs up, restores and enters the restored game.
+class ARestore : public SettingsScreen {
+ protected:
+  void BackUpAndRestore() {
+    OpenSettings();
+    BackUp();
+    ASSERT_EQ(game->Alert(), LangPack::Get("SaveDataComplete"));
+    Restore();
+    EnterFromTitle();
+    PopupUI::HideAllPopup();
+    game->Wait(0.5);
+  }
+};
+
+TEST_F(ARestore, LeavesTheCarPriceAsTheDayHasMadeIt) {
+  game->SkipToGarage();
+  RecordManager& records = RecordManager::Instance();
+  while (records.CarPurchasePrice() <= 2 * ConfigTable::Get().ResetCarPurchasePrice) records.PurchaseCar();
+  Wealth::Instance().AddGold(records.CarPurchasePrice());
+  game->Tap("GameUI.onClickBuyCar");
+  const std::string price = game->Text("GameUI.m_purchaseCarButton/Price");
+
+  BackUpAndRestore();
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"), price);
+  // A backup of an earlier day brings back that day's price, which has fallen back since.
+  OpenSettings();
+  BackUp();
+  PopupUI::HideAllPopup();
+  game->DeviceClock().Advance(TimeSpan::FromDays(1));
+  game->Wait(1.5);
+  Wealth::Instance().AddGold(records.CarPurchasePrice());
+  game->Tap("GameUI.onClickBuyCar");
+  ASSERT_NE(game->Text("GameUI.m_purchaseCarButton/Price"), price);
+  OpenSettings();
+  Restore();
+  EnterFromTitle();
+  game->Wait(0.5);
+  EXPECT_EQ(game->Text("GameUI.m_purchaseCarButton/Price"),
+            Format("{0:#,##0}", ConfigTable::Get().ResetCarPurchasePrice));
+}
+
+TEST_F(ARestore, EndsNoWaitOfTheSponsor) {
+  game->SkipToGarage();
+  game->Tap("GameUI.onClickSponsor");
+  game->WaitForPopup(PopupType::SponsorPopup);
+  game->Tap("SponsorPopup.onClickAd");
+  game->WatchAdvert();
+  PopupUI::HideAllPopup();
+
+  BackUpAndRestore();
+  RestartInGarage();
+  EXPECT_THAT(game->Text("GameUI.m_sponsorTimerUI"), testing::StartsWith("06:"));
+  game->Tap("GameUI.onClickSponsor");
+  EXPECT_THAT(game->Popups(), IsEmpty());
+}
+
+TEST_F(ARestore, KeepsTheTimePlayed) {
+  game->SkipToGarage();
+  game->DeviceClock().Advance(TimeSpan::FromMinutes(23));
+  game->Step();
+
+  BackUpAndRestore();
+  game->Tap("GameUI.onClickPlayerInfo");
+  game->WaitForPopup(PopupType::PlayerInfoPopup);
+  EXPECT_THAT(game->Text("PlayerInfoPopup.PlayTimeLabel"), testing::StartsWith("00:23:"));
+}
+
+TEST_F(ARestore, AsksNoTermsAgainAndKeepsTheDevicesSettings) {
+  // On a Korean phone, where the terms are asked for.
+  options.launched = [] { Device::Instance().systemLanguage = SystemLanguage::Korean; };
+  options.language.reset();
+  Preferences::Instance().DeleteKey("LangType");
+  Restart();
+  game->SkipToGarage();
+  ASSERT_EQ(LangPack::langCode(), LangCode::ko);
+  OpenSettings();
+  game->Tap("SettingPopup.m_bgmToggle");
+  PopupUI::HideAllPopup();
+
+  OpenSettings();
+  BackUp();
+  Restore();
+  game->WaitForScene("Title");
+  game->Wait(1);
+  EXPECT_THAT(game->Popups(), IsEmpty());
+  EXPECT_FALSE(PrefsManager::IsOnMusic());
+}
+
+TEST_F(ARestore, BacksUpKeepsOrResetsOnPurposeEveryKeyTheGameSaves) {
+  std::set<std::string> keys;
+  const auto noteKeys = [&] {
+    for (const auto& [key, value] : Preferences::Instance().All()) keys.insert(key);
+  };
+  game->SkipToMidGame();
+  Wealth::Instance().AddGold(RecordManager::Instance().CarPurchasePrice());
+  game->Tap("GameUI.onClickBuyCar");
+  game->Tap("GameUI.onClickSponsor");
+  game->WaitForPopup(PopupType::SponsorPopup);
+  game->Tap("SponsorPopup.onClickAd");
+  game->WatchAdvert();
+  game->WaitForPopup(PopupType::RewardPopup);
+  game->Tap("RewardPopup.onClick");
+  OpenSettings();
+  for (const auto* toggle : {"SettingPopup.m_bgmToggle", "SettingPopup.m_pushToggle", "SettingPopup.m_soundToggle",
+                             "SettingPopup.m_effectToggle"}) {
+    game->Tap(toggle);
+  }
+  PopupUI::HideAllPopup();
+  noteKeys();
+  BackUpAndRestore();
+  game->Tap("GameUI.onClickPlayerInfo");
+  game->WaitForPopup(PopupType::PlayerInfoPopup);
+  Preferences::Instance().SetString(Config::SAVE_CAR_KEY, "[");
+  RestartInGarage(TimeSpan::FromHours(2));
+  noteKeys();
+
+  // The session reached the writers of each list.
+  EXPECT_THAT(keys, testing::IsSupersetOf({"SAVE_GOLD_KEY", "SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY", "MusicOn",
+                                           "SAVE_PLAY_TIME_KEY", "SAVE_NICKNAME_KEY", "SAVE_CAR_KEY_DAMAGED"}));
+  for (const std::string& key : keys) EXPECT_EQ(TQUtil::ListsNaming(key).size(), 1u) << key;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
 #include "data/tables/TeamTable.h"
+#include "engine/core/Preferences.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "framework/Config.h"
@@ -21,6 +22,7 @@
 #include "player/garage/StorageManager.h"
 #include "player/garage/TrackManager.h"
 #include "player/user/TQUser.h"
+#include "player/util/Backup.h"
 #include "player/wiring/MainScreen.h"
 
 namespace torqlet {
@@ -83,6 +85,14 @@ bool AreCarsSaved() {
 }
 
 /// Behind the curtain of a restore, the game in memory is no longer the saved one.
+/// A restore backs up, keeps or resets each key on purpose.
+void CheckSavedKeys() {
+  for (const auto& [key, value] : Preferences::Instance().All()) {
+    const std::size_t lists = TQUtil::ListsNaming(key).size();
+    Require(lists == 1, "the saved key {} is in {} of the restore's lists, not one", key, lists);
+  }
+}
+
 bool IsGarageInPlay() {
   return MainScreen::IsPresent() && Input::Instance().IsTouchEnabled() && !Stage::Instance().IsQuitting();
 }
@@ -91,6 +101,7 @@ bool IsGarageInPlay() {
 
 void CheckPossessions(GameDriver& game) {
   CheckBalances();
+  CheckSavedKeys();
   if (!IsGarageInPlay()) return;
   CheckSlots();
   CheckTrack();

@@ -36,9 +36,8 @@ std::vector<std::string> GiftsOf(const std::string& path, const JSONObject& requ
 
 /// A match's result that the server counts, and changes the trophies for, and the game pays badges for, by the claim's
 /// token: a request that arrives twice, or is sent again after a lost reply or a kill, is the same result. Each result
-/// counted without a token is one of its own, which the game has no claim to pay it by.
-std::vector<std::string> RaceResultsOf(const std::string& path, const std::string& token) {
-  static int untokened = 0;
+/// counted without a token is one of its own, which the game has no claim to pay it by: `untokened` counts them.
+std::vector<std::string> RaceResultsOf(const std::string& path, const std::string& token, int& untokened) {
   if (!path.ends_with(Config::URL_PVP_RESULT)) return {};
   return {token.empty() ? fmt::format("race result #{} without a token", ++untokened)
                         : fmt::format("race result {}", token)};
@@ -80,7 +79,7 @@ void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool is
   if (!isSuccess || !request.body) return;
   const auto body = Envelope::Open(GameCipher(), *request.body);
   if (!body) return;
-  for (std::string& race : RaceResultsOf(request.url, JSONObject(*body).GetString("claim"))) {
+  for (std::string& race : RaceResultsOf(request.url, JSONObject(*body).GetString("claim"), m_untokened)) {
     m_committed.insert(std::move(race));
   }
   for (std::string& gift : GiftsOf(request.url, JSONObject(*body))) {
@@ -90,7 +89,8 @@ void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool is
 }
 
 void Ledger::Grant(const JSONObject& claim) {
-  for (const std::string& race : RaceResultsOf(claim.GetString("path"), claim.GetString("token"))) ++m_granted[race];
+  for (const std::string& race : RaceResultsOf(claim.GetString("path"), claim.GetString("token"), m_untokened))
+    ++m_granted[race];
   for (const std::string& gift : GiftsOf(claim)) {
     Log::Debug("The game pays {}", gift);
     ++m_granted[gift];
@@ -120,7 +120,7 @@ void Ledger::Check() {
   std::set<std::string> pending;
   for (const JSONObject& claim : GiftClaims::Instance().Pending()) {
     for (std::string& gift : GiftsOf(claim)) pending.insert(std::move(gift));
-    for (std::string& race : RaceResultsOf(claim.GetString("path"), claim.GetString("token"))) {
+    for (std::string& race : RaceResultsOf(claim.GetString("path"), claim.GetString("token"), m_untokened)) {
       pending.insert(std::move(race));
     }
   }

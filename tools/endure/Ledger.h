@@ -37,6 +37,8 @@ class Ledger : public Lifetime {
   std::set<std::string> m_committed;
   std::map<std::string, int> m_granted;
   int m_ticketsBefore = 0;
+  /// The race results counted without a token so far.
+  int m_untokened = 0;
   bool m_hasStartFailed = false;
   /// What went wrong inside a step, thrown by the next check.
   std::optional<std::string> m_fault;

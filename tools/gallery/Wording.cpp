@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Assets.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/widgets/Label.h"
@@ -174,9 +175,13 @@ bool IsRaceTime(const std::string& text) {
   return std::regex_match(text, time);
 }
 
+/// The words that the exhibit brought in from outside the game, which the run holds.
+struct ForeignWords {
+  Words words;
+};
+
 Words& Foreign() {
-  static Words words;
-  return words;
+  return Runtime::Get<ForeignWords>().words;
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ Wealth::Wealth()
       m_diamond{Config::SAVE_CASH_KEY, ChangeDiamond},
       m_gem{Config::SAVE_GEM_KEY, ChangeGem},
       m_timeAttackTickets{Config::SAVE_TIME_ATTACK_TICKET_KEY, ChangeTimeAttackTicket,
-                          Config::SAVE_USE_TIME_ATTACK_TICKET_TIME_KEY},
-      m_pvpTickets{Config::SAVE_PVP_TICKET_KEY, ChangePvpTicket, Config::SAVE_USE_PVP_TICKET_TIME_KEY} {
+                          PassedTime(Config::SAVE_USE_TIME_ATTACK_TICKET_TIME_KEY)},
+      m_pvpTickets{Config::SAVE_PVP_TICKET_KEY, ChangePvpTicket, PassedTime(Config::SAVE_USE_PVP_TICKET_TIME_KEY)} {
   LoadLocalDatas();
 }
 
@@ -62,21 +62,21 @@ std::vector<std::pair<int, std::int64_t>> Wealth::ReadSavedTeamBadges(SavedGame&
 }
 
 void Wealth::Load(Balance& balance, std::int64_t firstCount) {
-  const auto saved = ReadSavedAmount(balance.key);
+  const auto saved = ReadSavedAmount(balance.key, SavedGame::Store());
   balance.count = saved.value_or(firstCount);
-  if (!balance.lastUseKey.empty()) balance.lastUse = LoadPassedTime(balance.lastUseKey);
+  if (balance.HasRefill()) balance.lastUse.Load();
 }
 
 void Wealth::Save(const Balance& balance) {
   balance.changed.Emit();
   Preferences::Instance().SetString(balance.key, std::to_string(balance.count));
-  if (!balance.lastUseKey.empty()) SaveTime(balance.lastUseKey, balance.lastUse);
+  if (balance.HasRefill()) balance.lastUse.Save();
 }
 
 bool Wealth::Spend(Balance& balance, std::int64_t v, bool startsRefill) {
   if (v < 0 || balance.count < v) return false;
   balance.count -= v;
-  if (startsRefill) balance.lastUse = DateTime::Now();
+  if (startsRefill) balance.lastUse.SetNow();
   Save(balance);
   return true;
 }
@@ -89,10 +89,10 @@ void Wealth::Credit(Balance& balance, std::int64_t v) {
 void Wealth::Refill(Balance& tickets, int cap, float intervalHours) {
   // A display may ask for the wallet before the tables are loaded, when the interval is still 0 and always over.
   if (CarTable::Datas().empty()) return;
-  if (PinToNow(tickets.lastUse)) Save(tickets);
-  if (tickets.count >= cap || (DateTime::Now() - tickets.lastUse).TotalHours() < intervalHours) return;
+  const DateTime lastUse = tickets.lastUse.Get();
+  if (tickets.count >= cap || (DateTime::Now() - lastUse).TotalHours() < intervalHours) return;
   // The period moves on first, so that a display which hears of the ticket counts down to the next one.
-  tickets.lastUse = tickets.lastUse.AddHours(intervalHours);
+  tickets.lastUse.Set(lastUse.AddHours(intervalHours));
   Credit(tickets, 1);
 }
 
@@ -186,7 +186,7 @@ void Wealth::AddTeamBadge(int id, std::int64_t v) {
 
 void Wealth::LoadTeamBadges() {
   m_teamBadges.clear();
-  for (const auto& [id, count] : ReadSavedTeamBadges()) m_teamBadges.push_back({id, count});
+  for (const auto& [id, count] : ReadSavedTeamBadges(SavedGame::Store())) m_teamBadges.push_back({id, count});
   for (const auto& team : TeamTable::Datas()) {
     if (!FindBadges(team->id)) m_teamBadges.push_back({team->id, 0});
   }

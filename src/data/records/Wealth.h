@@ -28,8 +28,8 @@ class Wealth : public ZN_Singleton<Wealth> {
   void LoadLocalDatas();
   /// The saved slices as the loader reads them, changing nothing else (see SliceTrial). An amount is none when absent
   /// or damaged; the badges are pairs of team and count.
-  static std::optional<std::int64_t> ReadSavedAmount(std::string_view key, SavedGame& from = SavedGame::Store());
-  static std::vector<std::pair<int, std::int64_t>> ReadSavedTeamBadges(SavedGame& from = SavedGame::Store());
+  static std::optional<std::int64_t> ReadSavedAmount(std::string_view key, SavedGame& from);
+  static std::vector<std::pair<int, std::int64_t>> ReadSavedTeamBadges(SavedGame& from);
 
   std::int64_t Gold() const { return m_gold.count; }
   std::int64_t Diamond() const { return m_diamond.count; }
@@ -41,8 +41,8 @@ class Wealth : public ZN_Singleton<Wealth> {
   bool ValidPvpTicket() const { return PvpTicket() > 0; }
 
   /// When the running refill period began.
-  DateTime LastUseTimeAttackTicketTime() const { return PinnedToNow(m_timeAttackTickets.lastUse); }
-  DateTime LastUsePvpTicketTime() const { return PinnedToNow(m_pvpTickets.lastUse); }
+  DateTime LastUseTimeAttackTicketTime() const { return m_timeAttackTickets.lastUse.Get(); }
+  DateTime LastUsePvpTicketTime() const { return m_pvpTickets.lastUse.Get(); }
 
   /// `id` is the team whose badges pay; other currencies ignore it.
   bool Use(WealthType type, int id, std::int64_t v);
@@ -92,10 +92,10 @@ class Wealth : public ZN_Singleton<Wealth> {
   struct Balance {
     std::string_view key;
     Signal<>& changed;
-    /// Only tickets have a refill time.
-    std::string_view lastUseKey{};
+    /// Only tickets have a refill time, which has a key of its own.
+    PassedTime lastUse{{}};
     std::int64_t count = 0;
-    DateTime lastUse{};
+    bool HasRefill() const { return !lastUse.Key().empty(); }
   };
 
   struct Badges {

@@ -1,5 +1,8 @@
 #include "framework/analytics/AnalyticsData.h"
 
+#include <stdexcept>
+
+#include "framework/formats/SavedNumbers.h"
 #include "framework/util/Parsing.h"
 
 namespace torqlet {
@@ -17,11 +20,22 @@ AnalyticsData::AnalyticsData(AnalyticsDateType type, std::string key, int count)
     : Type(type), Key(std::move(key)), Count(count) {}
 
 std::optional<AnalyticsData> AnalyticsData::FromSaveData(const JSONObject& saved) {
+  bool isMended = false;
+  return FromSaveData(saved, isMended);
+}
+
+std::optional<AnalyticsData> AnalyticsData::FromSaveData(const JSONObject& saved, bool& isMended) {
   const auto type = Util::TryParse<AnalyticsDateType>(saved.GetString("Type", ""));
   const auto* key = Member<std::string>(saved, "Key");
   const auto* time = Member<std::string>(saved, "Time");
-  if (!type || !key || !time || !Member<std::int64_t>(saved, "Count")) return std::nullopt;
-  AnalyticsData data(*type, *key, saved.GetInt("Count"));
+  if (!type || !key || !time) return std::nullopt;
+  int count = 0;
+  try {
+    count = MendCount(saved, "Count", isMended);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+  AnalyticsData data(*type, *key, count);
   data.Time = DateTime::Parse(*time).value_or(DateTime::MinValue());
   return data;
 }

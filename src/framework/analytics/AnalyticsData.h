@@ -19,6 +19,8 @@ struct AnalyticsData : Nullable {
 
   /// Nothing when a member is missing or of the wrong kind.
   static std::optional<AnalyticsData> FromSaveData(const JSONObject& saved);
+  /// The same, setting `isMended` when the count had to be brought to the nearest whole one (MendCount).
+  static std::optional<AnalyticsData> FromSaveData(const JSONObject& saved, bool& isMended);
   JSONObject getSaveData() const;
 
   /// Whether the event is due.

@@ -19,7 +19,7 @@ BuffList BuffManager::ReadSavedBuffs(SavedGame& from) {
 }
 
 void BuffManager::LoadBuffDatas() {
-  m_buffs = ReadSavedBuffs();
+  m_buffs = ReadSavedBuffs(SavedGame::Store());
   if (m_buffs.AddMissing()) SaveBuffDatas();
 }
 

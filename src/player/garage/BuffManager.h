@@ -21,7 +21,7 @@ class BuffManager : public ZN_Singleton<BuffManager> {
   /// Upgrades that the save lacks are added at level 0, and saved.
   void LoadBuffDatas();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static BuffList ReadSavedBuffs(SavedGame& from = SavedGame::Store());
+  static BuffList ReadSavedBuffs(SavedGame& from);
   void SaveBuffDatas() const;
   std::string GetJsonSaveData() const { return m_buffs.GetJsonSaveData(); }
 

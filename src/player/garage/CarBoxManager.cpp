@@ -56,7 +56,7 @@ std::vector<std::shared_ptr<CarBox>> CarBoxManager::ReadSavedBoxes(SavedGame& fr
 void CarBoxManager::LoadCarBoxData() {
   m_carBoxs.clear();
   bool isAnyMisplaced = false;
-  for (auto box : ReadSavedBoxes()) {
+  for (auto box : ReadSavedBoxes(SavedGame::Store())) {
     if (IsInNormalGarage(*box) && std::ranges::count(m_carBoxs, box->SlotIndex, &CarBox::SlotIndex) == 0) {
       m_carBoxs.push_back(std::move(box));
     } else {
@@ -68,8 +68,7 @@ void CarBoxManager::LoadCarBoxData() {
 }
 
 void CarBoxManager::LoadDropCarBoxTime() {
-  m_dropCarBoxTime = LoadSavedTime(Config::SAVE_DROP_CAR_BOX_TIME_KEY, DateTime::Now());
-  PinToNow(m_dropCarBoxTime);
+  m_dropCarBoxTime.Load(DateTime::Now());
 }
 
 void CarBoxManager::SaveCarBoxData() const {
@@ -77,7 +76,7 @@ void CarBoxManager::SaveCarBoxData() const {
 }
 
 void CarBoxManager::SaveDropCarBoxTime() const {
-  SaveTime(Config::SAVE_DROP_CAR_BOX_TIME_KEY, m_dropCarBoxTime);
+  m_dropCarBoxTime.Save();
 }
 
 void CarBoxManager::CheckDropCarbox() {
@@ -115,14 +114,13 @@ void CarBoxManager::Place(const std::shared_ptr<CarBox>& box) {
 }
 
 void CarBoxManager::DropBoxIfDue() {
-  if (PinToNow(m_dropCarBoxTime)) SaveDropCarBoxTime();
-  if ((DateTime::Now() - m_dropCarBoxTime).TotalSeconds() < Config::DROP_CAR_BOX_NORMAL_TIME_SEC) return;
+  if ((DateTime::Now() - m_dropCarBoxTime.Get()).TotalSeconds() < Config::DROP_CAR_BOX_NORMAL_TIME_SEC) return;
   if (CarManager::Instance().GetEmptySlot(GarageType::Normal, 0) < 0) return;
 
   const auto buff = BuffManager::Instance().GetBuff(SkillType::RareBoxRateUp);
   const bool isRare = buff && Random::Value() < buff->Value;
   const auto row = CarBoxTable::GetData(isRare ? kDroppedRareBoxID : kDroppedBoxID);
-  if (AddCarBox(row, GarageType::Normal, -1)) SaveDropCarBoxTime();
+  AddCarBox(row, GarageType::Normal, -1);
 }
 
 bool CarBoxManager::AddCarBox(const std::shared_ptr<const CarBoxData>& carBoxData, GarageType garageType,
@@ -136,8 +134,8 @@ bool CarBoxManager::AddCarBox(const std::shared_ptr<const CarBoxData>& carBoxDat
     return false;
   }
   Place(box);
-  m_dropCarBoxTime = DateTime::Now();
-  Log::Debug("Drop Time Time: {}", m_dropCarBoxTime.ToString());
+  m_dropCarBoxTime.SetNow();
+  Log::Debug("Drop Time Time: {}", m_dropCarBoxTime.Unpinned().ToString());
   return true;
 }
 

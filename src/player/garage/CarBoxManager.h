@@ -7,6 +7,7 @@
 
 #include "data/Types.h"
 #include "engine/core/DateTime.h"
+#include "framework/Config.h"
 #include "framework/base/ZN_Singleton.h"
 
 namespace torqlet {
@@ -23,17 +24,14 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
   void LoadDatas();
   void LoadCarBoxData();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<CarBox>> ReadSavedBoxes(SavedGame& from = SavedGame::Store());
+  static std::vector<std::shared_ptr<CarBox>> ReadSavedBoxes(SavedGame& from);
   void LoadDropCarBoxTime();
   void SaveCarBoxData() const;
   void SaveDropCarBoxTime() const;
 
   const std::vector<std::shared_ptr<CarBox>>& CarBoxs() const { return m_carBoxs; }
-  /// Brought back to now, and saved so, when the clock was set back before it; see PinToNow.
-  DateTime DropCarBoxTime() const {
-    if (PinToNow(m_dropCarBoxTime)) SaveDropCarBoxTime();
-    return m_dropCarBoxTime;
-  }
+  /// When the last box dropped, pinned (PassedTime::Get).
+  DateTime DropCarBoxTime() const { return m_dropCarBoxTime.Get(); }
 
   /// Places stored rewards, oldest first, until one does not fit. Only when none is left does a box drop, if one is
   /// due.
@@ -50,7 +48,7 @@ class CarBoxManager : public ZN_Singleton<CarBoxManager> {
   void DropBoxIfDue();
 
   std::vector<std::shared_ptr<CarBox>> m_carBoxs;
-  mutable DateTime m_dropCarBoxTime;
+  PassedTime m_dropCarBoxTime{Config::SAVE_DROP_CAR_BOX_TIME_KEY};
 };
 
 }  // namespace torqlet

@@ -116,7 +116,7 @@ std::optional<CarManager::CarList> CarManager::ReadSavedCars(SavedGame& from) {
 void CarManager::LoadCarData() {
   m_cars.clear();
   CarList misplaced;
-  const std::optional<CarList> saved = ReadSavedCars();
+  const std::optional<CarList> saved = ReadSavedCars(SavedGame::Store());
   const bool isSaved = saved.has_value();
   for (const auto& car : saved.value_or(CarList())) {
     TQUtil::ReserveUniqueKey(car->UniqueKey);

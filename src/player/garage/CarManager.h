@@ -26,7 +26,7 @@ class CarManager : public ZN_Singleton<CarManager> {
   void LoadCarData();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial); none when there is nothing to go
   /// on, as on a first run.
-  static std::optional<CarList> ReadSavedCars(SavedGame& from = SavedGame::Store());
+  static std::optional<CarList> ReadSavedCars(SavedGame& from);
   void SaveCarData() const;
 
   /// In the order they were added.

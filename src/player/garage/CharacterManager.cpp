@@ -16,7 +16,7 @@ std::vector<std::shared_ptr<Character>> CharacterManager::ReadSavedCharacters(Sa
 }
 
 void CharacterManager::LoadCharacterData() {
-  m_characters = ReadSavedCharacters();
+  m_characters = ReadSavedCharacters(SavedGame::Store());
 }
 
 void CharacterManager::SaveCharacterData() const {

@@ -18,7 +18,7 @@ class CharacterManager : public ZN_Singleton<CharacterManager> {
  public:
   void LoadCharacterData();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<Character>> ReadSavedCharacters(SavedGame& from = SavedGame::Store());
+  static std::vector<std::shared_ptr<Character>> ReadSavedCharacters(SavedGame& from);
   void SaveCharacterData() const;
 
   const std::vector<std::shared_ptr<Character>>& Characters() const { return m_characters; }

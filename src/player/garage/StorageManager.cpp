@@ -1,6 +1,7 @@
 #include "player/garage/StorageManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "data/SavedSlice.h"
@@ -33,7 +34,7 @@ std::vector<std::shared_ptr<StorageData>> StorageManager::ReadSavedStorage(Saved
 }
 
 void StorageManager::LoadStorageDatas() {
-  m_storageDatas = ReadSavedStorage();
+  m_storageDatas = ReadSavedStorage(SavedGame::Store());
   for (const auto& entry : m_storageDatas) {
     if (entry->car) TQUtil::ReserveUniqueKey(entry->car->UniqueKey);
   }
@@ -69,16 +70,18 @@ StorageManager::PlayCars StorageManager::ReadSavedPlayCars(SavedGame& from) {
   const JsonList keys = saved.Items();
   bool isReadable = saved.As<JsonList>() != nullptr;
   for (std::size_t i = 0; i < std::min(keys.size(), playCars.size()); ++i) {
-    const auto key = keys[i].ToInt();
-    isReadable &= key.has_value();
-    if (key && *key > kNoCar && std::ranges::count(playCars, *key) == 0) playCars[i] = *key;
+    // A key names a car, and is never guessed.
+    const auto* key = keys[i].As<std::int64_t>();
+    isReadable &= key != nullptr && *key <= std::numeric_limits<int>::max();
+    if (key && *key > kNoCar && *key <= std::numeric_limits<int>::max() && std::ranges::count(playCars, *key) == 0)
+      playCars[i] = static_cast<int>(*key);
   }
   if (!isReadable) from.KeepDamaged(Config::SAVE_PLAY_CARS_KEY, "not a list of keys");
   return playCars;
 }
 
 void StorageManager::LoadPlayCarData() {
-  m_playCarKeys = ReadSavedPlayCars();
+  m_playCarKeys = ReadSavedPlayCars(SavedGame::Store());
 }
 
 void StorageManager::SavePlayCarData() const {

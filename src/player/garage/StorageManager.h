@@ -25,8 +25,8 @@ class StorageManager : public ZN_Singleton<StorageManager> {
 
   void LoadStorageDatas();
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<StorageData>> ReadSavedStorage(SavedGame& from = SavedGame::Store());
-  static PlayCars ReadSavedPlayCars(SavedGame& from = SavedGame::Store());
+  static std::vector<std::shared_ptr<StorageData>> ReadSavedStorage(SavedGame& from);
+  static PlayCars ReadSavedPlayCars(SavedGame& from);
   void SaveStorageDatas() const;
   const std::vector<std::shared_ptr<StorageData>>& StorageDatas() const { return m_storageDatas; }
   int GetStorageCount() const { return static_cast<int>(m_storageDatas.size()); }

@@ -15,7 +15,7 @@ std::vector<std::shared_ptr<TeamBuff>> TeamBuffManager::ReadSavedTeamBuffs(Saved
 }
 
 void TeamBuffManager::LoadTeamBuffDatas() {
-  m_teamBuffs = ReadSavedTeamBuffs();
+  m_teamBuffs = ReadSavedTeamBuffs(SavedGame::Store());
   if (m_teamBuffs.size() == TeamTable::Datas().size()) return;
 
   for (const auto& team : TeamTable::Datas()) {

@@ -18,7 +18,7 @@ class TeamBuffManager : public ZN_Singleton<TeamBuffManager> {
   /// comes before any car is loaded.
   void LoadTeamBuffDatas();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<TeamBuff>> ReadSavedTeamBuffs(SavedGame& from = SavedGame::Store());
+  static std::vector<std::shared_ptr<TeamBuff>> ReadSavedTeamBuffs(SavedGame& from);
   void SaveTeamBuffDatas() const;
 
   std::shared_ptr<TeamBuff> GetTeamBuff(int teamID) const;

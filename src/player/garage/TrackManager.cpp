@@ -33,7 +33,7 @@ TrackTable::RowPtr TrackManager::ReadSavedSelectTrack(SavedGame& from) {
 }
 
 void TrackManager::LoadTrackData() {
-  m_tracks = ReadSavedTracks();
+  m_tracks = ReadSavedTracks(SavedGame::Store());
   if (m_tracks.size() == TrackTable::Datas().size()) return;
 
   for (const auto& row : TrackTable::Datas()) {
@@ -43,7 +43,7 @@ void TrackManager::LoadTrackData() {
 }
 
 void TrackManager::LoadSelectTrack() {
-  const auto row = ReadSavedSelectTrack();
+  const auto row = ReadSavedSelectTrack(SavedGame::Store());
   m_selectTrack = GetTrack(row ? row->id : kFirstTrackId);
   if (!Preferences::Instance().HasKey(Config::SAVE_SELECT_TRACK_KEY)) SaveSelectTrack();
 }

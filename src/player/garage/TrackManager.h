@@ -31,8 +31,8 @@ class TrackManager : public ZN_Singleton<TrackManager> {
 
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial). The selection is none when
   /// it names no track.
-  static std::vector<std::shared_ptr<Track>> ReadSavedTracks(SavedGame& from = SavedGame::Store());
-  static TrackTable::RowPtr ReadSavedSelectTrack(SavedGame& from = SavedGame::Store());
+  static std::vector<std::shared_ptr<Track>> ReadSavedTracks(SavedGame& from);
+  static TrackTable::RowPtr ReadSavedSelectTrack(SavedGame& from);
 
  private:
   void LoadTrackData();

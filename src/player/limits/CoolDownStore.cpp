@@ -17,7 +17,7 @@ CoolDownStore::Ends CoolDownStore::ReadSaved(std::string_view key, SavedGame& fr
 
 void CoolDownStore::LoadDatas() {
   m_dict.clear();
-  for (const auto& [id, end] : ReadSaved(m_key)) Set(id, end);
+  for (const auto& [id, end] : ReadSaved(m_key, SavedGame::Store())) Set(id, end);
   for (auto& coolDown : m_dict) Settle(coolDown);
 }
 

@@ -18,7 +18,7 @@ class CoolDownStore {
   void LoadDatas();
   using Ends = std::vector<std::pair<int, DateTime>>;
   /// The saved slice of `key` as the loader reads it, changing nothing else (see SliceTrial).
-  static Ends ReadSaved(std::string_view key, SavedGame& from = SavedGame::Store());
+  static Ends ReadSaved(std::string_view key, SavedGame& from);
   void SaveDatas() const;
 
   /// When the cool-down ends; the earliest date-time for one never started.

@@ -53,7 +53,7 @@ ShopStorageManager::Records ShopStorageManager::ReadSaved(SavedGame& from) {
 }
 
 void ShopStorageManager::LoadDatas() {
-  m_dict = ReadSaved();
+  m_dict = ReadSaved(SavedGame::Store());
 }
 
 void ShopStorageManager::SaveDatas() const {

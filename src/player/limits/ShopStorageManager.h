@@ -29,7 +29,7 @@ class ShopStorageManager : public ZN_Singleton<ShopStorageManager> {
   void LoadDatas();
   using Records = std::vector<std::pair<int, std::shared_ptr<ShopStorageData>>>;
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static Records ReadSaved(SavedGame& from = SavedGame::Store());
+  static Records ReadSaved(SavedGame& from);
   void SaveDatas() const;
 
   /// The entry may be bought now.

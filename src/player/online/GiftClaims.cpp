@@ -72,21 +72,34 @@ std::string GiftClaims::NewToken() {
 void GiftClaims::Load() {
   if (m_isLoaded) return;
   m_isLoaded = true;
-  bool tookInTheLogin = false;
-  LoadSavedList(Config::SAVE_GIFT_CLAIMS_KEY, [this, &tookInTheLogin](const JSONObject& entry) {
+  bool tookInTheLogin = false, isAnyMended = false;
+  LoadSavedList(Config::SAVE_GIFT_CLAIMS_KEY, [this, &tookInTheLogin, &isAnyMended](const JSONObject& entry) {
     const auto request = entry.GetJSONObject("request");
     if (entry.GetString("token").empty() || !request)
       throw std::invalid_argument("a claim without its token or request");
+    // A reward's kind and id, and a pool, name table rows and are never guessed; its amount is mended.
+    std::optional<JSONObject> reward = entry.GetJSONObject("reward");
+    if (reward) {
+      for (const char* id : {"itemType", "itemId"}) {
+        if (reward->Has(id)) RequireInt(*reward, id);
+      }
+      bool isMended = false;
+      if (reward->Has("itemValue")) reward->Set("itemValue", MendCount(*reward, "itemValue", isMended));
+      isAnyMended |= isMended;
+    }
+    if (entry.Has("pool")) RequireInt(entry, "pool");
     // The requests of notes saved by earlier versions took in what was sent with them, the login's secret among it.
     JSONObject record = entry, asked = *request;
     for (const char* sent : {"claim", "game", "userId", "deviceToken"}) {
       tookInTheLogin |= asked.Has(sent);
       asked.Remove(sent);
     }
+    if (reward) record.Set("reward", *reward);
     m_claims.push_back({record.Set("request", asked)});
   });
+  if (isAnyMended) KeepMendedSlice(Config::SAVE_GIFT_CLAIMS_KEY, "a claim with a mended amount");
   // Out of the store at once, not only at the next claim.
-  if (tookInTheLogin) Save();
+  if (tookInTheLogin || isAnyMended) Save();
 }
 
 bool GiftClaims::ClaimMessage(int messageId, const JSONObject& reward, std::optional<int> poolId, Answer answer) {

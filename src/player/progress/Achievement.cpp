@@ -17,12 +17,13 @@ namespace torqlet {
 
 Achievement::Achievement(const JSONObject& saved)
     : Data(AchievementTable::GetData(RequireInt(saved, "ID"))),
-      status(EnumFromName<Status>(saved.GetString("Status")).value()),
-      RewardCount(saved.GetInt("RewardCount")),
-      TotalIncrease(saved.GetInt("TotalIncrease")) {
+      status(EnumFromName<Status>(saved.GetString("Status")).value()) {
   if (!Data) throw std::invalid_argument("no such achievement");
   value = MendCount(saved, "Value", isMended);
   level = MendCount(saved, "Level", isMended);
+  // Older saves lack these two.
+  if (saved.Has("RewardCount")) RewardCount = MendCount(saved, "RewardCount", isMended);
+  if (saved.Has("TotalIncrease")) TotalIncrease = MendCount(saved, "TotalIncrease", isMended);
 }
 
 JSONObject Achievement::getSaveData() const {

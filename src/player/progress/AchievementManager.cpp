@@ -26,7 +26,7 @@ std::optional<std::vector<std::shared_ptr<Achievement>>> AchievementManager::Rea
 }
 
 void AchievementManager::loadAchievements() {
-  const auto saved = ReadSavedAchievements();
+  const auto saved = ReadSavedAchievements(SavedGame::Store());
   const bool isSaved = saved.has_value();
   m_achievements = saved.value_or(std::vector<std::shared_ptr<Achievement>>());
   for (const auto& row : AchievementTable::Datas()) {

@@ -18,8 +18,7 @@ class AchievementManager : public ZN_Singleton<AchievementManager> {
   void loadAchievements();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial); none when there is nothing to go
   /// on.
-  static std::optional<std::vector<std::shared_ptr<Achievement>>> ReadSavedAchievements(
-      SavedGame& from = SavedGame::Store());
+  static std::optional<std::vector<std::shared_ptr<Achievement>>> ReadSavedAchievements(SavedGame& from);
   void saveAchievements() const;
 
   const std::vector<std::shared_ptr<Achievement>>& Datas() const { return m_achievements; }

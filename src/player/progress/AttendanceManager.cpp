@@ -9,23 +9,22 @@
 namespace torqlet {
 
 void AttendanceManager::LoadData() {
-  m_lastTime = LoadPassedTime(Config::SAVE_ATTENDANCE_KEY);
+  m_lastTime.Load();
   m_index = LoadSavedCount(Config::SAVE_ATTENDANCE_INDEX_KEY);
 }
 
 void AttendanceManager::SaveData() const {
-  SaveTime(Config::SAVE_ATTENDANCE_KEY, m_lastTime);
+  m_lastTime.Save();
   Preferences::Instance().SetInt(Config::SAVE_ATTENDANCE_INDEX_KEY, m_index);
 }
 
 DateTime AttendanceManager::LastTime() const {
-  if (PinToNow(m_lastTime)) SaveData();
-  return m_lastTime;
+  return m_lastTime.Get();
 }
 
 void AttendanceManager::OnReward() {
   m_index = SaturatedSum(Index(), 1);
-  m_lastTime = DateTime::Now();
+  m_lastTime.SetNow();
   SaveData();
   BadgeManager::RefreshBadges();
 }

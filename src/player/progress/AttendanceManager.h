@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/SavedSlice.h"
 #include "engine/core/DateTime.h"
+#include "framework/Config.h"
 #include "framework/base/ZN_Singleton.h"
 
 namespace torqlet {
@@ -25,7 +27,7 @@ class AttendanceManager : public ZN_Singleton<AttendanceManager> {
   void OnReward();
 
  private:
-  mutable DateTime m_lastTime;
+  PassedTime m_lastTime{Config::SAVE_ATTENDANCE_KEY};
   int m_index = 0;
 };
 

@@ -27,15 +27,25 @@ constexpr std::string_view kIdMember = "QuestCurrentID";
 std::optional<QuestManager::SavedQuest> QuestManager::ReadSavedQuest(SavedGame& from) {
   const JSONObject saved(from.Text(Config::SAVE_QUEST_KEY));
   const JsonValue* id = saved.Get(kIdMember);
-  if (!saved.HasData() || (id && !id->ToInt())) {
+  // An id names a quest, and is never guessed.
+  if (!saved.HasData() || (id && !id->As<std::int64_t>())) {
     from.KeepDamaged(Config::SAVE_QUEST_KEY, "not a quest");
     return std::nullopt;
   }
-  return SavedQuest{id ? QuestTable::GetData(*id->ToInt()) : nullptr, std::max(0, saved.GetInt(kValueMember))};
+  bool isMended = false;
+  int value = 0;
+  try {
+    if (saved.Has(kValueMember)) value = MendCount(saved, kValueMember, isMended);
+  } catch (const std::invalid_argument& error) {
+    from.KeepDamaged(Config::SAVE_QUEST_KEY, error.what());
+    isMended = false;
+  }
+  if (isMended) from.KeepMended(Config::SAVE_QUEST_KEY, "a mended count");
+  return SavedQuest{id ? QuestTable::GetData(static_cast<int>(*id->As<std::int64_t>())) : nullptr, value};
 }
 
 void QuestManager::LoadQuests() {
-  const std::optional<SavedQuest> saved = ReadSavedQuest();
+  const std::optional<SavedQuest> saved = ReadSavedQuest(SavedGame::Store());
   if (!saved) return Reset();
   m_currentQuestData = saved->quest;
   m_currentValue = saved->value;

@@ -23,7 +23,7 @@ class QuestManager : public ZN_Singleton<QuestManager> {
     int value = 0;
   };
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial); none when it is damaged.
-  static std::optional<SavedQuest> ReadSavedQuest(SavedGame& from = SavedGame::Store());
+  static std::optional<SavedQuest> ReadSavedQuest(SavedGame& from);
   void SaveQuests() const;
 
   /// None once the chain has ended.

@@ -50,10 +50,12 @@ std::vector<std::shared_ptr<Collect>> RecordManager::ReadSavedCollection(SavedGa
   std::vector<std::shared_ptr<Collect>> book;
   from.List(Config::SAVE_RECORD_CAR_COLLECT_KEY, [&](const JSONObject& saved) {
     auto entry = std::make_shared<Collect>();
+    bool isMended = false;
     entry->ID = RequireInt(saved, "ID");
-    entry->Value = saved.GetLong("Value");
-    entry->IsGainReward = saved.GetInt("OnReward") == 1;
+    if (saved.Has("Value")) entry->Value = MendAmount(saved, "Value", isMended);
+    if (saved.Has("OnReward")) entry->IsGainReward = MendInt(saved, "OnReward", isMended, 0, 1) == 1;
     if (std::ranges::find(book, entry->ID, &Collect::ID) != book.end()) throw std::invalid_argument("repeated car");
+    if (isMended) from.KeepMended(Config::SAVE_RECORD_CAR_COLLECT_KEY, "a mended entry");
     book.push_back(std::move(entry));
   });
   return book;
@@ -61,17 +63,17 @@ std::vector<std::shared_ptr<Collect>> RecordManager::ReadSavedCollection(SavedGa
 
 void RecordManager::LoadRecordDatas() {
   m_dict.clear();
-  for (const auto& [type, count] : ReadSavedCounters()) Counter(type) = count;
+  for (const auto& [type, count] : ReadSavedCounters(SavedGame::Store())) Counter(type) = count;
 }
 
 void RecordManager::LoadCollectCarDatas() {
-  m_collectCars = ReadSavedCollection();
+  m_collectCars = ReadSavedCollection(SavedGame::Store());
 }
 
 void RecordManager::LoadCarPurchasePrice() {
   const int basePrice = ConfigTable::Get().BaseCarPurchasePrice;
   m_carPurchasePrice = std::max(basePrice, LoadSavedCount(Config::SAVE_CAR_PURCHASE_PRICE_KEY, basePrice));
-  m_carPurchaseDateTime = LoadPassedTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY);
+  m_carPurchaseDateTime.Load();
   CheckCarPurchaseDate();
 }
 
@@ -142,14 +144,12 @@ bool RecordManager::ValidRewardCollectCar() const {
 void RecordManager::PurchaseCar() {
   CheckCarPurchaseDate();
   m_carPurchasePrice = SaturatedSum(m_carPurchasePrice, ConfigTable::GetPurchaseCarIncrementPrice(m_carPurchasePrice));
-  m_carPurchaseDateTime = DateTime::Now();
   Preferences::Instance().SetInt(Config::SAVE_CAR_PURCHASE_PRICE_KEY, m_carPurchasePrice);
-  SaveTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY, m_carPurchaseDateTime);
+  m_carPurchaseDateTime.SetNow();
 }
 
 int RecordManager::CarPurchasePrice() const {
-  if (PinToNow(m_carPurchaseDateTime)) SaveTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY, m_carPurchaseDateTime);
-  if (m_carPurchaseDateTime.Date() >= DateTime::Today()) return m_carPurchasePrice;
+  if (m_carPurchaseDateTime.Get().Date() >= DateTime::Today()) return m_carPurchasePrice;
   return std::min(m_carPurchasePrice, ConfigTable::Get().ResetCarPurchasePrice);
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/Types.h"
 #include "engine/core/DateTime.h"
+#include "framework/Config.h"
 #include "framework/base/ZN_Singleton.h"
 
 namespace torqlet {
@@ -39,8 +40,8 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   void LoadCollectCarDatas();
   using Counters = std::vector<std::pair<RecordType, int>>;
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
-  static Counters ReadSavedCounters(SavedGame& from = SavedGame::Store());
-  static std::vector<std::shared_ptr<Collect>> ReadSavedCollection(SavedGame& from = SavedGame::Store());
+  static Counters ReadSavedCounters(SavedGame& from);
+  static std::vector<std::shared_ptr<Collect>> ReadSavedCollection(SavedGame& from);
   void LoadCarPurchasePrice();
 
   void Add(RecordType type, int v);
@@ -73,8 +74,7 @@ class RecordManager : public ZN_Singleton<RecordManager> {
   Counters m_dict;
   std::vector<std::shared_ptr<Collect>> m_collectCars;
   int m_carPurchasePrice = 0;
-  /// Brought back to now when the clock is set back before it; see PinToNow.
-  mutable DateTime m_carPurchaseDateTime;
+  PassedTime m_carPurchaseDateTime{Config::SAVE_CAR_PURCHASE_DATETIME_KEY};
 };
 
 }  // namespace torqlet

@@ -25,12 +25,12 @@ std::vector<std::shared_ptr<TimeAttackLeagueStorage>> TimeAttackLeagueManager::R
 
 void TimeAttackLeagueManager::LoadTimeAttackData() {
   m_timeAttacks.clear();
-  for (auto& floor : ReadSavedLeague()) Store(std::move(floor));
+  for (auto& floor : ReadSavedLeague(SavedGame::Store())) Store(std::move(floor));
 }
 
 void TimeAttackLeagueManager::LoadLastEnterTime() {
   constexpr std::string_view kKey = Config::SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY;
-  m_lastEnterTime = LoadPassedTime(kKey);
+  m_lastEnterTime.Load();
   if (Preferences::Instance().HasKey(kKey)) CheckReset();
 }
 
@@ -39,17 +39,15 @@ void TimeAttackLeagueManager::SaveTimeAttackData() const {
 }
 
 void TimeAttackLeagueManager::SaveLastEnterTime() const {
-  SaveTime(Config::SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY, m_lastEnterTime);
+  m_lastEnterTime.Save();
 }
 
 void TimeAttackLeagueManager::EnterTimeAttack() {
-  m_lastEnterTime = DateTime::Now();
-  SaveLastEnterTime();
+  m_lastEnterTime.SetNow();
 }
 
 void TimeAttackLeagueManager::CheckReset() {
-  if (PinToNow(m_lastEnterTime)) SaveLastEnterTime();
-  if (m_lastEnterTime.Date() >= DateTime::Today()) return;
+  if (m_lastEnterTime.Get().Date() >= DateTime::Today()) return;
   Reset();
   EnterTimeAttack();
   Wealth::Instance().ClearTicketResetCount();

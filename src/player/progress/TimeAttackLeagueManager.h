@@ -9,6 +9,7 @@
 #include "data/records/TimeAttackLeagueStorage.h"
 #include "data/tables/TimeAttackLeagueTable.h"
 #include "engine/core/DateTime.h"
+#include "framework/Config.h"
 #include "framework/base/ZN_Singleton.h"
 
 namespace torqlet {
@@ -19,17 +20,14 @@ class TimeAttackLeagueManager : public ZN_Singleton<TimeAttackLeagueManager> {
  public:
   void LoadTimeAttackData();
   /// The saved slice as the loader reads it, changing nothing else (see SliceTrial).
-  static std::vector<std::shared_ptr<TimeAttackLeagueStorage>> ReadSavedLeague(SavedGame& from = SavedGame::Store());
+  static std::vector<std::shared_ptr<TimeAttackLeagueStorage>> ReadSavedLeague(SavedGame& from);
   /// Also runs CheckReset when a time is saved.
   void LoadLastEnterTime();
   void SaveTimeAttackData() const;
   void SaveLastEnterTime() const;
 
-  /// Brought back to now, and saved so, when the clock was set back before it; see PinToNow.
-  DateTime LastEnterTime() const {
-    if (PinToNow(m_lastEnterTime)) SaveLastEnterTime();
-    return m_lastEnterTime;
-  }
+  /// Pinned (PassedTime::Get).
+  DateTime LastEnterTime() const { return m_lastEnterTime.Get(); }
   void EnterTimeAttack();
   /// On a later day than the last entry, clears the league and the count of resets bought.
   void CheckReset();
@@ -55,7 +53,7 @@ class TimeAttackLeagueManager : public ZN_Singleton<TimeAttackLeagueManager> {
 
   std::vector<std::shared_ptr<TimeAttackLeagueStorage>> m_timeAttacks;
   std::set<int> m_unvalidCarIds;
-  mutable DateTime m_lastEnterTime;
+  PassedTime m_lastEnterTime{Config::SVAE_TIME_ATTACK_LEAGUT_LAST_ENTER_TIME_KEY};
 };
 
 }  // namespace torqlet

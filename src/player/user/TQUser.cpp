@@ -114,7 +114,7 @@ void TQUser::LoadGarageSlot() {
   const auto withinLimit = [](int count) { return std::min(count, Config::MAX_GARAGE_SLOT_COUNT); };
   m_garageNormalSlotCount = withinLimit(LoadSavedCount(Config::SAVE_GARAGE_NORMAL_SLOT_KEY, kFirstNormalSlotCount));
 
-  m_garageRareSlotCounts = ReadSavedRareSlots();
+  m_garageRareSlotCounts = ReadSavedRareSlots(SavedGame::Store());
 
   bool isTeamAdded = false;
   for (const auto& team : TeamTable::Datas()) {

@@ -12,6 +12,7 @@
 #include "data/Types.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Signal.h"
+#include "framework/Config.h"
 #include "framework/base/ZN_Singleton.h"
 
 namespace torqlet {
@@ -82,8 +83,8 @@ class TQUser : public ZN_Singleton<TQUser> {
   void AddGarageSlot(GarageType type, int teamID, bool isFree);
   void LoadGarageSlot();
   /// The saved slices as their loaders read them, changing nothing else (see SliceTrial).
-  static std::map<int, int> ReadSavedRareSlots(SavedGame& from = SavedGame::Store());
-  static void ReadSavedAnalytics(SavedGame& from = SavedGame::Store());
+  static std::map<int, int> ReadSavedRareSlots(SavedGame& from);
+  static void ReadSavedAnalytics(SavedGame& from);
   void SaveGarageSlot() const;
 
   // Boosts. Set... ends the boost that many seconds from now; Add... extends a running one.
@@ -126,7 +127,7 @@ class TQUser : public ZN_Singleton<TQUser> {
 
   // Offline earnings
 
-  DateTime QuitTime() const { return m_quitTime; }
+  DateTime QuitTime() const { return m_quitTime.Unpinned(); }
   TimeSpan GetQuitTimeDistance() const;
   /// Records that the player leaves now.
   void SaveQuitTime();
@@ -134,7 +135,7 @@ class TQUser : public ZN_Singleton<TQUser> {
   /// Also true when the player has never left.
   bool ValidOfflineReward() const;
   /// The player has left before, and has been away long enough.
-  bool IsOfflineRewardDue() const { return m_quitTime > DateTime::MinValue() && ValidOfflineReward(); }
+  bool IsOfflineRewardDue() const { return m_quitTime.Unpinned() > DateTime::MinValue() && ValidOfflineReward(); }
   /// Pays for the time since the quit time and returns the gold paid.
   std::int64_t OnOfflineReward();
   /// The best gold per second so far, without boosts.
@@ -187,12 +188,11 @@ class TQUser : public ZN_Singleton<TQUser> {
   DateTime m_speedUpEndTime;
   DateTime m_doubleGoldBuffEndTime;
   DateTime m_quickMergeEndTime;
-  /// Brought back to now when the clock is set back before it; see PinToNow.
-  mutable DateTime m_lastSponsorGainRewardTime;
-  mutable DateTime m_quitTime;
+  PassedTime m_lastSponsorGainRewardTime{Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY};
+  PassedTime m_quitTime{Config::SAVE_QUIT_TIME_KEY};
   float m_highGoldPerSec = 0;
-  mutable DateTime m_crossBannerTime;
-  mutable DateTime m_serviceEndPopupTime;
+  PassedTime m_crossBannerTime{OPEN_CROSS_BANNER_TIME_KEY};
+  PassedTime m_serviceEndPopupTime{OPEN_SERVICE_END_TIME_KEY};
   DateTime m_accessDateTime = DateTime::MaxValue();
   double m_playTime = 0;
 };

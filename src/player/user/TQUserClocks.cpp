@@ -108,8 +108,7 @@ void TQUser::SaveQuickMergeTime() const {
 }
 
 DateTime TQUser::LastSponsorGainRewardTime() const {
-  PinToNow(m_lastSponsorGainRewardTime);
-  return m_lastSponsorGainRewardTime;
+  return m_lastSponsorGainRewardTime.Get();
 }
 
 bool TQUser::ValidSponsor() const {
@@ -117,28 +116,23 @@ bool TQUser::ValidSponsor() const {
 }
 
 void TQUser::SaveSponsorTime() {
-  m_lastSponsorGainRewardTime = DateTime::Now();
-  SaveTime(Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY, m_lastSponsorGainRewardTime);
+  m_lastSponsorGainRewardTime.SetNow();
 }
 
 void TQUser::LoadSponsorTime() {
-  m_lastSponsorGainRewardTime =
-      LoadSavedTime(Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY, m_lastSponsorGainRewardTime);
-  PinToNow(m_lastSponsorGainRewardTime);
+  m_lastSponsorGainRewardTime.Load(m_lastSponsorGainRewardTime.Unpinned());
 }
 
 void TQUser::SaveQuitTime() {
-  m_quitTime = DateTime::Now();
-  SaveTime(Config::SAVE_QUIT_TIME_KEY, m_quitTime);
+  m_quitTime.SetNow();
 }
 
 void TQUser::LoadQuitTime() {
-  m_quitTime = LoadPassedTime(Config::SAVE_QUIT_TIME_KEY, m_quitTime);
+  m_quitTime.Load(m_quitTime.Unpinned());
 }
 
 TimeSpan TQUser::GetQuitTimeDistance() const {
-  if (PinToNow(m_quitTime)) SaveTime(Config::SAVE_QUIT_TIME_KEY, m_quitTime);
-  return DateTime::Now() - m_quitTime;
+  return DateTime::Now() - m_quitTime.Get();
 }
 
 bool TQUser::ValidOfflineReward() const {
@@ -172,7 +166,10 @@ void TQUser::SaveHighGoldPerSec(float v) {
 }
 
 void TQUser::LoadHighGoldPerSec() {
-  m_highGoldPerSec = Preferences::Instance().GetFloat(Config::SAVE_GAIN_GOLD_PER_SEC);
+  const float rate = Preferences::Instance().GetFloat(Config::SAVE_GAIN_GOLD_PER_SEC);
+  const bool isReadable = std::isfinite(rate) && rate >= 0;
+  if (!isReadable) KeepDamagedSlice(Config::SAVE_GAIN_GOLD_PER_SEC, "not a rate");
+  m_highGoldPerSec = isReadable ? rate : 0;
 }
 
 void TQUser::SetPlayTime() {
@@ -209,34 +206,30 @@ void TQUser::SavePlayTime() const {
 }
 
 bool TQUser::ValidShowCrossBannerPopup() const {
-  if (PinToNow(m_crossBannerTime)) SaveTime(OPEN_CROSS_BANNER_TIME_KEY, m_crossBannerTime);
-  return m_crossBannerTime.Date() != DateTime::Today();
+  return m_crossBannerTime.Get().Date() != DateTime::Today();
 }
 
 bool TQUser::ValidShowServiceEndPopup() const {
-  if (PinToNow(m_serviceEndPopupTime)) SaveTime(OPEN_SERVICE_END_TIME_KEY, m_serviceEndPopupTime);
-  return m_serviceEndPopupTime.Date() != DateTime::Today();
+  return m_serviceEndPopupTime.Get().Date() != DateTime::Today();
 }
 
 void TQUser::ShowCrossBannerPopup() {
   if (!ValidShowCrossBannerPopup()) return;
-  m_crossBannerTime = DateTime::Now();
-  SaveTime(OPEN_CROSS_BANNER_TIME_KEY, m_crossBannerTime);
+  m_crossBannerTime.SetNow();
   PopupUI::ShowPopup(PopupType::CrossBannerPopup, {}, [] { Device::Instance().OpenURL(Config::CROSS_URL()); });
 }
 
 void TQUser::ShowServiceEndPopup() {
   if (!ValidShowServiceEndPopup()) return;
-  m_serviceEndPopupTime = DateTime::Now();
-  SaveTime(OPEN_SERVICE_END_TIME_KEY, m_serviceEndPopupTime);
+  m_serviceEndPopupTime.SetNow();
   TQWWW::instance().GetGeoIP([](bool ok, const std::string& text) {
     if (ok) CountryTable::CheckServiceEndCountry(text);
   });
 }
 
 void TQUser::LoadBannerTimes() {
-  m_crossBannerTime = LoadPassedTime(OPEN_CROSS_BANNER_TIME_KEY);
-  m_serviceEndPopupTime = LoadPassedTime(OPEN_SERVICE_END_TIME_KEY);
+  m_crossBannerTime.Load();
+  m_serviceEndPopupTime.Load();
 }
 
 }  // namespace torqlet

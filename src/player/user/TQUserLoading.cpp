@@ -57,7 +57,7 @@ void LoadLimits() {
 }
 
 void LoadAnalytics() {
-  TQUser::ReadSavedAnalytics();
+  TQUser::ReadSavedAnalytics(SavedGame::Store());
   AnalyticsManager::Instance().LoadAnalyticsData();
 }
 
@@ -70,8 +70,10 @@ void ReportDailyLevel(int level) {
 
 void TQUser::ReadSavedAnalytics(SavedGame& from) {
   // The manager passes over damage in silence, so it is looked for here.
-  from.List(Config::SAVE_ANALYTICS_KEY, [](const JSONObject& entry) {
-    if (!AnalyticsData::FromSaveData(entry)) throw std::invalid_argument("not a counter");
+  from.List(Config::SAVE_ANALYTICS_KEY, [&from](const JSONObject& entry) {
+    bool isMended = false;
+    if (!AnalyticsData::FromSaveData(entry, isMended)) throw std::invalid_argument("not a counter");
+    if (isMended) from.KeepMended(Config::SAVE_ANALYTICS_KEY, "a mended count");
   });
 }
 

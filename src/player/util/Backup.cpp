@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "framework/Config.h"
+#include "framework/PrefsManager.h"
 #include "framework/lang/LangPack.h"
 #include "net/Refusals.h"
 #include "net/TQWWW.h"
@@ -152,7 +154,8 @@ std::optional<Preferences::Value> RestoredValue(const BackupMember& member, cons
   if (std::holds_alternative<int>(member.whenAbsent)) {
     if (value.As<std::int64_t>() && value.ToInt()) return *value.ToInt();
   } else if (std::holds_alternative<float>(member.whenAbsent)) {
-    if (const auto number = value.ToDouble()) return static_cast<float>(*number);
+    const auto number = value.ToDouble();
+    if (number && std::isfinite(static_cast<float>(*number))) return static_cast<float>(*number);
   } else if (const auto* text = value.As<std::string>(); text && !text->empty()) {
     return *text;
   }
@@ -204,13 +207,53 @@ void FreezeSavedGame() {
 
 }  // namespace
 
+std::vector<std::string_view> BackedUpKeys() {
+  std::vector<std::string_view> keys;
+  for (const BackupMember& member : Members()) keys.push_back(member.key);
+  return keys;
+}
+
 std::span<const std::string_view> KeptAcrossRestore() {
-  // The cool-downs, or a restore would end the wait for the next one. The portrait is chosen once, where the nickname
-  // is first asked for, which a restore does not ask again. A claim still waiting for its answer was committed by the
-  // server, whatever game the player goes back to.
-  static constexpr std::string_view kKept[] = {Config::SAVE_DESTORY_TIME_STORAGE_KEY,
-                                               Config::SAVE_PLAYER_CHARACTER_ID_KEY, Config::SAVE_GIFT_CLAIMS_KEY};
+  static const std::vector<std::string_view> kKept = [] {
+    std::vector<std::string_view> kept = {
+        // The cool-downs, or a restore would end the wait for the next one, the restore's own among them.
+        Config::SAVE_DESTORY_TIME_STORAGE_KEY,
+        // The waits that no backup holds: going back to a backup ends none of them early. The car price's day comes
+        // back no later than the backup was last saved (RestoreBackup).
+        Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY,
+        Config::SAVE_CAR_PURCHASE_DATETIME_KEY,
+        TQUser::OPEN_CROSS_BANNER_TIME_KEY,
+        TQUser::OPEN_SERVICE_END_TIME_KEY,
+        // The time played on this device was played, whichever game the player goes back to.
+        Config::SAVE_PLAY_TIME_KEY,
+        // The portrait is chosen once, where the nickname is first asked for, which a restore does not ask again; the
+        // terms were accepted on this device.
+        Config::SAVE_PLAYER_CHARACTER_ID_KEY,
+        Config::SAVE_TERMS_KEY,
+        // A claim still waiting for its answer was committed by the server, whatever game the player goes back to.
+        Config::SAVE_GIFT_CLAIMS_KEY,
+    };
+    // The device's settings are the device's, not the game's.
+    for (const std::string_view key : PrefsManager::Keys()) kept.push_back(key);
+    return kept;
+  }();
   return kKept;
+}
+
+std::span<const std::string_view> ResetByRestore() {
+  // The server keeps the name, and the title reads it back from there.
+  static constexpr std::string_view kReset[] = {Config::SAVE_NICKNAME_KEY};
+  return kReset;
+}
+
+std::vector<AcrossRestore> ListsNaming(std::string_view key) {
+  std::vector<AcrossRestore> lists;
+  const auto names = [key](const auto& keys) { return std::ranges::find(keys, key) != std::ranges::end(keys); };
+  if (names(BackedUpKeys())) lists.push_back(AcrossRestore::InBackup);
+  if (names(KeptAcrossRestore())) lists.push_back(AcrossRestore::Kept);
+  // What the replaced game set aside is of no use to the restored one, which read cleanly.
+  if (names(ResetByRestore()) || key.ends_with(kDamagedSuffix)) lists.push_back(AcrossRestore::Reset);
+  return lists;
 }
 
 std::string GetDataBackUp() {
@@ -234,6 +277,7 @@ bool RestoreBackup(std::string_view json) {
 
   // All within one step, and so one commit: a crash leaves the old game or the restored one.
   auto& preferences = Preferences::Instance();
+  TQUser::Instance().SetPlayTime();
   std::vector<std::pair<std::string_view, Preferences::Value>> kept;
   for (const std::string_view key : KeptAcrossRestore()) {
     if (const Preferences::Value* value = preferences.Find(key)) kept.emplace_back(key, *value);
@@ -245,6 +289,12 @@ bool RestoreBackup(std::string_view json) {
   // The game ran until now: the time since the backup was made was played, not away, and the old game's absence has
   // been weighed already.
   SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::Now());
+  // The backup's car price was set no later than the backup was last saved, so a day the backup never saw does not
+  // hold it.
+  const auto backedUpAt = DateTime::Parse(SliceTrial(*restored).Text(Config::SAVE_QUIT_TIME_KEY));
+  const auto carBoughtAt = DateTime::Parse(preferences.GetString(Config::SAVE_CAR_PURCHASE_DATETIME_KEY));
+  if (backedUpAt && carBoughtAt && *backedUpAt < *carBoughtAt)
+    SaveTime(Config::SAVE_CAR_PURCHASE_DATETIME_KEY, *backedUpAt);
   FreezeSavedGame();
   return true;
 }
