@@ -222,6 +222,11 @@ std::span<const std::string_view> Keys() {
   return kKeys;
 }
 
+std::span<const std::string_view> ChosenKeys() {
+  static constexpr std::string_view kKeys[] = {kLang, kMusic, kSfx, kPush};
+  return kKeys;
+}
+
 void GetPrefsData() {
   Runtime::Get<State>().defaultLang = Device::Instance().systemLanguage == SystemLanguage::Korean ? kKorean : kEnglish;
 }

@@ -69,6 +69,8 @@ std::string GetUniqueID();
 
 /// Every key that these settings are saved under.
 std::span<const std::string_view> Keys();
+/// The keys of what the player sets on the settings screen: the language, music, sound and reminders.
+std::span<const std::string_view> ChosenKeys();
 
 /// From now on, until a language is chosen, GetLang answers English on a device that is not set to Korean.
 void GetPrefsData();

@@ -386,7 +386,7 @@ TEST_F(ARestore, KeepsTheTimePlayed) {
   EXPECT_THAT(game->Text("PlayerInfoPopup.PlayTimeLabel"), testing::StartsWith("00:23:"));
 }
 
-TEST_F(ARestore, AsksNoTermsAgainAndKeepsTheDevicesSettings) {
+TEST_F(ARestore, AsksNoTermsAgainAndSetsTheChosenSettingsBackToTheDevicesDefaults) {
   // On a Korean phone, where the terms are asked for.
   options.launched = [] { Device::Instance().systemLanguage = SystemLanguage::Korean; };
   options.language.reset();
@@ -404,7 +404,8 @@ TEST_F(ARestore, AsksNoTermsAgainAndKeepsTheDevicesSettings) {
   game->WaitForScene("Title");
   game->Wait(1);
   EXPECT_THAT(game->Popups(), IsEmpty());
-  EXPECT_FALSE(PrefsManager::IsOnMusic());
+  EXPECT_TRUE(PrefsManager::IsOnMusic());
+  EXPECT_EQ(LangPack::langCode(), LangCode::ko);
 }
 
 TEST_F(ARestore, BacksUpKeepsOrResetsOnPurposeEveryKeyTheGameSaves) {

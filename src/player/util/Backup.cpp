@@ -233,16 +233,25 @@ std::span<const std::string_view> KeptAcrossRestore() {
         // A claim still waiting for its answer was committed by the server, whatever game the player goes back to.
         Config::SAVE_GIFT_CLAIMS_KEY,
     };
-    // The device's settings are the device's, not the game's.
-    for (const std::string_view key : PrefsManager::Keys()) kept.push_back(key);
+    // The account's login and what this device has shown: none of it is the game's. The settings the player chose go
+    // back to their defaults (ResetByRestore).
+    for (const std::string_view key : PrefsManager::Keys()) {
+      if (std::ranges::find(PrefsManager::ChosenKeys(), key) == PrefsManager::ChosenKeys().end()) kept.push_back(key);
+    }
     return kept;
   }();
   return kKept;
 }
 
 std::span<const std::string_view> ResetByRestore() {
-  // The server keeps the name, and the title reads it back from there.
-  static constexpr std::string_view kReset[] = {Config::SAVE_NICKNAME_KEY};
+  static const std::vector<std::string_view> kReset = [] {
+    // The server keeps the name, and the title reads it back from there.
+    std::vector<std::string_view> reset = {Config::SAVE_NICKNAME_KEY};
+    // The language, music, sound and reminders start again from this device's defaults, as on a first start, so that
+    // a game brought from another device speaks this device's language.
+    for (const std::string_view key : PrefsManager::ChosenKeys()) reset.push_back(key);
+    return reset;
+  }();
   return kReset;
 }
 
