@@ -57,6 +57,16 @@ TEST_F(LeaderboardTest, ABetterScoreIsSentOnceAndBoardsAreReusedForAMinute) {
   EXPECT_EQ(Sent(Config::URL_LEADERBOARD_GET).size(), 2 * boards + 1);
 }
 
+TEST_F(LeaderboardTest, ThePlayTimeBoardReadsInHoursMinutesAndSeconds) {
+  StartInGarage();
+  game->DeviceClock().AdvanceSeconds(2 * 3600 + 154);
+  TapMenuButton();
+  const auto board = LeaderboardTable::Find(
+      [](const LeaderboardData& row) { return row.LeaderboardType == LeaderboardType::Playtime; });
+  OpenBoard(Format("LeaderboardCell#{0}", board->id - 1));
+  EXPECT_THAT(game->Text("PvpRankUI.m_trophyLabel"), testing::MatchesRegex("2h [0-9]+m [0-9]+s"));
+}
+
 TEST_F(LeaderboardTest, NothingOpensWhenTheServerIsGone) {
   StartInGarage();
   isStopped = true;

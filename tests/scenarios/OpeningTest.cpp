@@ -349,6 +349,25 @@ TEST_F(Opening, ANewGameSpeaksTheSystemsLanguage) {
   }
 }
 
+TEST_F(Opening, LeavingFromTheTitlePromisesEarningsOnlyToAPlayerWithAGarage) {
+  const auto farewell = [&] {
+    game->Back();
+    game->WaitForPopup(PopupType::QuitPopup);
+    std::string text = game->Text("QuitPopup.m_descLabel");
+    game->Back();
+    return text;
+  };
+  GoToTitle();
+  EXPECT_EQ(farewell(), LangPack::Get("QuitDescNewPlayer"));
+
+  game->SkipToGarage();
+  EXPECT_EQ(farewell(), LangPack::Get("QuitDesc"));
+  Restart();
+  game->WaitForScene("Title");
+  game->Wait(0.4);
+  EXPECT_EQ(farewell(), LangPack::Get("QuitDesc"));
+}
+
 TEST_F(Opening, WithoutANetworkATapOnlySaysSo) {
   Device::Instance().forcedReachability = false;
   GoToTitle();

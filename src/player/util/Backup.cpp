@@ -242,6 +242,7 @@ bool RestoreBackup(std::string_view json) {
   preferences.DeleteAll();
   for (const auto& [key, value] : kept) preferences.Set(key, value);
   for (const auto& [key, value] : *restored) preferences.Set(key, value);
+  preferences.SetInt(Config::SAVE_BACKUP_STORED_KEY, 1);
   // The game ran until now: the time since the backup was made was played, not away, and the old game's absence has
   // been weighed already.
   SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::Now());
@@ -264,11 +265,16 @@ void UploadBackup(std::function<void(bool)> callback) {
   const JSONObject request{{"data", GetDataBackUp()}};
   TQWWW::instance().Send(Config::URL_DATA_BACKUP, request, [callback](bool ok, const JSONObject& reply) {
     const bool isStored = ok && reply.GetBoolean("success");
+    if (isStored) Preferences::Instance().SetInt(Config::SAVE_BACKUP_STORED_KEY, 1);
     const auto refusal = ok ? ServerRefusalText(reply) : std::nullopt;
     AlertManager::Show(isStored ? AlertType::Normal : AlertType::Warning,
                        isStored ? LangPack::Get("SaveDataComplete") : refusal.value_or(LangPack::Get("SaveDataFail")));
     if (callback) callback(isStored);
   });
+}
+
+bool HasStoredBackup() {
+  return Preferences::Instance().GetInt(Config::SAVE_BACKUP_STORED_KEY) == 1;
 }
 
 bool ValidDownloadBackup() {

@@ -18,12 +18,16 @@ void DrawRankMedal(Sprite& sprite, int rank) {
 TQ_BIND(PvpRankUI, m_iconSprite, m_valueLabel, m_nickNameLabel, m_trophyLabel, m_alignTools);
 
 void PvpRankUI::Show(int rank, const std::string& nickname, int trophy) {
+  Show(rank, nickname, Amount(trophy));
+}
+
+void PvpRankUI::Show(int rank, const std::string& nickname, const std::string& score) {
   SetActive(true);
   DrawRankMedal(*m_iconSprite, rank);
   m_valueLabel->SetText(rank == 0 ? "-" : std::to_string(rank));
   m_alignTools->SetAllign();
   m_nickNameLabel->SetText(nickname);
-  m_trophyLabel->SetText(Amount(trophy));
+  m_trophyLabel->SetText(score);
 }
 
 }  // namespace torqlet

@@ -23,6 +23,8 @@ class PvpRankUI : public KWBehaviour {
  public:
   /// Rank 0 is unranked.
   void Show(int rank, const std::string& nickname, int trophy);
+  /// With the score written as its board counts it.
+  void Show(int rank, const std::string& nickname, const std::string& score);
   void Hide() { SetActive(false); }
 
  private:

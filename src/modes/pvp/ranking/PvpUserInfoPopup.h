@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/popup/PopupUI.h"
@@ -12,9 +13,12 @@ class LeaderBoardRanking;
 class PvpRankUI;
 
 struct PvpUserInfoPopupData : PopupData {
-  explicit PvpUserInfoPopupData(std::shared_ptr<LeaderBoardRanking> entry) : PvpRank(std::move(entry)) {}
+  PvpUserInfoPopupData(std::shared_ptr<LeaderBoardRanking> entry, std::string scoreText)
+      : PvpRank(std::move(entry)), ScoreText(std::move(scoreText)) {}
 
   std::shared_ptr<LeaderBoardRanking> PvpRank;
+  /// The score as the board that listed the player writes it.
+  std::string ScoreText;
 };
 
 /// A ranked player, and the deck that they last raced with.
