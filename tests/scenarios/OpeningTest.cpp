@@ -388,8 +388,15 @@ TEST_F(Opening, RefusedNamesLeaveThePopupOpenForAnotherTry) {
   GoToTitle();
   TapTitle();
 
-  Submit("");
-  EXPECT_FALSE(game->Alert());
+  for (int language = 0; language < kLanguageCount; ++language) {
+    LangPack::ChangeLangType(static_cast<LangType>(language));
+    AlertManager::Hide();
+    Submit("");
+    EXPECT_EQ(game->Alert(), LangPack::Get("NicknameEmpty")) << "an empty name says why, in language " << language;
+  }
+  LangPack::ChangeLangType(LangType::ENG);
+  EXPECT_TRUE(LangPack::ContainsKey("NicknameEmpty"));
+  EXPECT_EQ(Asked(Config::URL_SET_NICKNAME), 0);
   const struct {
     const char* name;
     int requests;

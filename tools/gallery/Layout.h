@@ -5,8 +5,9 @@
 
 namespace torqlet {
 
-/// What stands in the player's way on the screen now: more than one close button showing, as when popups are stacked
-/// and each keeps its own, so that two of them overlap and a tap may close the wrong one.
+/// What stands in the player's way on the screen now: more than one close button showing and not covered, as when
+/// popups are stacked or a panel opens over a screen and each keeps its own, so that a tap may close the wrong one.
+/// Buttons are known by their mark; one named "Delete" removes something and does not count.
 std::vector<std::string> LayoutProblems();
 
 }  // namespace torqlet
