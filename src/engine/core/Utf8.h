@@ -24,6 +24,9 @@ std::string Repair(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
 std::size_t Length(std::string_view text);
+/// The letters that a reader counts: a Thai consonant with its vowel and tone marks, an accented letter, a Hangul
+/// syllable written as its parts, each count once (extended grapheme clusters).
+std::size_t Graphemes(std::string_view text);
 /// The first `count` code points.
 std::string_view Prefix(std::string_view text, std::size_t count);
 
