@@ -15,7 +15,15 @@ void DrawRankMedal(Sprite& sprite, int rank) {
   if (hasMedal) sprite.SetImage(Format("icon_pvp_ranking_{0}", rank));
 }
 
-TQ_BIND(PvpRankUI, m_iconSprite, m_valueLabel, m_nickNameLabel, m_trophyLabel, m_alignTools);
+TQ_BIND(PvpRankUI, m_iconSprite, m_unitSprite, m_valueLabel, m_nickNameLabel, m_trophyLabel, m_alignTools);
+
+const std::string& PvpRankUI::Unit() const {
+  return m_unitSprite->Image();
+}
+
+void PvpRankUI::SetUnit(std::string_view image) {
+  m_unitSprite->SetImage(image);
+}
 
 void PvpRankUI::Show(int rank, const std::string& nickname, int trophy) {
   Show(rank, nickname, Amount(trophy));

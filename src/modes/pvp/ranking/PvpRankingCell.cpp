@@ -12,9 +12,9 @@
 namespace torqlet {
 namespace {
 
-void ShowUserInfo(const std::shared_ptr<LeaderBoardRanking>& entry, const ScoreText& scoreText) {
+void ShowUserInfo(const std::shared_ptr<LeaderBoardRanking>& entry, const ScoreText& scoreText, std::string unit) {
   PopupUI::ShowPopup(PopupType::PvpUserInfoPopup,
-                     std::make_shared<PvpUserInfoPopupData>(entry, scoreText(entry->Score())));
+                     std::make_shared<PvpUserInfoPopupData>(entry, scoreText(entry->Score()), std::move(unit)));
 }
 
 }  // namespace
@@ -42,13 +42,15 @@ void PvpRankingCell::Show(bool isBackgroundVisible, int rank, const std::string&
 
 void PvpRankingCell::onClick() {
   if (!m_pvpRank) return;
-  if (!m_pvpRank->Decks.empty()) return ShowUserInfo(m_pvpRank, m_scoreText);
+  // The player's score on the board that lists them, under its own picture.
+  if (!m_pvpRank->Decks.empty()) return ShowUserInfo(m_pvpRank, m_scoreText, m_rankUI->Unit());
 
-  const auto onReply = [entry = m_pvpRank, scoreText = m_scoreText](bool, const JSONObject& reply) {
+  const auto onReply = [entry = m_pvpRank, scoreText = m_scoreText, unit = m_rankUI->Unit()](bool,
+                                                                                             const JSONObject& reply) {
     const auto result = TQWWW::ResultOf(reply);
     if (!result || !result->Has("pvpInfo")) return;
     entry->SetDecks(result->GetString("pvpInfo"));
-    ShowUserInfo(entry, scoreText);
+    ShowUserInfo(entry, scoreText, unit);
   };
   TQWWW::instance().Send(Config::URL_GET_PVPINFO, {{"uid", m_pvpRank->userId}}, Guard(onReply));
 }
