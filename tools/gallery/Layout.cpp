@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <optional>
+
+#include "engine/draw/Markup.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "tools/drive/Selector.h"
 
@@ -27,9 +32,54 @@ bool IsUncovered(const Sprite& sprite) {
   return !hit || object.IsWithin(*hit) || (object.Parent() && hit->IsWithin(*object.Parent()));
 }
 
+bool IsDigit(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+/// A whole number as a language groups it ("1,234", "1.234", "12"); nothing for a decimal or anything else.
+std::optional<long long> WholeNumber(std::string_view text) {
+  long long value = 0;
+  int digitsInGroup = 0;
+  bool isGrouped = false;
+  for (const char c : text) {
+    if (IsDigit(c)) {
+      value = value * 10 + (c - '0');
+      ++digitsInGroup;
+    } else if ((c == ',' || c == '.') && digitsInGroup > 0 && (!isGrouped || digitsInGroup == 3)) {
+      if (!isGrouped && digitsInGroup > 3) return std::nullopt;
+      isGrouped = true;
+      digitsInGroup = 0;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digitsInGroup == 0 || (isGrouped && digitsInGroup != 3)) return std::nullopt;
+  return value;
+}
+
+/// Counts out of a goal that read past it ("2/1"), which no count that the player reads should.
+std::vector<std::string> CountsPastTheirGoal() {
+  const auto isNumberPart = [](char c) { return IsDigit(c) || c == ',' || c == '.'; };
+  std::vector<std::string> problems;
+  for (const Component* component : VisibleComponents(Label::StaticType())) {
+    std::string text;
+    for (const ColoredText& piece : ReadMarkup(static_cast<const Label&>(*component).Text(), {})) text += piece.text;
+    for (std::size_t slash = text.find('/'); slash != text.npos; slash = text.find('/', slash + 1)) {
+      std::size_t start = slash, end = slash + 1;
+      while (start > 0 && isNumberPart(text[start - 1])) --start;
+      while (end < text.size() && isNumberPart(text[end])) ++end;
+      const auto count = WholeNumber(std::string_view(text).substr(start, slash - start));
+      const auto goal = WholeNumber(std::string_view(text).substr(slash + 1, end - slash - 1));
+      if (count && goal && *count > *goal) problems.push_back(fmt::format("\"{}\" counts past its goal", text));
+    }
+  }
+  return problems;
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutProblems() {
+  std::vector<std::string> problems = CountsPastTheirGoal();
   // By the mark that the player sees, whatever the button is called: a panel's own close button counts too.
   int closeButtons = 0;
   for (const Component* component : VisibleComponents(Sprite::StaticType())) {
@@ -38,8 +88,11 @@ std::vector<std::string> LayoutProblems() {
       ++closeButtons;
     }
   }
-  if (closeButtons <= 1) return {};
-  return {fmt::format("{} close buttons show at once; only the top popup's or panel's should", closeButtons)};
+  if (closeButtons > 1) {
+    problems.push_back(
+        fmt::format("{} close buttons show at once; only the top popup's or panel's should", closeButtons));
+  }
+  return problems;
 }
 
 }  // namespace torqlet
