@@ -76,7 +76,8 @@ bool IsAllowed(std::string_view name) {
     at += static_cast<std::size_t>(length);
   }
   // Counted as the player sees them, as the game's field counts them: a Thai letter with its marks is one.
-  return drawsSomething && Utf8::Graphemes(name) <= kLongest;
+  return drawsSomething && Utf8::Graphemes(name) <= kLongest &&
+         Utf8::Length(name) <= kLongest * Utf8::kMostCodePointsPerLetter;
 }
 
 std::string Key(std::string_view name) {

@@ -28,6 +28,10 @@ TEST_F(NicknameTest, NamesThatHideDisguiseOrSpillAreRefusedAndRealOnesKeptAsType
       "Thirteen char",
       "가나다라마바사아자차카타파",
       "กขคฆงจฉชซฌญฎฏ",  // thirteen letters
+      "\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100"
+      "\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100"
+      "\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100"
+      "\u1100\u1100\u1100\u1100\u1161",  // one letter of 49 code points, as wide as them all
       " Bob",
       "Bob ",
       "   ",

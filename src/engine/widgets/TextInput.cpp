@@ -133,7 +133,7 @@ void TextInput::Insert(std::string_view text) {
     Utf8::Append(longer, c);
     std::string value = m_value;
     value.insert(m_caret, longer);
-    if (Utf8::Graphemes(value) > limit) break;
+    if (Utf8::Graphemes(value) > limit || Utf8::Length(value) > limit * Utf8::kMostCodePointsPerLetter) break;
     accepted = std::move(longer);
   }
   m_value.insert(m_caret, accepted);
