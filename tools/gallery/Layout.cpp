@@ -1,11 +1,16 @@
 #include "tools/gallery/Layout.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 
+#include "engine/core/Utf8.h"
 #include "engine/draw/Markup.h"
+#include "engine/draw/TextBlock.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -76,10 +81,31 @@ std::vector<std::string> CountsPastTheirGoal() {
   return problems;
 }
 
+bool HasHangul(std::string_view text) {
+  constexpr char32_t kSyllables = 0xAC00, kSyllablesEnd = 0xD7A4, kJamo = 0x1100, kJamoEnd = 0x1200;
+  return std::ranges::any_of(Utf8::Decode(text), [](char32_t c) {
+    return (c >= kSyllables && c < kSyllablesEnd) || (c >= kJamo && c < kJamoEnd);
+  });
+}
+
+/// Korean beside letters of another face, whose weight is not the same: each line of Korean is of one face.
+std::vector<std::string> MixedFaces() {
+  std::vector<std::string> problems;
+  for (const Component* component : VisibleComponents(Label::StaticType())) {
+    const auto& label = static_cast<const Label&>(*component);
+    if (!HasHangul(label.Text())) continue;
+    if (const auto families = label.Block().Families(); families.size() > 1) {
+      problems.push_back(fmt::format("\"{}\" mixes the faces {}", label.Text(), fmt::join(families, " and ")));
+    }
+  }
+  return problems;
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutProblems() {
   std::vector<std::string> problems = CountsPastTheirGoal();
+  std::ranges::move(MixedFaces(), std::back_inserter(problems));
   // By the mark that the player sees, whatever the button is called: a panel's own close button counts too.
   int closeButtons = 0;
   for (const Component* component : VisibleComponents(Sprite::StaticType())) {
