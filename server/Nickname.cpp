@@ -8,6 +8,8 @@
 #include <memory>
 #include <span>
 
+#include "engine/core/Utf8.h"
+
 namespace torqlet::server::Nickname {
 namespace {
 
@@ -55,13 +57,12 @@ bool IsShown(utf8proc_int32_t character) {
 bool IsAllowed(std::string_view name) {
   if (name.empty() || name.front() == ' ' || name.back() == ' ') return false;
   const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(name.data());
-  int characters = 0;
   int marksInARow = 0;
   bool drawsSomething = false;
   for (std::size_t at = 0; at < name.size();) {
     utf8proc_int32_t character = 0;
     const auto length = utf8proc_iterate(bytes + at, static_cast<utf8proc_ssize_t>(name.size() - at), &character);
-    if (length <= 0 || ++characters > kLongest || !IsShown(character)) return false;
+    if (length <= 0 || !IsShown(character)) return false;
     // A precomposed letter carries the marks that it decomposes into.
     std::array<utf8proc_int32_t, kLongestDecomposition> parts{};
     const auto count = utf8proc_decompose_char(character, parts.data(), parts.size(), UTF8PROC_DECOMPOSE, nullptr);
@@ -74,7 +75,9 @@ bool IsAllowed(std::string_view name) {
     }
     at += static_cast<std::size_t>(length);
   }
-  return drawsSomething;
+  // Counted as the player sees them, as the game's field counts them: a Thai letter with its marks is one.
+  return drawsSomething && Utf8::Graphemes(name) <= kLongest &&
+         Utf8::Length(name) <= kLongest * Utf8::kMostCodePointsPerLetter;
 }
 
 std::string Key(std::string_view name) {

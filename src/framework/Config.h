@@ -111,6 +111,8 @@ TQ_KEY(SAVE_SHOP_STORAGE_KEY);
 TQ_KEY(SAVE_TEAM_BUFF_KEY);
 TQ_KEY(SAVE_BUFF_KEY);
 TQ_KEY(SAVE_GIFT_CLAIMS_KEY);
+/// 1 once the server holds a backup of this game: this device sent one, or restored one.
+TQ_KEY(SAVE_BACKUP_STORED_KEY);
 
 // Platform services
 TQ_KEY(SAVE_ADVERTISEMENT_STORAGE_KEY);

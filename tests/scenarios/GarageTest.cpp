@@ -12,6 +12,7 @@
 #include "player/garage/TrackManager.h"
 #include "player/user/TQUser.h"
 #include "tests/scenarios/GarageScenario.h"
+#include "ui/AlertManager.h"
 
 namespace torqlet {
 namespace {
@@ -158,12 +159,26 @@ TEST_F(GarageTest, ADropThatFindsNoPlaceFliesBack) {
   TQUtil::ReceiveReward(RewardType::CarBox, 1, 1);
   Drag(Slot(1), kStartLine);
 
-  for (const int target : {0, 1, 2, 5}) {  // Its own slot, its racing twin, a box, the locked slot.
+  // Where the slot itself shows why (its own place, a lock) nothing is said; otherwise a warning says why.
+  const struct {
+    int target;
+    const char* why;
+  } drops[] = {{0, nullptr}, {1, "AlertWarningCarRacing"}, {2, "AlertWarningBoxInSlot"}, {5, nullptr}};
+  for (const auto& [target, why] : drops) {
+    AlertManager::Hide();
     Drag(Slot(0), Slot(target));
     EXPECT_THAT(Board(6), ElementsAre(1, 1, 0, 0, 0, 0)) << target;
     EXPECT_FALSE(game->IsVisible("DragObject"));
     EXPECT_FALSE(game->IsVisible("GameUI.m_sellObject"));
+    EXPECT_EQ(game->Alert(), why ? std::optional(LangPack::Get(why)) : std::nullopt) << target;
   }
+  for (int language = 0; language < kLanguageCount; ++language) {
+    LangPack::ChangeLangType(static_cast<LangType>(language));
+    AlertManager::Hide();
+    Drag(Slot(0), Slot(1));
+    EXPECT_EQ(game->Alert(), LangPack::Get("AlertWarningCarRacing")) << "in language " << language;
+  }
+  EXPECT_TRUE(LangPack::ContainsKey("AlertWarningCarRacing") && LangPack::ContainsKey("AlertWarningBoxInSlot"));
 }
 
 TEST_F(GarageTest, AFlickLandsWhereThePointerIsReleased) {

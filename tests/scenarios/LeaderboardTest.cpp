@@ -1,5 +1,6 @@
 #include "data/tables/LeaderboardTable.h"
 #include "engine/widgets/Label.h"
+#include "modes/pvp/ranking/PvpRankUI.h"
 #include "tests/scenarios/PvpScenario.h"
 
 namespace torqlet {
@@ -55,6 +56,25 @@ TEST_F(LeaderboardTest, ABetterScoreIsSentOnceAndBoardsAreReusedForAMinute) {
   game->DeviceClock().Advance(TimeSpan::FromSeconds(61));
   TapMenuButton();
   EXPECT_EQ(Sent(Config::URL_LEADERBOARD_GET).size(), 2 * boards + 1);
+}
+
+TEST_F(LeaderboardTest, ThePlayTimeBoardReadsInHoursMinutesAndSeconds) {
+  StartInGarage();
+  game->DeviceClock().AdvanceSeconds(2 * 3600 + 154);
+  TapMenuButton();
+  const auto board = LeaderboardTable::Find(
+      [](const LeaderboardData& row) { return row.LeaderboardType == LeaderboardType::Playtime; });
+  OpenBoard(Format("LeaderboardCell#{0}", board->id - 1));
+  EXPECT_THAT(game->Text("PvpRankUI.m_trophyLabel"), testing::MatchesRegex("2h [0-9]+m [0-9]+s"));
+
+  // The player's deck shows the score that the board listed, under the board's picture rather than a trophy.
+  results[std::string(Config::URL_GET_PVPINFO)] = JSONObject{{"pvpInfo", DeckText(kFastDeck)}};
+  game->Tap("LeaderBoardRankingPopup.m_myRankCell");
+  game->WaitForPopup(PopupType::PvpUserInfoPopup);
+  const auto rows = VisibleComponents(PvpRankUI::StaticType());
+  EXPECT_EQ(static_cast<const PvpRankUI&>(*rows.back()).Unit(), "sign_star");
+  EXPECT_THAT(game->Text(Format("PvpRankUI#{0}.m_trophyLabel", rows.size() - 1)),
+              testing::MatchesRegex("2h [0-9]+m [0-9]+s"));
 }
 
 TEST_F(LeaderboardTest, NothingOpensWhenTheServerIsGone) {

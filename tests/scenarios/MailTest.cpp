@@ -23,6 +23,7 @@
 #include "server/EmbeddedServer.h"
 #include "tests/scenarios/GarageScenario.h"
 #include "tools/drive/game/ServerFaults.h"
+#include "ui/AlertManager.h"
 
 namespace torqlet {
 namespace {
@@ -59,6 +60,19 @@ class Mail : public GarageScenario {
     game->Wait(0.1);
   }
 };
+
+TEST_F(Mail, AnEmptyCouponFieldSaysWhatIsMissing) {
+  OpenMailbox();
+  EnterCoupon("   ");
+  for (int language = 0; language < kLanguageCount; ++language) {
+    LangPack::ChangeLangType(static_cast<LangType>(language));
+    AlertManager::Hide();
+    Redeem();
+    EXPECT_EQ(game->Alert(), LangPack::Get("CouponEmpty")) << "in language " << language;
+  }
+  EXPECT_TRUE(LangPack::ContainsKey("CouponEmpty"));
+  EXPECT_THAT(game->Popups(), testing::Contains("CouponPopup"));
+}
 
 TEST_F(Mail, ClaimingGrantsTheRewardAndEmptiesTheBoxForGood) {
   Admin().SendMailToAll({"[ff0000]A visitor", {ItemType::Car, 76, 1}});

@@ -349,6 +349,25 @@ TEST_F(Opening, ANewGameSpeaksTheSystemsLanguage) {
   }
 }
 
+TEST_F(Opening, LeavingFromTheTitlePromisesEarningsOnlyToAPlayerWithAGarage) {
+  const auto farewell = [&] {
+    game->Back();
+    game->WaitForPopup(PopupType::QuitPopup);
+    std::string text = game->Text("QuitPopup.m_descLabel");
+    game->Back();
+    return text;
+  };
+  GoToTitle();
+  EXPECT_EQ(farewell(), LangPack::Get("QuitDescNewPlayer"));
+
+  game->SkipToGarage();
+  EXPECT_EQ(farewell(), LangPack::Get("QuitDesc"));
+  Restart();
+  game->WaitForScene("Title");
+  game->Wait(0.4);
+  EXPECT_EQ(farewell(), LangPack::Get("QuitDesc"));
+}
+
 TEST_F(Opening, WithoutANetworkATapOnlySaysSo) {
   Device::Instance().forcedReachability = false;
   GoToTitle();
@@ -369,8 +388,15 @@ TEST_F(Opening, RefusedNamesLeaveThePopupOpenForAnotherTry) {
   GoToTitle();
   TapTitle();
 
-  Submit("");
-  EXPECT_FALSE(game->Alert());
+  for (int language = 0; language < kLanguageCount; ++language) {
+    LangPack::ChangeLangType(static_cast<LangType>(language));
+    AlertManager::Hide();
+    Submit("");
+    EXPECT_EQ(game->Alert(), LangPack::Get("NicknameEmpty")) << "an empty name says why, in language " << language;
+  }
+  LangPack::ChangeLangType(LangType::ENG);
+  EXPECT_TRUE(LangPack::ContainsKey("NicknameEmpty"));
+  EXPECT_EQ(Asked(Config::URL_SET_NICKNAME), 0);
   const struct {
     const char* name;
     int requests;

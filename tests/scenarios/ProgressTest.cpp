@@ -192,6 +192,15 @@ TEST_F(Progress, ClaimableAchievementsComeFirstAndClaimAllTakesEveryTier) {
   EXPECT_FALSE(Select("AchievementPopup.m_allButton").Get<znUIButton>()->Enabled());
 }
 
+TEST_F(Progress, AnAchievementCountsNoFurtherThanTheTierItWaitsToPay) {
+  const auto row =
+      AchievementTable::Find([](const AchievementData& data) { return data.Type == AchievementType::CarFusion; });
+  AchievementManager::Instance().AddAchievementValue(row->Type, 2 * row->Goal);
+  game->Tap("GameUI.onClickAchievement");
+  game->WaitForPopup(PopupType::AchievementPopup);
+  EXPECT_EQ(game->Text("AchievementCell.m_valueLabel"), Amount(row->Goal) + "/" + Amount(row->Goal));
+}
+
 TEST_F(Progress, EachDayOffersTheNextGiftOnce) {
   const int first = AttendanceManager::Instance().Index();
   for (int day = first; day <= AttendanceManager::kCycleDays; ++day) {

@@ -188,6 +188,7 @@ TEST_F(PvpMatchTest, ARacerDrivesOneLegAndAMatchNeedsThree) {
   EnterPvp(*game);
   const auto isCovered = [&] { return game->IsVisible("PvpStartInventoryCell#1.m_coverObject"); };
   RequestMatch(*game, {17, 14});
+  EXPECT_EQ(game->Alert(), LangPack::Get("AlertWarningLackDeckCar")) << "two cars do not start, and say so";
   EXPECT_TRUE(isCovered());
   EXPECT_FALSE(game->IsVisible("PvpStartInventoryCell#0.m_coverObject"));
   EXPECT_THAT(Sent(Config::URL_SET_PVPINFO), testing::IsEmpty());

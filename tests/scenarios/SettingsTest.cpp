@@ -179,6 +179,32 @@ TEST_F(SettingsScreen, AFailedBackupOrRestoreSaysSoAndChangesNothing) {
   EXPECT_TRUE(game->CanTap(Select("SettingPopup.m_dataLoadButton")));
 }
 
+TEST_F(SettingsScreen, OnlyABackupThatReplacesAnotherWarnsOfIt) {
+  const auto warning = [&] {
+    game->Tap("SettingPopup.onClickSaveData");
+    game->WaitForPopup(PopupType::CommonYesNoPopup);
+    return game->Text("CommonYesNoPopup.m_subDescLabel");
+  };
+  game->SkipToGarage();
+  OpenSettings();
+  EXPECT_EQ(warning(), LangPack::Get("DataUploadDescFirst"));
+  {
+    ServerFaults faults;
+    faults.mode = ServerFaults::Mode::Refusing;
+    game->Tap("CommonYesNoPopup.OnClickOK");
+    game->Wait(0.1);
+  }
+  EXPECT_EQ(warning(), LangPack::Get("DataUploadDescFirst")) << "a refused backup stored nothing";
+  game->Tap("CommonYesNoPopup.OnClickOK");
+  game->Wait(0.1);
+  EXPECT_EQ(warning(), LangPack::Get("DataUploadDesc_2"));
+  game->Back();
+
+  RestartInGarage();
+  OpenSettings();
+  EXPECT_EQ(warning(), LangPack::Get("DataUploadDesc_2"));
+}
+
 TEST_F(SettingsScreen, TheBackupSaysHowItEndedLongEnoughToRead) {
   game->SkipToGarage();
   OpenSettings();

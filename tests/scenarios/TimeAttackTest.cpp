@@ -131,9 +131,11 @@ TEST_F(TimeAttack, AWonFloorPaysItsPrizesAndRestsItsCars) {
   game->Back();
   game->WaitForPopup(PopupType::TimeAttackResultSuccessPopup);
 
+  const std::string next = game->Text("TimeAttackResultSuccessPopup.m_nextButton");
   game->Tap("TimeAttackResultSuccessPopup.onClickNext");
   game->WaitForPopup(PopupType::TimeAttackStartPopup);
   EXPECT_EQ(PickerFloor(), "Two");
+  EXPECT_THAT(next, testing::HasSubstr(PickerFloor())) << "the button names the floor that it opens";
   EXPECT_EQ(game->Text("TimeAttackRewardCell#2.m_descLabel"), "1.5secs");
   EXPECT_EQ(game->Text("TimeAttackStartPopup.m_trackResistanceContentLabel"),
             LangPack::Format("TrackResistanceDesc", 15));
@@ -317,6 +319,7 @@ TEST_F(TimeAttack, YesterdaysFloorStillPaysButDoesNotCostTodaysLeague) {
   EXPECT_GT(BestScore(), 3000);
   EXPECT_EQ(League().GetProgressFloorData()->id, 1);
 
+  EXPECT_THAT(game->Text("TimeAttackResultSuccessPopup.m_nextButton"), testing::HasSubstr("One"));
   game->Tap("TimeAttackResultSuccessPopup.onClickNext");
   game->WaitForPopup(PopupType::TimeAttackStartPopup);
   EXPECT_EQ(PickerFloor(), "One") << "without buying a reset";

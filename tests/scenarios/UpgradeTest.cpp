@@ -272,6 +272,24 @@ TEST_F(Upgrades, OnlyTheTrackOfAnOwnedTeamCanBeEntered) {
   EXPECT_EQ(game->Text("TrackPopup.m_engNameLabel"), "Cinder Canyon");
 }
 
+TEST_F(Upgrades, TheTrackPanelShowsOneCloseButtonAndTheBackKeyClosesItFirst) {
+  OpenTrack(1);
+  game->Tap("TrackPopup.onClickTrackInfo");
+  EXPECT_TRUE(game->IsVisible("TrackPopup/PanelClose"));
+  EXPECT_FALSE(game->IsVisible("TrackPopup/Close"));
+
+  game->Back();
+  EXPECT_FALSE(game->IsVisible("TrackPopup.m_trackInfoObject"));
+  EXPECT_TRUE(game->IsVisible("TrackPopup/Close"));
+  EXPECT_THAT(game->Popups(), ElementsAre("TrackPopup"));
+
+  game->Tap("TrackPopup.onClickTrackInfo");
+  game->Tap("TrackPopup/PanelClose");
+  EXPECT_FALSE(game->IsVisible("TrackPopup.m_trackInfoObject"));
+  game->Tap("TrackPopup/Close");
+  game->WaitUntil([&] { return game->Popups().empty(); });
+}
+
 TEST_F(Upgrades, ATeamsTrackIsRaisedWithThatTeamsBadges) {
   CarManager::Instance().AddCar(14, -1, false);
   const auto track = TrackManager::Instance().GetTrack(3);

@@ -27,6 +27,11 @@ TEST_F(NicknameTest, NamesThatHideDisguiseOrSpillAreRefusedAndRealOnesKeptAsType
   const char* const refused[] = {
       "Thirteen char",
       "가나다라마바사아자차카타파",
+      "กขคฆงจฉชซฌญฎฏ",  // thirteen letters
+      "\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100"
+      "\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100"
+      "\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100\u1100"
+      "\u1100\u1100\u1100\u1100\u1161",  // one letter of 49 code points, as wide as them all
       " Bob",
       "Bob ",
       "   ",
@@ -82,6 +87,7 @@ TEST_F(NicknameTest, NamesThatHideDisguiseOrSpillAreRefusedAndRealOnesKeptAsType
       "Twelve chars",
       "[ff0000]Red",
       "ที่นี่",
+      "สมศักดิ์ดีใจมาก",  // eleven letters as they are seen, fifteen code points
       "가나다라마바사아자차카타",
       "ＡＢＣＤＥＦＧＨＩＪＫＬ",
       "ليلى",

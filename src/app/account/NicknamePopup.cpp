@@ -95,7 +95,8 @@ bool NicknamePopup::isSlang(std::string_view text) const {
 
 void NicknamePopup::onClick() {
   const std::string nickname = m_input->Text();
-  if (!validSubmit || !m_selectCell || nickname.empty() || !AcceptsChoice()) return;
+  if (!validSubmit || !m_selectCell || !AcceptsChoice()) return;
+  if (nickname.empty()) return AlertManager::Show(AlertType::Warning, LangPack::Get("NicknameEmpty"));
   if (isSlang(nickname)) return WarnOfRefusal();
   if (!Config::USE_WWW()) return Accept(nickname);
 

@@ -1,5 +1,7 @@
 #include "engine/core/Utf8.h"
 
+#include <utf8proc.h>
+
 #include <array>
 #include <bit>
 
@@ -100,6 +102,18 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 
 std::size_t Length(std::string_view text) {
   return Decode(text).size();
+}
+
+std::size_t Graphemes(std::string_view text) {
+  std::size_t count = 0;
+  utf8proc_int32_t state = 0;
+  utf8proc_int32_t last = -1;
+  for (const char32_t c : Decode(text)) {
+    const auto codePoint = static_cast<utf8proc_int32_t>(c);
+    if (last < 0 || utf8proc_grapheme_break_stateful(last, codePoint, &state)) ++count;
+    last = codePoint;
+  }
+  return count;
 }
 
 std::string_view Prefix(std::string_view text, std::size_t count) {

@@ -24,6 +24,12 @@ std::string Repair(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
 std::size_t Length(std::string_view text);
+/// The letters that a reader counts: a Thai consonant with its vowel and tone marks, an accented letter, a Hangul
+/// syllable written as its parts, each count once (extended grapheme clusters).
+std::size_t Graphemes(std::string_view text);
+/// A limit of letters as they are seen also allows this many code points for each, which a Thai letter with its vowel
+/// and tone marks or a Hangul syllable of its parts stays within: a run of leading jamo is one letter of any length.
+inline constexpr std::size_t kMostCodePointsPerLetter = 4;
 /// The first `count` code points.
 std::string_view Prefix(std::string_view text, std::size_t count);
 

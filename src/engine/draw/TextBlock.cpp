@@ -38,6 +38,17 @@ bool HasThai(const std::string& text) {
   return false;
 }
 
+/// Thai runs its words together, and puts a blank only between phrases and sentences.
+bool IsThaiPhrase(const std::string& text) {
+  bool hasThai = false;
+  for (const char* at = text.c_str(); *at; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    if (g_unichar_isspace(c)) return false;
+    hasThai = hasThai || g_unichar_get_script(c) == G_UNICODE_SCRIPT_THAI;
+  }
+  return hasThai;
+}
+
 /// Pango would break a Korean word after any syllable.
 void AppendKeepingKoreanWords(std::string& to, const std::string& text) {
   const auto isHangul = [](gunichar c) { return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HANGUL; };
@@ -128,7 +139,11 @@ TextBlock::TextBlock(std::uint64_t id, std::string_view text, const TextStyle& s
   if (m_style.fit == TextFit::Free) m_style.box = {0, 0};
   if (m_style.fit == TextFit::Wrap) m_style.box.y = 0;
 
-  SetText(text);
+  if (SetText(text, true)) {
+    SetFontSize(style.size);
+    Shrink();
+    if (!Fits()) SetText(text, false);
+  }
   SetFontSize(style.size);
   FitIntoBox();
 
@@ -145,7 +160,7 @@ TextBlock::TextBlock(std::uint64_t id, std::string_view text, const TextStyle& s
 
 TextBlock::~TextBlock() = default;
 
-void TextBlock::SetText(std::string_view text) {
+bool TextBlock::SetText(std::string_view text, bool keepsPhrasesWhole) {
   const bool wraps = (m_style.fit == TextFit::Wrap || m_style.fit == TextFit::Shrink) && m_style.box.x > 0;
   const std::string valid = ValidUtf8(text);
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
@@ -162,12 +177,15 @@ void TextBlock::SetText(std::string_view text) {
   }
 
   if (wraps) KeepNumbersWhole(attributes.get(), shown);
+  // Laid out on one line: Thai words are found by a dictionary, after any attribute that would keep them together.
+  const bool holdsPhrase = keepsPhrasesWhole && wraps && IsThaiPhrase(shown);
   m_lineSpacing = HasThai(shown) ? kThaiLineSpacing : kLineSpacing;
   PangoLayout* layout = m_layout->pango.get();
   pango_layout_set_text(layout, shown.c_str(), static_cast<int>(shown.size()));
   pango_layout_set_attributes(layout, attributes.get());
   pango_layout_set_single_paragraph_mode(layout, m_style.fit == TextFit::Ellipsis);
-  if (wraps) pango_layout_set_width(layout, ToPango(m_style.box.x));
+  pango_layout_set_width(layout, wraps && !holdsPhrase ? ToPango(m_style.box.x) : -1);
+  return holdsPhrase;
 }
 
 void TextBlock::SetFontSize(float size) {
@@ -179,7 +197,7 @@ void TextBlock::SetFontSize(float size) {
   for (int line = 0; line < LineCount(); ++line) m_size.x = std::max(m_size.x, m_layout->Width(line));
 }
 
-void TextBlock::FitIntoBox() {
+void TextBlock::Shrink() {
   // Whole sizes only, so that all labels share a few fonts and their caches.
   while (m_style.fit != TextFit::Wrap && !Fits() && m_fontSize > kSmallestFontSize) {
     float next = m_fontSize - 1;
@@ -188,6 +206,10 @@ void TextBlock::FitIntoBox() {
     }
     SetFontSize(std::max(next, kSmallestFontSize));
   }
+}
+
+void TextBlock::FitIntoBox() {
+  Shrink();
   if (Fits() || m_style.box.x <= 0) return;
 
   PangoLayout* layout = m_layout->pango.get();
@@ -211,6 +233,30 @@ bool TextBlock::Fits() const {
 
 bool TextBlock::HasAllGlyphs() const {
   return pango_layout_get_unknown_glyphs_count(m_layout->pango.get()) == 0;
+}
+
+std::set<std::string> TextBlock::Families() const {
+  std::set<std::string> families;
+  for (int line = 0; line < LineCount(); ++line) {
+    for (const GSList* link = m_layout->Line(line)->runs; link; link = link->next) {
+      const auto& run = *static_cast<const PangoGlyphItem*>(link->data);
+      const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_describe(run.item->analysis.font));
+      families.emplace(pango_font_description_get_family(font.get()));
+    }
+  }
+  return families;
+}
+
+std::vector<std::string> TextBlock::Lines() const {
+  const std::string_view text = pango_layout_get_text(m_layout->pango.get());
+  std::vector<std::string> lines;
+  for (int line = 0; line < LineCount(); ++line) {
+    const PangoLayoutLine* laid = m_layout->Line(line);
+    std::string shown(text.substr(static_cast<size_t>(laid->start_index), static_cast<size_t>(laid->length)));
+    for (size_t joiner; (joiner = shown.find(kWordJoiner)) != shown.npos;) shown.erase(joiner, kWordJoiner.size());
+    lines.push_back(std::move(shown));
+  }
+  return lines;
 }
 
 float TextBlock::CaretX(size_t byte) const {

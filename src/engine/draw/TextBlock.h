@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/TextStyle.h"
@@ -28,6 +30,10 @@ class TextBlock {
   int LineCount() const;
   bool Fits() const;
   bool HasAllGlyphs() const;
+  /// The families of the fonts that its letters were drawn from, each once.
+  std::set<std::string> Families() const;
+  /// The text of each line as laid out.
+  std::vector<std::string> Lines() const;
 
   /// How far from the left the caret stands before that byte. For a single line without markup.
   float CaretX(size_t byte) const;
@@ -44,9 +50,13 @@ class TextBlock {
  private:
   struct Layout;
 
-  void SetText(std::string_view text);
+  /// With `keepsPhrasesWhole`, a text of Thai without blanks, a name or a short phrase, is not broken between the
+  /// words that Pango's dictionary finds in it; returns whether that held anything together.
+  bool SetText(std::string_view text, bool keepsPhrasesWhole);
   void SetFontSize(float size);
   void FitIntoBox();
+  /// Makes the font smaller until the text fits, down to the smallest size.
+  void Shrink();
   Vec2 LineOrigin(int line) const;
 
   std::uint64_t m_id;

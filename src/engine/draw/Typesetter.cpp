@@ -18,10 +18,11 @@ struct Font {
   std::string_view name, families;
 };
 
-// Digits and Latin letters always come from Noto Sans, so that counters look the same in every language.
+// Digits and Latin letters come from Noto Sans, so that counters look the same in every language, except beside
+// NanumSquare's Hangul: its bold is lighter than Noto Sans's, and a line of Korean is of one weight throughout.
 constexpr Font kFonts[] = {{"NotoSans-Bold", "Noto Sans"},
                            {"NotoSansThai-Bold", "Noto Sans,Noto Sans Thai"},
-                           {"NanumSquareB", "Noto Sans,NanumSquare"}};
+                           {"NanumSquareB", "NanumSquare,Noto Sans"}};
 
 constexpr size_t kBlocksPerGeneration = 512;
 

@@ -124,12 +124,17 @@ void TextInput::HandleTyping(const InputEvent& event) {
 }
 
 void TextInput::Insert(std::string_view text) {
+  // The limit counts letters as the player sees them: a Thai consonant with its vowel and tone marks is one.
   std::string accepted;
-  for (size_t length = Utf8::Length(m_value); !text.empty() && length < limit;) {
+  while (!text.empty()) {
     const char32_t c = Utf8::TakeFirst(text);
     if (IsControl(c)) continue;
-    Utf8::Append(accepted, c);
-    ++length;
+    std::string longer = accepted;
+    Utf8::Append(longer, c);
+    std::string value = m_value;
+    value.insert(m_caret, longer);
+    if (Utf8::Graphemes(value) > limit || Utf8::Length(value) > limit * Utf8::kMostCodePointsPerLetter) break;
+    accepted = std::move(longer);
   }
   m_value.insert(m_caret, accepted);
   m_caret += accepted.size();

@@ -21,7 +21,7 @@ class TextInput : public Widget {
   /// The player pressed Enter.
   Signal<> Submitted;
 
-  /// In code points.
+  /// In letters as they are seen (Utf8::Graphemes), each of at most Utf8::kMostCodePointsPerLetter code points.
   size_t limit = 64;
 
   const std::string& Text() const { return m_value; }

@@ -119,13 +119,20 @@ bool DragObject::DropOnTrack() {
 
 bool DragObject::DropOnSlot(CarSlot& target) {
   const std::shared_ptr<Car> other = target.car();
-  if (!target.isEmpty() && (!other || other->Status != CarStatus::Wait)) return false;
+  // A drop that does nothing says why.
+  if (!target.isEmpty() && !other) return Refuse("AlertWarningBoxInSlot");
+  if (other && other->Status != CarStatus::Wait) return Refuse("AlertWarningCarRacing");
   if (other && other->Data->id == m_car->Data->id) return GarageUI::Find()->MergeCar(target, *m_slot, false) != nullptr;
 
   target.SetCar(m_car);
   m_slot->SetCar(other);
   PlayEffect("hero_merge_iron");
   return true;
+}
+
+bool DragObject::Refuse(std::string_view reasonKey) {
+  AlertManager::Show(AlertType::Warning, LangPack::Get(reasonKey));
+  return false;
 }
 
 void DragObject::OfferSale() {

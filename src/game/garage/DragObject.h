@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/KWBehaviour.h"
@@ -35,6 +36,8 @@ class DragObject : public KWBehaviour {
   bool Drop(Vec2 point);
   bool DropOnTrack();
   bool DropOnSlot(CarSlot& target);
+  /// Shows why the drop did nothing, and returns false.
+  static bool Refuse(std::string_view reasonKey);
   void OfferSale();
   void sellCar(const std::shared_ptr<Car>& car);
 

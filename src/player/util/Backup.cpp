@@ -232,6 +232,8 @@ std::span<const std::string_view> KeptAcrossRestore() {
         Config::SAVE_TERMS_KEY,
         // A claim still waiting for its answer was committed by the server, whatever game the player goes back to.
         Config::SAVE_GIFT_CLAIMS_KEY,
+        // The server holds a backup of this player, which the restore has just read back.
+        Config::SAVE_BACKUP_STORED_KEY,
     };
     // The account's login and what this device has shown: none of it is the game's. The settings the player chose go
     // back to their defaults (ResetByRestore).
@@ -295,6 +297,7 @@ bool RestoreBackup(std::string_view json) {
   preferences.DeleteAll();
   for (const auto& [key, value] : kept) preferences.Set(key, value);
   for (const auto& [key, value] : *restored) preferences.Set(key, value);
+  preferences.SetInt(Config::SAVE_BACKUP_STORED_KEY, 1);
   // The game ran until now: the time since the backup was made was played, not away, and the old game's absence has
   // been weighed already.
   SaveTime(Config::SAVE_QUIT_TIME_KEY, DateTime::Now());
@@ -323,11 +326,16 @@ void UploadBackup(std::function<void(bool)> callback) {
   const JSONObject request{{"data", GetDataBackUp()}};
   TQWWW::instance().Send(Config::URL_DATA_BACKUP, request, [callback](bool ok, const JSONObject& reply) {
     const bool isStored = ok && reply.GetBoolean("success");
+    if (isStored) Preferences::Instance().SetInt(Config::SAVE_BACKUP_STORED_KEY, 1);
     const auto refusal = ok ? ServerRefusalText(reply) : std::nullopt;
     AlertManager::Show(isStored ? AlertType::Normal : AlertType::Warning,
                        isStored ? LangPack::Get("SaveDataComplete") : refusal.value_or(LangPack::Get("SaveDataFail")));
     if (callback) callback(isStored);
   });
+}
+
+bool HasStoredBackup() {
+  return Preferences::Instance().GetInt(Config::SAVE_BACKUP_STORED_KEY) == 1;
 }
 
 bool ValidDownloadBackup() {

@@ -45,6 +45,8 @@ void WipeSavedGame();
 
 /// Sends the backup and tells the player, and then the callback, whether the server stored it.
 void UploadBackup(std::function<void(bool stored)> callback);
+/// Whether a backup sent or restored here is on the server, so that the next one replaces it.
+bool HasStoredBackup();
 /// The restore's cool-down is over.
 bool ValidDownloadBackup();
 /// Fetches and restores the backup; does nothing during the cool-down. On true the callback must return to the title,

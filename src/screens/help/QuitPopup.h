@@ -4,6 +4,8 @@
 
 namespace torqlet {
 
+class Label;
+
 /// Asks before the game quits, which is the opener's OK action. Where a cross-promotion link is configured, a further
 /// button opens it and leaves the game running.
 class QuitPopup : public PopupUI {
@@ -15,6 +17,7 @@ class QuitPopup : public PopupUI {
  private:
   void onClickInstall();
 
+  Ref<Label> m_descLabel;
   Ref<SceneObject> m_linkButton;
 };
 

@@ -56,7 +56,8 @@ void CouponPopup::HandleStart() {
 void CouponPopup::onClick() {
   // Codes are pasted with the spaces around them, and no code has any of its own.
   const std::string code(Trim(m_input->Text()));
-  if (!validSubmit || code.empty()) return;
+  if (!validSubmit) return;
+  if (code.empty()) return AlertManager::Show(AlertType::Warning, LangPack::Get("CouponEmpty"));
   PlayClick();
   validSubmit = false;
   const auto onReply = [popup = Ref<CouponPopup>(this)](GiftClaims::Outcome outcome, const JSONObject& reply) {

@@ -1,5 +1,7 @@
 #include "screens/progress/AchievementCell.h"
 
+#include <algorithm>
+
 #include "data/tables/AchievementTable.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Format.h"
@@ -24,7 +26,9 @@ void AchievementCell::Show(std::shared_ptr<Achievement> achievement, int depth, 
 }
 
 void AchievementCell::Refresh() {
-  m_valueLabel->SetText(Format("{0}/{1}", Amount(m_data->value), Amount(m_data->GetGoal())));
+  // What lies beyond the goal counts towards the next tier only once this one is claimed.
+  const auto goal = m_data->GetGoal();
+  m_valueLabel->SetText(Format("{0}/{1}", Amount(std::min(m_data->value, goal)), Amount(goal)));
   m_progressBar->SetValue(m_data->GetPercent());
   m_button->SetEnabled(m_data->status == Achievement::Status::Complete);
 }

@@ -135,7 +135,8 @@ void SettingPopup::RefreshDataLoadButton() {
 
 void SettingPopup::onClickSaveData() {
   PlayClick();
-  Confirm(LangPack::Get("SettingUploadTitle"), "DataUploadDesc_1", "DataUploadDesc_2",
+  Confirm(LangPack::Get("SettingUploadTitle"), "DataUploadDesc_1",
+          TQUtil::HasStoredBackup() ? "DataUploadDesc_2" : "DataUploadDescFirst",
           Guard([this] { TQUtil::UploadBackup(Guard([this](bool) { Refresh(); })); }));
 }
 

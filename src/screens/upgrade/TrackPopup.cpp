@@ -178,12 +178,23 @@ void TrackPopup::onClickUpgradeTeamBadge() {
 
 void TrackPopup::onClickTrackInfo() {
   PlayClick();
-  m_trackInfoObject->SetActive(true);
+  ShowTrackInfo(true);
 }
 
 void TrackPopup::onClickTrackInfoClose() {
   PlayClick();
-  m_trackInfoObject->SetActive(false);
+  ShowTrackInfo(false);
+}
+
+void TrackPopup::ShowTrackInfo(bool isShown) {
+  m_trackInfoObject->SetActive(isShown);
+  if (SceneObject* close = Object().Find("Close")) close->SetActive(!isShown);
+}
+
+void TrackPopup::OnBackKey() {
+  if (!m_trackInfoObject->IsActive()) return Base::OnBackKey();
+  PlayClick();
+  ShowTrackInfo(false);
 }
 
 void TrackPopup::onClickTrackResistance() {

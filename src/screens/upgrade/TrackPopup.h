@@ -29,6 +29,8 @@ class TrackPopup : public PopupUI {
  protected:
   void SetPopupInfo(const PopupInfo& info) override;
   void HandleStart() override;
+  /// Closes the information panel first, where it is open.
+  void OnBackKey() override;
 
  private:
   void ShowTab(int index);
@@ -45,6 +47,8 @@ class TrackPopup : public PopupUI {
   void onClickUpgradeTeamBadge();
   void onClickTrackInfo();
   void onClickTrackInfoClose();
+  /// The panel has a close button of its own, which stands in for the screen's while it shows.
+  void ShowTrackInfo(bool isShown);
   void onClickTrackResistance();
 
   /// Tab i stands for the track with the id i + 1.

@@ -96,6 +96,14 @@ TQ_EXHIBIT(GarageDragging) {
   game.Wait(0.3);
 }
 
+TQ_EXHIBIT(GarageTwinRacing) {
+  game.SkipToGarage();
+  TQUtil::ReceiveReward(RewardType::Car, 1, 1);
+  game.Wait(0.5);
+  game.Drag("CarSlot#1", "StartingPointUI");
+  game.Drag("CarSlot#0", "CarSlot#1");
+}
+
 TQ_EXHIBIT(GarageQuickMerge) {
   game.SkipToMidGame();
   TQUser& user = TQUser::Instance();

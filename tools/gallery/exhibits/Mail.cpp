@@ -59,4 +59,10 @@ TQ_EXHIBIT(MailCoupon) {
   game.Open(PopupType::CouponPopup);
 }
 
+TQ_EXHIBIT(MailCouponEmpty) {
+  game.SkipToGarage();
+  game.Open(PopupType::CouponPopup);
+  game.Tap("CouponPopup.onClick");
+}
+
 }  // namespace torqlet

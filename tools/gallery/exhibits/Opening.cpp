@@ -67,6 +67,19 @@ TQ_EXHIBIT(Nickname) {
   game.Open(PopupType::NicknamePopup);
 }
 
+TQ_EXHIBIT(NicknameEmpty) {
+  ShowScene(game, "Title");
+  game.Open(PopupType::NicknamePopup);
+  game.Tap("NicknamePopup.onClick");
+}
+
+TQ_EXHIBIT(TitleQuit) {
+  ShowScene(game, "Title");
+  game.Wait(1);
+  game.Back();
+  game.WaitForPopup(PopupType::QuitPopup);
+}
+
 TQ_EXHIBIT(UpdateAlert) {
   Settings::Instance().updateUrl = "https://torqlet.example/download";
   ShowScene(game, "Title");

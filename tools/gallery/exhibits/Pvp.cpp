@@ -185,6 +185,13 @@ TQ_EXHIBIT(LeaderboardRanking) {
   game.WaitForPopup(PopupType::LeaderBoardRankingPopup);
 }
 
+TQ_EXHIBIT(LeaderboardPlayTime) {
+  OpenLeaderboards(game);
+  game.DeviceClock().AdvanceSeconds(3 * 3600 + 754);
+  game.Tap("LeaderboardCell#1");
+  game.WaitForPopup(PopupType::LeaderBoardRankingPopup);
+}
+
 TQ_EXHIBIT(LeaderboardsHardNames) {
   OpenLeaderboards(game, kHardNames);
 }

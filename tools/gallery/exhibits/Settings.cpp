@@ -16,6 +16,13 @@ TQ_EXHIBIT(SettingsAfterRestore) {
   game.Open(PopupType::SettingPopup);
 }
 
+TQ_EXHIBIT(SettingsFirstBackupQuestion) {
+  game.SkipToGarage();
+  game.Open(PopupType::SettingPopup);
+  game.Tap("SettingPopup.onClickSaveData");
+  game.WaitForPopup(PopupType::CommonYesNoPopup);
+}
+
 TQ_EXHIBIT(SettingsRestoreQuestion) {
   game.SkipToGarage();
   game.Open(PopupType::SettingPopup);

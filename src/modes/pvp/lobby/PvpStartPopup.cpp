@@ -69,7 +69,7 @@ void PvpStartPopup::CoverOtherCarsOfRacer(const std::shared_ptr<Car>& car, bool 
 
 void PvpStartPopup::onClickStart() {
   PlayClick();
-  if (m_selectMinicarUI->GetValidCount() < kDeckSize) return;
+  if (m_selectMinicarUI->GetValidCount() < kDeckSize) return Warn("AlertWarningLackDeckCar");
   TQUtil::ValidPvpTime(true, Guard([this](bool isOpen) {
                          if (isOpen) UploadDeck();
                        }));

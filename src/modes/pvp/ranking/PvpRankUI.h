@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/KWBehaviour.h"
 
@@ -23,10 +24,15 @@ class PvpRankUI : public KWBehaviour {
  public:
   /// Rank 0 is unranked.
   void Show(int rank, const std::string& nickname, int trophy);
+  /// With the score written as its board counts it.
+  void Show(int rank, const std::string& nickname, const std::string& score);
   void Hide() { SetActive(false); }
+  /// The picture beside the score, which says what the score counts.
+  const std::string& Unit() const;
+  void SetUnit(std::string_view image);
 
  private:
-  Ref<Sprite> m_iconSprite;
+  Ref<Sprite> m_iconSprite, m_unitSprite;
   Ref<Label> m_valueLabel, m_nickNameLabel, m_trophyLabel;
   Ref<AlignTools> m_alignTools;
 };

@@ -12,7 +12,8 @@ TQ_BIND(PvpUserInfoPopup, m_rankUI, m_deckCarUIs);
 void PvpUserInfoPopup::SetPopupInfo(const PopupInfo& info) {
   if (const auto data = info.Data<PvpUserInfoPopupData>(); data && data->PvpRank) {
     const LeaderBoardRanking& entry = *data->PvpRank;
-    m_rankUI->Show(entry.Rank, entry.Nickname, entry.Score());
+    m_rankUI->Show(entry.Rank, entry.Nickname, data->ScoreText);
+    m_rankUI->SetUnit(data->Unit);
     for (int leg = 0; leg < std::ssize(m_deckCarUIs); ++leg) {
       if (entry.Decks.contains(leg)) m_deckCarUIs[leg]->Show(entry.Decks.at(leg));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/popup/PopupUI.h"
@@ -12,9 +13,12 @@ class LeaderBoardRanking;
 class PvpRankUI;
 
 struct PvpUserInfoPopupData : PopupData {
-  explicit PvpUserInfoPopupData(std::shared_ptr<LeaderBoardRanking> entry) : PvpRank(std::move(entry)) {}
+  PvpUserInfoPopupData(std::shared_ptr<LeaderBoardRanking> entry, std::string scoreText, std::string unit)
+      : PvpRank(std::move(entry)), ScoreText(std::move(scoreText)), Unit(std::move(unit)) {}
 
   std::shared_ptr<LeaderBoardRanking> PvpRank;
+  /// The score as the board that listed the player writes it, and the picture that says what it counts.
+  std::string ScoreText, Unit;
 };
 
 /// A ranked player, and the deck that they last raced with.

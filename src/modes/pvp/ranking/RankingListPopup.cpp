@@ -26,11 +26,12 @@ void RankingListPopup::ShowEntries(std::vector<Entry> entries) {
 }
 
 void RankingListPopup::ShowOwnRow(const Entry& own, int unrankedScore) {
-  own ? m_myRankCell->Show(0, own) : m_myRankCell->Show(true, 0, TQUser::Instance().Nickname(), unrankedScore);
+  own ? m_myRankCell->Show(0, own, m_scoreText)
+      : m_myRankCell->Show(true, 0, TQUser::Instance().Nickname(), m_scoreText(unrankedScore));
 }
 
 void RankingListPopup::OnUpdateItem(int index, PvpRankingCell& cell) const {
-  index < OnGetItemCount() ? cell.Show(index, m_data[index]) : cell.Hide();
+  index < OnGetItemCount() ? cell.Show(index, m_data[index], m_scoreText) : cell.Hide();
 }
 
 void RankingListPopup::scrollAlign() {

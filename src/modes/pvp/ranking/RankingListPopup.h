@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "modes/pvp/ranking/PvpRankingCell.h"
 #include "ui/popup/PopupUI.h"
 
 namespace torqlet {
 
 class CUIListView;
 class LeaderBoardRanking;
-class PvpRankingCell;
 class ScrollView;
 
 /// A popup that lists ranked players above the player's own row, as the part `<ranking-list>` lays them out.
@@ -23,6 +23,9 @@ class RankingListPopup : public PopupUI {
   void ShowEntries(std::vector<Entry> entries);
   /// Without an entry the player is shown unranked, with that score.
   void ShowOwnRow(const Entry& own, int unrankedScore);
+
+  /// How the scores read, for the rows shown from then on.
+  ScoreText m_scoreText = ScoreAsAmount;
 
  private:
   int OnGetItemCount() const { return static_cast<int>(m_data.size()); }

@@ -31,10 +31,21 @@ void TimeAttackResultSuccessPopup::SetPopupInfo(const PopupInfo& info) {
     m_successGrade = data->SuccessGrade;
     ShowTimes(*m_timeAttackLeagueData, data->elapsedTime);
     ListPrizes();
-    m_nextButton->SetValue(LangPack::Get(IsLeagueComplete() ? "TimeAttackReset" : "TimeAttackNextLeague"));
+    m_nextButton->SetValue(NextLabel());
   }
   Invoke(kCeremonyDelaySeconds, [this] { playTrophys(); });
   Base::SetPopupInfo(info);
+}
+
+std::string TimeAttackResultSuccessPopup::NextLabel() const {
+  // As onClickNext goes on: to the floor that the league now stands at, which midnight may have reset during the run,
+  // or to the reset once the top floor is cleared.
+  auto& league = TimeAttackLeagueManager::Instance();
+  league.CheckReset();
+  auto next = league.GetProgressFloorData();
+  if (IsLeagueComplete() && !next) return LangPack::Get("TimeAttackReset");
+  if (!next) next = TimeAttackLeagueTable::GetData(m_timeAttackLeagueData->Next);
+  return next ? LangPack::Format("TimeAttackClimbTo", next->name()) : LangPack::Get("TimeAttackRetry");
 }
 
 bool TimeAttackResultSuccessPopup::IsLeagueComplete() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "data/tables/TimeAttackLeagueTable.h"
@@ -31,6 +32,8 @@ class TimeAttackResultSuccessPopup : public TimeAttackResultPopup {
 
  private:
   bool IsLeagueComplete() const;
+  /// The next button's text: the reset on the top floor, else the floor that it opens.
+  std::string NextLabel() const;
   void ListPrizes();
   void playTrophys();
   Routine PresentTrophies();
