@@ -164,6 +164,7 @@ void GiftClaims::Hear(const std::string& token, bool ok, const JSONObject& reply
     m_claims.erase(claim);
     Save();
     if (isGranted) {
+      Granting.Emit(record);
       Grant(record, reply);
       Granted.Emit(record);
     }
