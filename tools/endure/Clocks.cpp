@@ -160,7 +160,7 @@ void Clocks::CheckSavedAway() const {
   }
 }
 
-void Clocks::CheckWaits() const {
+void Clocks::CheckWaits() {
   // Before the tables are loaded, nothing is known of the lengths.
   if (CarTable::Datas().empty()) return;
   SliceTrial saved(Preferences::Instance().All());
@@ -194,18 +194,33 @@ void Clocks::CheckWaits() const {
   requireEnd("the quick merge's advert", Config::SAVE_ADVERTISEMENT_STORAGE_KEY, Config::AD_STORAGE_QUICK_MERGE_ID,
              ConfigTable::Get().QuickMergeAdDelayTimeSec);
 
-  // The countdowns that show, as the player reads them.
-  const auto requireShown = [](std::string_view wait, const TicketUI* tickets, double intervalHours) {
+  // The countdowns that show, as the player reads them: never longer than the wait, and running with the clock while
+  // the tickets stay as they were.
+  const auto requireShown = [this](std::string_view wait, const TicketUI* tickets, double intervalHours,
+                                   std::int64_t held) {
+    ShownWait before{};
+    const bool wasShown = m_shown.contains(wait);
+    if (wasShown) before = m_shown.extract(m_shown.find(wait)).mapped();
     if (!tickets || !tickets->Object().IsActiveInTree()) return;
     const TimerUI* timer = tickets->Object().GetInChildren<TimerUI>();
     if (!timer || !timer->Object().IsActiveInTree() || !timer->isPlay()) return;
-    const double ahead = timer->Shown().TotalSeconds() - intervalHours * 3600;
+    const DateTime now = DateTime::Now();
+    const double shown = timer->Shown().TotalSeconds();
+    m_shown[std::string(wait)] = {now, shown, held};
+    const double passed = wasShown ? (now - before.at).TotalSeconds() : 0;
+    if (wasShown && before.held == held && passed > kSlackSeconds && shown > before.shown - passed + kSlackSeconds) {
+      throw Violation(fmt::format("{}'s countdown read {:.0f} s and then {:.0f} s, {:.0f} s later", wait, before.shown,
+                                  shown, passed));
+    }
+    const double ahead = shown - intervalHours * 3600;
     if (ahead > kSlackSeconds)
       throw Violation(fmt::format("{}'s countdown shows {:.0f} s more than its length", wait, ahead));
   };
+  const Wealth& wallet = Wealth::Instance();
   requireShown("the time-attack ticket", Stage::Instance().FindActive<TimeAttackTicketUI>(),
-               ConfigTable::Get().TimeAttackTicketIntervalHour);
-  requireShown("the PvP ticket", Stage::Instance().FindActive<PvpTicketUI>(), ConfigTable::Get().PvpTicketIntervalHour);
+               ConfigTable::Get().TimeAttackTicketIntervalHour, wallet.TimeAttackTicket());
+  requireShown("the PvP ticket", Stage::Instance().FindActive<PvpTicketUI>(), ConfigTable::Get().PvpTicketIntervalHour,
+               wallet.PvpTicket());
 }
 
 }  // namespace torqlet

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,7 +46,7 @@ class Clocks : public Lifetime {
   void Ask();
   void SeeGold();
   void CheckSavedAway() const;
-  void CheckWaits() const;
+  void CheckWaits();
 
   Installation& m_installation;
   /// When the game was last seen running, on the device's clock.
@@ -59,6 +60,13 @@ class Clocks : public Lifetime {
   /// The latest time that the device's clock has shown: no wait is saved as starting later.
   DateTime m_latest = DateTime::MinValue();
   std::optional<Offer> m_offer;
+  /// Each countdown of a wait as it last read, when, and the tickets then held.
+  struct ShownWait {
+    DateTime at;
+    double shown = 0;
+    std::int64_t held = 0;
+  };
+  std::map<std::string, ShownWait, std::less<>> m_shown;
   /// The wallet's gold at its last change, for a game that has saved none.
   std::int64_t m_gold = 0;
   /// What went wrong inside a step, thrown by the next check.
