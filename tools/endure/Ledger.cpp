@@ -103,6 +103,12 @@ void Ledger::Watch() {
   m_installation.Server().heard = [this](const HttpRequest& request, const HttpResponse& reply, bool isDelivered) {
     Hear(request, reply, isDelivered);
   };
+  // A start failed unless the game got a reply that it succeeded: a refusal, a server that is down or a lost reply
+  // fail it, and a start that arrived twice counts by the reply that the game got.
+  m_installation.Server().delivered = [this](const HttpRequest& request, const HttpResponse& answer) {
+    if (request.url.ends_with(Config::URL_PVP_START))
+      ++(ReplyOf(answer).GetBoolean("success") ? m_goodStarts : m_failedStarts);
+  };
   GiftClaims::Instance().Granting.Connect([this](const JSONObject&) { m_walletBefore = Wallet(); });
   GiftClaims::Instance().Granted.Connect([this](const JSONObject& claim) { Grant(claim); });
   WinningPost::LapPaid().Connect(*this, [this](const CarObject& object) { SeeLapPaid(object); });
@@ -116,9 +122,6 @@ void Ledger::Open() {
 void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool isDelivered) {
   const JSONObject answer = ReplyOf(reply);
   const bool isSuccess = answer.GetBoolean("success");
-  // A start that arrived twice is heard twice, the first time without its reply: it failed only if the game did not
-  // hear the second reply succeed.
-  if (request.url.ends_with(Config::URL_PVP_START) && isDelivered) ++(isSuccess ? m_goodStarts : m_failedStarts);
   if (!isSuccess || !request.body) return;
   const auto body = Envelope::Open(GameCipher(), *request.body);
   if (!body) return;
