@@ -14,6 +14,7 @@
 #include "player/garage/BuffManager.h"
 #include "player/limits/CoolDownStore.h"
 #include "player/user/TQUser.h"
+#include "tools/drive/Selector.h"
 #include "tools/endure/Invariants.h"
 #include "ui/UiEvents.h"
 #include "ui/widgets/text/TimerUI.h"
@@ -216,6 +217,26 @@ void Clocks::CheckWaits() {
     if (ahead > kSlackSeconds)
       throw Violation(fmt::format("{}'s countdown shows {:.0f} s more than its length", wait, ahead));
   };
+  // The cool-downs' and the league day's countdowns, by the field that shows each.
+  const std::pair<std::string_view, double> kCountdowns[] = {
+      {"QuickMergePopup.m_timerUI", ConfigTable::Get().QuickMergeAdDelayTimeSec},
+      {"SettingPopup.m_dataLoadTimer", Config::CONST_DATA_LOAD_INTERVAL_SEC},
+      {"TimeAttackEnterPopup.m_resetTimerUI", 24 * 3600.0}};
+  for (const auto& [countdown, length] : kCountdowns) {
+    const SceneObject* shown = nullptr;
+    try {
+      shown = &Select(countdown);
+    } catch (const DriveError&) {
+      continue;
+    }
+    const TimerUI* timer = shown->Get<TimerUI>();
+    if (!timer || !timer->isPlay()) continue;
+    const double ahead = timer->Shown().TotalSeconds() - length;
+    if (ahead > kSlackSeconds) {
+      throw Violation(fmt::format("{} shows {:.0f} s more than its wait's length", countdown, ahead));
+    }
+  }
+
   const Wealth& wallet = Wealth::Instance();
   requireShown("the time-attack ticket", Stage::Instance().FindActive<TimeAttackTicketUI>(),
                ConfigTable::Get().TimeAttackTicketIntervalHour, wallet.TimeAttackTicket());
