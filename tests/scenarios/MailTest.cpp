@@ -196,6 +196,38 @@ TEST_F(Mail, AFailedClaimSaysSoAndCanBeRepeated) {
   EXPECT_FALSE(game->IsVisible("BadgeManager.m_messageBadge"));
 }
 
+// The server committed the claim, whatever game the player goes back to, and the next start still claims it.
+TEST_F(Mail, AClaimWhoseReplyIsLostIsPaidAfterARestore) {
+  const auto inSettings = [&](std::string_view button) {
+    PopupUI::HideAllPopup();
+    game->Tap("GameUI.onClickDropDown");
+    game->Wait(0.4);
+    game->Tap("GameUI.onClickSetting");
+    game->WaitForPopup(PopupType::SettingPopup);
+    game->Tap(button);
+    game->WaitForPopup(PopupType::CommonYesNoPopup);
+    game->Tap("CommonYesNoPopup.OnClickOK");
+    game->Wait(0.1);
+  };
+  inSettings("SettingPopup.onClickSaveData");
+  PopupUI::HideAllPopup();
+  OpenMailbox();
+  const int gift = Messages().front()->RewardResult.Value;
+  ServerFaults faults;
+  faults.mode = ServerFaults::Mode::Mute;
+  Claim();
+  ASSERT_EQ(Wallet().Diamond(), 0);
+
+  faults.mode = ServerFaults::Mode::Working;
+  inSettings("SettingPopup.onClickLoadData");
+  game->WaitForScene("Title");
+  // What the restore left in the store, not what the game still holds.
+  KillAndRestart();
+  game->SkipToGarage();
+  game->Wait(1);
+  EXPECT_EQ(Wallet().Diamond(), gift);
+}
+
 TEST_F(Mail, ACouponGrantsAllItsRewardsOnce) {
   Admin().AddCoupon("PITSTOP", {{ItemType::Gem, 0, 7}, {ItemType::Diamond, 0, 30}});
   OpenMailbox();

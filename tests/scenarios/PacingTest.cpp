@@ -18,5 +18,17 @@ TEST(Pacing, TheFirstMinutesBringAMergeALapAndTwoLevels) {
   EXPECT_THAT(journal.problems, testing::IsEmpty());
 }
 
+// Far enough for a racer, a team and a track slot to be upgraded: a kind of quest that the bot cannot do stays current.
+TEST(Pacing, TheFirstDayDoesEveryKindOfQuestThatItMeets) {
+  Journal journal;
+  PlayCareer({}, {.firstDayMinutes = 100, .laterDays = 0}, journal);
+
+  ASSERT_GE(journal.questKinds.size(), 40U);
+  for (const auto& [id, kind] : journal.questKinds) {
+    EXPECT_TRUE(journal.TimeOf("first quest of the kind " + kind)) << "quest " << id << ", " << kind << ", is not done";
+  }
+  EXPECT_THAT(journal.problems, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace torqlet::pacing

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,17 +21,32 @@ class Clocks : public Lifetime {
 
   /// Before each action.
   void Open();
-  /// After each action. Throws Violation when offline earnings were paid for more than the time since the game was
-  /// last seen running, and a save interval, or a wait has longer to go than its length.
+  /// After each action. Throws Violation when offline earnings were paid, or a start now would pay them, for more than
+  /// the time since the game was last seen running and a save interval, or a wait has longer to go than its length.
+  /// Reads what the next start would load and what the countdowns show, and changes nothing.
   void Check();
 
  private:
+  /// An offer of offline earnings, from when it is asked for until it pays.
+  struct Offer {
+    /// The most time away it may pay for, and the gold a second that it pays at.
+    double mostSeconds;
+    double goldPerSecond;
+    /// The saved quit time when it was asked for: the pay comes before the popup saves another.
+    std::string quitText;
+  };
+
   void Watch();
   /// The game is in the main scene's rules and in the foreground, so it saves the time it was seen.
   static bool IsSeen();
   void NoteSeen();
-  void CheckPaid();
-  static void CheckWaits();
+  /// The most time away that the game may pay for now: since it was last seen, a save interval, and the clock's jumps
+  /// during that interval, which the game learns of only at its next save.
+  double MostAway() const;
+  void Ask();
+  void SeeGold();
+  void CheckSavedAway() const;
+  void CheckWaits();
 
   Installation& m_installation;
   /// When the game was last seen running, on the device's clock.
@@ -40,8 +57,20 @@ class Clocks : public Lifetime {
   /// For each action of the last save interval of play, the seconds it stepped and the seconds the clock moved
   /// beyond them, by a jump or a wait in real time: the game learns of those within a save interval of play.
   std::deque<std::pair<double, double>> m_recent;
-  /// The time away that the offline earnings were offered for, once they are.
-  double m_offeredSeconds = -1;
+  /// The latest time that the device's clock has shown: no wait is saved as starting later.
+  DateTime m_latest = DateTime::MinValue();
+  std::optional<Offer> m_offer;
+  /// Each countdown of a wait as it last read, when, and the tickets then held.
+  struct ShownWait {
+    DateTime at;
+    double shown = 0;
+    std::int64_t held = 0;
+  };
+  std::map<std::string, ShownWait, std::less<>> m_shown;
+  /// The wallet's gold at its last change, for a game that has saved none.
+  std::int64_t m_gold = 0;
+  /// What went wrong inside a step, thrown by the next check.
+  std::optional<std::string> m_fault;
 };
 
 }  // namespace torqlet

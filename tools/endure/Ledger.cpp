@@ -15,7 +15,10 @@
 #include "game/race/CarObject.h"
 #include "game/race/TrackObject.h"
 #include "game/race/WinningPost.h"
+#include "player/garage/CarManager.h"
+#include "player/garage/StorageManager.h"
 #include "player/online/GiftClaims.h"
+#include "player/util/PvpPrizes.h"
 #include "tools/endure/Invariants.h"
 
 namespace torqlet {
@@ -48,8 +51,44 @@ std::vector<std::string> GiftsOf(const JSONObject& claim) {
   return request ? GiftsOf(claim.GetString("path"), *request) : std::vector<std::string>();
 }
 
-bool IsSuccess(const HttpResponse& reply) {
-  return reply.error.empty() && JSONObject(Envelope::DecodeReply(GameCipher(), reply.body)).GetBoolean("success");
+JSONObject ReplyOf(const HttpResponse& reply) {
+  return reply.error.empty() ? JSONObject(Envelope::DecodeReply(GameCipher(), reply.body)) : JSONObject();
+}
+
+/// The wallet, by the name of each balance, and the cars held.
+std::map<std::string, std::int64_t> Wallet() {
+  const Wealth& wallet = Wealth::Instance();
+  std::map<std::string, std::int64_t> held{{"gold", wallet.Gold()},
+                                           {"diamonds", wallet.Diamond()},
+                                           {"gems", wallet.Gem()},
+                                           {"time-attack tickets", wallet.TimeAttackTicket()},
+                                           {"PvP tickets", wallet.PvpTicket()},
+                                           {"cars", static_cast<std::int64_t>(CarManager::Instance().Cars().size()) +
+                                                        StorageManager::Instance().GetStorageCount()}};
+  for (int team = 1; team <= Config::CONST_NIGHTMARE_TEAM_ID; ++team) {
+    held[fmt::format("badges of team {}", team)] = wallet.GetTeamBadge(team);
+  }
+  return held;
+}
+
+/// The balance that a reward adds to; none for what the wallet does not hold (slots, boxes).
+std::optional<std::string> BalanceOf(const RewardResult& reward) {
+  switch (reward.RewardType) {
+    case RewardType::Gold:
+      return "gold";
+    case RewardType::Diamond:
+      return "diamonds";
+    case RewardType::Gem:
+      return "gems";
+    case RewardType::TimeAttackTicket:
+      return "time-attack tickets";
+    case RewardType::Car:
+      return "cars";
+    case RewardType::TeamBadge:
+      return fmt::format("badges of team {}", reward.ID);
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -63,22 +102,29 @@ void Ledger::Watch() {
   m_installation.Server().heard = [this](const HttpRequest& request, const HttpResponse& reply, bool isDelivered) {
     Hear(request, reply, isDelivered);
   };
+  // A start failed unless the game got a reply that it succeeded: a refusal, a server that is down or a lost reply
+  // fail it, and a start that arrived twice counts by the reply that the game got.
+  m_installation.Server().delivered = [this](const HttpRequest& request, const HttpResponse& answer) {
+    if (request.url.ends_with(Config::URL_PVP_START))
+      ++(ReplyOf(answer).GetBoolean("success") ? m_goodStarts : m_failedStarts);
+  };
+  GiftClaims::Instance().Granting.Connect([this](const JSONObject&) { m_walletBefore = Wallet(); });
   GiftClaims::Instance().Granted.Connect([this](const JSONObject& claim) { Grant(claim); });
   WinningPost::LapPaid().Connect(*this, [this](const CarObject& object) { SeeLapPaid(object); });
 }
 
 void Ledger::Open() {
   m_ticketsBefore = Wealth::Instance().PvpTicket();
-  m_hasStartFailed = false;
+  m_failedStarts = m_goodStarts = 0;
 }
 
 void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool isDelivered) {
-  const bool isSuccess = IsSuccess(reply);
-  // A start that arrived twice failed only if the game did not hear the second reply succeed.
-  if (request.url.ends_with(Config::URL_PVP_START)) m_hasStartFailed = !isDelivered || !isSuccess;
+  const JSONObject answer = ReplyOf(reply);
+  const bool isSuccess = answer.GetBoolean("success");
   if (!isSuccess || !request.body) return;
   const auto body = Envelope::Open(GameCipher(), *request.body);
   if (!body) return;
+  NoteGiven(request.url, JSONObject(*body), answer);
   for (std::string& race : RaceResultsOf(request.url, JSONObject(*body).GetString("claim"), m_untokened)) {
     m_committed.insert(std::move(race));
   }
@@ -88,12 +134,66 @@ void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool is
   }
 }
 
+void Ledger::NoteGiven(const std::string& path, const JSONObject& request, const JSONObject& reply) {
+  const auto result = reply.GetJSONObject("result");
+  if (path.ends_with(Config::URL_MESSAGE_GET)) {
+    for (const JSONObject& entry : reply.GetJSONList("result").value_or(std::vector<JSONObject>())) {
+      m_given[fmt::format("message {}", entry.GetInt("id"))] = {RewardResult(entry)};
+    }
+  } else if (path.ends_with(Config::URL_COUPON) && result && result->Has("item")) {
+    std::vector<RewardResult>& items = m_given[fmt::format("coupon {}", Trim(request.GetString("code")))];
+    items.clear();
+    for (const JSONObject& item :
+         JSONObject(result->GetString("item")).GetJSONList("item").value_or(std::vector<JSONObject>())) {
+      items.emplace_back(item);
+    }
+  }
+}
+
 void Ledger::Grant(const JSONObject& claim) {
-  for (const std::string& race : RaceResultsOf(claim.GetString("path"), claim.GetString("token"), m_untokened))
+  // What the wallet should have gained, balance by balance, by what the server gave. A pool draws at random, so only
+  // the messages and coupons that name their items are weighed.
+  std::map<std::string, std::int64_t> due;
+  bool isWeighed = !claim.Has("pool");
+  // A box or a slot takes a place in the garage, which may hold a car: the cars are weighed only without them.
+  bool areCarsWeighed = true;
+  for (const std::string& race : RaceResultsOf(claim.GetString("path"), claim.GetString("token"), m_untokened)) {
     ++m_granted[race];
+    const auto request = claim.GetJSONObject("request");
+    const bool win = request && request->GetInt("result") == 1;
+    // At least the match's own badges; a winning streak adds some.
+    isWeighed = false;
+    const std::string badges = fmt::format("badges of team {}", Config::CONST_NIGHTMARE_TEAM_ID);
+    const std::int64_t gained = Wallet()[badges] - m_walletBefore[badges];
+    if (gained < PvpMatchBadges(win) && !m_fault) {
+      m_fault = fmt::format("{} was paid {} badges, not the {} of a match {}", race, gained, PvpMatchBadges(win),
+                            win ? "won" : "lost");
+    }
+  }
   for (const std::string& gift : GiftsOf(claim)) {
     Log::Debug("The game pays {}", gift);
     ++m_granted[gift];
+    const auto given = m_given.find(gift);
+    if (given == m_given.end()) {
+      isWeighed = false;
+      continue;
+    }
+    for (const RewardResult& item : given->second) {
+      const auto balance = BalanceOf(item);
+      if (balance) due[*balance] += item.Value;
+      areCarsWeighed &= balance.has_value();
+    }
+  }
+  if (!isWeighed || m_fault) return;
+  const auto after = Wallet();
+  for (const auto& [balance, before] : m_walletBefore) {
+    if (balance == "cars" && !areCarsWeighed) continue;
+    const std::int64_t gained = after.at(balance) - before;
+    if (gained != due[balance]) {
+      m_fault = fmt::format("{} was granted, but the {} went from {} to {}, where the server gave {}",
+                            fmt::join(GiftsOf(claim), " and "), balance, before, after.at(balance), due[balance]);
+      return;
+    }
   }
 }
 
@@ -112,9 +212,11 @@ void Ledger::SeeLapPaid(const CarObject& object) {
 
 void Ledger::Check() {
   if (const auto fault = std::exchange(m_fault, std::nullopt)) throw Violation(*fault);
+  // Each start that succeeded takes one ticket; one that failed takes none.
   const int tickets = Wealth::Instance().PvpTicket();
-  if (m_hasStartFailed && tickets < m_ticketsBefore) {
-    throw Violation(fmt::format("a PvP start that failed took the tickets from {} to {}", m_ticketsBefore, tickets));
+  if (m_failedStarts > 0 && tickets < m_ticketsBefore - m_goodStarts) {
+    throw Violation(fmt::format("{} PvP starts that failed and {} that succeeded took the tickets from {} to {}",
+                                m_failedStarts, m_goodStarts, m_ticketsBefore, tickets));
   }
 
   std::set<std::string> pending;

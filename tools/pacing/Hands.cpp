@@ -18,10 +18,6 @@ constexpr double kAfterTap = 0.6, kAfterRepeatedTap = 0.25, kAfterDrag = 0.8, kR
 
 constexpr int kMostAnswers = 100, kMostNotches = 60;
 
-bool Shows(const SceneObject& cell, std::string_view caption) {
-  return std::ranges::any_of(cell.GetAllInChildren<Label>(), [&](Label* label) { return label->Text() == caption; });
-}
-
 }  // namespace
 
 PopupUI* TopPopup() {
@@ -81,11 +77,12 @@ void Hands::SelectTab(SceneObject& screen, int index) {
   if (tabs.SelectIndex() != index) Tap(tabs.Buttons().at(index)->Object());
 }
 
-std::string Hands::FindButtonOfRow(std::string_view cellClass, std::string_view caption, std::string_view handler) {
+std::string Hands::FindButtonOfRow(std::string_view cellClass, const std::function<bool(const Component& cell)>& isRow,
+                                   std::string_view handler, std::string_view what) {
   // A list keeps only the cells in view, so the row is looked for down to the list's end and then up again.
   for (int notch = 0; notch < 2 * kMostNotches; ++notch) {
     const auto cells = VisibleComponents(*ComponentType::Named(cellClass));
-    const auto row = std::ranges::find_if(cells, [&](Component* cell) { return Shows(cell->Object(), caption); });
+    const auto row = std::ranges::find_if(cells, [&](Component* cell) { return isRow(*cell); });
     if (row != cells.end()) {
       std::string button = fmt::format("{}#{}.{}", cellClass, row - cells.begin(), handler);
       if (game.CanTap(Select(button))) return button;
@@ -97,7 +94,7 @@ std::string Hands::FindButtonOfRow(std::string_view cellClass, std::string_view 
     game.Send({InputEvent::Kind::Wheel, centre, notch < kMostNotches ? -1.f : 1.f});
     game.Wait(kAfterWheel);
   }
-  throw DriveError(fmt::format("no {} shows {}", cellClass, caption));
+  throw DriveError(fmt::format("no {} shows {}", cellClass, what));
 }
 
 void Hands::DismissPopupsUntil(PopupType popup) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,10 @@ class Hands {
   void SitThroughVideo();
   /// Brings up a tab of the first tab bar below that object.
   void SelectTab(SceneObject& screen, int index);
-  /// Scrolls to the cell of that class which shows `caption`, and gives the selector of its button.
-  std::string FindButtonOfRow(std::string_view cellClass, std::string_view caption, std::string_view handler);
+  /// Scrolls to the cell of that class for which `isRow` holds, and gives the selector of its button. `what` names the
+  /// row in the failure.
+  std::string FindButtonOfRow(std::string_view cellClass, const std::function<bool(const Component& cell)>& isRow,
+                              std::string_view handler, std::string_view what);
 
   /// Answers popups, taking what they give, until `popup` is on top.
   void DismissPopupsUntil(PopupType popup);

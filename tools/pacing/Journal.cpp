@@ -95,6 +95,7 @@ void Journal::ObserveQuest() {
   }
   m_questID = id;
   m_questStart = DateTime::Now();
+  if (quest) questKinds[id] = EnumName(quest->QuestType);
 }
 
 void Journal::Sample() {

@@ -34,8 +34,9 @@ class Journal {
   std::vector<Progress> curve;
   /// Whether each PvP match was won, in order.
   std::vector<bool> matches;
-  /// By quest, the days on the calendar that it has been the current one.
+  /// By quest, the days on the calendar that it has been the current one, and its kind.
   std::map<int, double> questDays;
+  std::map<int, std::string> questKinds;
   /// The actions that failed, and the game's own problems.
   std::vector<std::string> mishaps;
   std::set<std::string> problems;

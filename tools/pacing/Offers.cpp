@@ -15,6 +15,7 @@
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
 #include "player/wiring/PopupArguments.h"
+#include "screens/shop/OtherShopCell.h"
 #include "tools/pacing/Holdings.h"
 
 namespace torqlet::pacing {
@@ -117,7 +118,8 @@ bool VisitShop(Hands& hands) {
   OpenShop(hands, ShopTabMenu::Other);
   for (const auto& row : rows) {
     while (IsWanted(row)) {
-      hands.Tap(hands.FindButtonOfRow("OtherShopCell", row->name_eng(), "onClick"));
+      const auto isRow = [&](const Component& cell) { return static_cast<const OtherShopCell&>(cell).Row() == row; };
+      hands.Tap(hands.FindButtonOfRow("OtherShopCell", isRow, "onClick", fmt::format("shop row {}", row->id)));
       if (row->priceType == PriceType::AD) hands.SitThroughVideo();
       hands.DismissPopupsUntil(PopupType::ShopPopup);
     }

@@ -26,14 +26,13 @@ void AddRacersAndTeams(Offers& offers) {
   for (const auto& row : CharacterTable::Datas()) {
     const auto racer = racers.GetCharacter(row->id);
     if (!racer || racer->IsMax()) continue;
-    offers.push_back({QuestType::UpgradeCharacter, row->id, row->name_eng(), racer->EnchantGoldPrice(), 0,
+    offers.push_back({QuestType::UpgradeCharacter, row->id, racer->EnchantGoldPrice(), 0,
                       racer->EnchantTeamBadgePrice(), row->TeamID});
   }
   for (const auto& team : TeamTable::Datas()) {
     const auto buff = TeamBuffManager::Instance().GetTeamBuff(team->id);
     if (!racers.IsTeamCharacers(team) || buff->IsMax()) continue;
-    offers.push_back(
-        {QuestType::UpgradeTeam, team->id, "Team " + team->name_eng(), 0, 0, buff->GetEnchantPrice(), team->id});
+    offers.push_back({QuestType::UpgradeTeam, team->id, 0, 0, buff->GetEnchantPrice(), team->id});
   }
 }
 
@@ -41,8 +40,7 @@ void AddBuffs(Offers& offers) {
   for (const auto& buff : BuffManager::Instance().Buffs()) {
     if (buff->isMax()) continue;
     const BuffData& row = *buff->Data;
-    offers.push_back(
-        Priced({QuestType::UpgradeOther, row.id, row.name_eng()}, row.WealthType, buff->GetEnchantPrice()));
+    offers.push_back(Priced({QuestType::UpgradeOther, row.id}, row.WealthType, buff->GetEnchantPrice()));
   }
 }
 

@@ -1,16 +1,34 @@
 #include "tools/pacing/Upgrades.h"
 
+#include <fmt/format.h>
+
+#include "data/records/Buff.h"
 #include "data/records/Track.h"
 #include "data/records/Wealth.h"
 #include "data/tables/BuffTable.h"
 #include "player/garage/CarManager.h"
 #include "player/garage/TrackManager.h"
 #include "player/progress/RecordManager.h"
+#include "screens/upgrade/OtherUpgradeCell.h"
+#include "screens/upgrade/PartsUpagrdeCell.h"
+#include "screens/upgrade/RacerUprageCell.h"
+#include "screens/upgrade/TeamUpgradeCell.h"
 #include "tools/pacing/Holdings.h"
 #include "tools/pacing/UpgradeOffer.h"
 
 namespace torqlet::pacing {
 namespace {
+
+// The row of its table that a cell of the upgrade screen shows, by its id: the captions are the player's language.
+int IdOf(const RacerUprageCell& cell) {
+  return cell.Row() ? cell.Row()->id : 0;
+}
+int IdOf(const TeamUpgradeCell& cell) {
+  return cell.Row() ? cell.Row()->id : 0;
+}
+int IdOf(const BuffUpgradeCell& cell) {
+  return cell.Upgrade() ? cell.Upgrade()->Data->id : 0;
+}
 
 /// An upgrade is cheap at this many cars' price, or at this part of the wallet.
 constexpr int kCarsPerUpgrade = 6, kPartOfGold = 20, kPartOfDiamonds = 3, kPartOfBadges = 4;
@@ -53,9 +71,11 @@ void ShowTrack(Hands& hands, int id) {
 
 /// Brings the offer's button into view and gives its selector.
 std::string GoTo(Hands& hands, const UpgradeOffer& offer) {
-  const auto findRow = [&](Tab tab, std::string_view cell, std::string_view handler) {
+  const auto findRow = [&]<class Cell>(Tab tab, std::string_view handler) {
     ShowScreen(hands, "GameUI.onClickUpgrade", PopupType::UpgradePopup, tab);
-    return hands.FindButtonOfRow(cell, offer.name, handler);
+    const auto isRow = [&](const Component& cell) { return IdOf(static_cast<const Cell&>(cell)) == offer.id; };
+    return hands.FindButtonOfRow(Cell::StaticType().Name(), isRow, handler,
+                                 fmt::format("row {} for {}", offer.id, EnumName(offer.type)));
   };
   if (offer.IsForTrack()) ShowTrack(hands, offer.id);
   switch (offer.type) {
@@ -66,13 +86,13 @@ std::string GoTo(Hands& hands, const UpgradeOffer& offer) {
     case QuestType::TrackUpgradeSlot:
       return "TrackPopup.onClickBuyTrackSlot";
     case QuestType::UpgradeCharacter:
-      return findRow(kRacerTab, "RacerUprageCell", "onClickUpgrade");
+      return findRow.operator()<RacerUprageCell>(kRacerTab, "onClickUpgrade");
     case QuestType::UpgradeTeam:
-      return findRow(kTeamTab, "TeamUpgradeCell", "onClick");
+      return findRow.operator()<TeamUpgradeCell>(kTeamTab, "onClick");
     default:
       return BuffTable::GetData(offer.id)->UpgradeTab == UpgradeTab::Parts
-                 ? findRow(kPartsTab, "PartsUpagrdeCell", "onClick")
-                 : findRow(kOtherTab, "OtherUpgradeCell", "onClick");
+                 ? findRow.operator()<PartsUpagrdeCell>(kPartsTab, "onClick")
+                 : findRow.operator()<OtherUpgradeCell>(kOtherTab, "onClick");
   }
 }
 

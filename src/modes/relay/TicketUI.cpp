@@ -24,13 +24,22 @@ void TicketUI::HandleStart() {
   Redraw();
 }
 
+void TicketUI::Step(float) {
+  if (m_isListening) Refill();
+}
+
 void TicketUI::Redraw() {
   const Supply tickets = Tickets();
   const bool isRefilling = tickets.held < tickets.cap;
   m_valueLabel->SetText(Format("{0}/{1}", tickets.held, tickets.cap));
   m_timerUI->stopTimer();
   m_timerUI->SetActive(isRefilling);
-  if (isRefilling) m_timerUI->Restart(tickets.lastRefill + TimeSpan::FromHours(tickets.intervalHours));
+  if (isRefilling) {
+    m_timerUI->Follow([this] {
+      const Supply now = Tickets();
+      return now.lastRefill + TimeSpan::FromHours(now.intervalHours);
+    });
+  }
   if (isChangePosition) Object().position = isRefilling ? m_timerPosition : m_normalPosition;
 }
 

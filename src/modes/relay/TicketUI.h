@@ -33,6 +33,8 @@ class TicketUI : public KWBehaviour {
   void Redraw();
   void HandleStart() override;
   void HandleDisabled() override { m_isListening = false; }
+  /// Collects a ticket that is due, and pins a refill that a clock set back has moved into the future.
+  void Step(float seconds) override;
 
  private:
   void onClickInfo();

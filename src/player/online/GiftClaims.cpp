@@ -234,6 +234,7 @@ void GiftClaims::Hear(const std::string& token, bool ok, const JSONObject& reply
     m_claims.erase(claim);
     Save();
     if (isGranted) {
+      Granting.Emit(record);
       Grant(record, reply);
       Granted.Emit(record);
     } else if (reply.GetInt("code") == static_cast<int>(ReplyCode::NotFound)) {

@@ -52,8 +52,8 @@ class GiftClaims : public ZN_Singleton<GiftClaims> {
   /// The claims that wait for an answer, in their saved form.
   std::vector<JSONObject> Pending();
 
-  /// Each claim as it is granted, in its saved form.
-  Signal<const JSONObject&> Granted;
+  /// Each claim in its saved form, as its grant begins and once it is done.
+  Signal<const JSONObject&> Granting, Granted;
 
  private:
   void Load();

@@ -39,7 +39,10 @@ void QuickMergePopup::Refresh() {
   const auto& coolDowns = AdvertisementStorageManager::Instance();
   const bool available = coolDowns.ValidAD(Config::AD_STORAGE_QUICK_MERGE_ID);
   m_timerUI->stopTimer();
-  if (!available) m_timerUI->Restart(coolDowns.GetDateTime(Config::AD_STORAGE_QUICK_MERGE_ID));
+  if (!available) {
+    m_timerUI->Follow(
+        [] { return AdvertisementStorageManager::Instance().GetDateTime(Config::AD_STORAGE_QUICK_MERGE_ID); });
+  }
   m_button->SetEnabled(available);
 }
 

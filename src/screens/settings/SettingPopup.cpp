@@ -127,8 +127,8 @@ void SettingPopup::RefreshDataLoadButton() {
   if (isAllowed) {
     m_dataLoadTimer->stopTimer();
   } else {
-    m_dataLoadTimer->Restart(
-        DestoryTimeStorageManager::Instance().GetDateTime(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID));
+    m_dataLoadTimer->Follow(
+        [] { return DestoryTimeStorageManager::Instance().GetDateTime(Config::AD_DESTORY_STORAGE_DATA_LOAD_ID); });
   }
   m_dataLoadButton->SetEnabled(isAllowed);
 }

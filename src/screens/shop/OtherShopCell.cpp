@@ -106,7 +106,7 @@ void OtherShopCell::Refresh() {
   if (!m_data) return;
   const bool isCoolingDown = IsCoolingDown();
   if (isCoolingDown) {
-    m_timerUI->Restart(AdvertisementStorageManager::Instance().GetDateTime(m_data->AdId));
+    m_timerUI->Follow([id = m_data->AdId] { return AdvertisementStorageManager::Instance().GetDateTime(id); });
   } else {
     m_timerUI->stopTimer();
   }

@@ -18,6 +18,8 @@ class ShopCell : public KWBehaviour {
   virtual void Show(ShopTable::RowPtr row);
   virtual void Refresh() {}
   virtual void onClick() {}
+  /// The row of the shop's table that it shows.
+  const ShopTable::RowPtr& Row() const { return m_data; }
 
  protected:
   Ref<Sprite> m_iconSprite;

@@ -17,6 +17,8 @@ class BuffUpgradeCell : public UpgradeCell {
 
  public:
   void onClick();
+  /// The upgrade that it shows.
+  const std::shared_ptr<Buff>& Upgrade() const { return m_buff; }
 
  protected:
   virtual WealthType Currency() const = 0;

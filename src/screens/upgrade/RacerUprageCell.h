@@ -25,6 +25,8 @@ class RacerUprageCell : public UpgradeCell {
   void Refresh() override;
   void onClickUpgrade();
   void onClickInfo();
+  /// The row of the racers' table that it shows.
+  const std::shared_ptr<const CharacterData>& Row() const { return m_data; }
 
  private:
   bool CanRise() const;

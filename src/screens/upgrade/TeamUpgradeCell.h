@@ -23,6 +23,8 @@ class TeamUpgradeCell : public UpgradeCell {
   void Show(std::shared_ptr<const TeamData> data, int depth);
   void Refresh() override;
   void onClick();
+  /// The row of the teams' table that it shows.
+  const std::shared_ptr<const TeamData>& Row() const { return m_data; }
 
  private:
   std::shared_ptr<TeamBuff> Buff() const;

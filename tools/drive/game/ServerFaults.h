@@ -35,10 +35,18 @@ class ServerFaults {
   std::function<std::string(std::string body)> rewrite;
   /// Hears each reply that the server gave, and whether it reached the game.
   std::function<void(const HttpRequest&, const HttpResponse& reply, bool isDelivered)> heard;
+  /// Hears each answer as the game gets it: the server's reply, or the failure that stood in for it.
+  std::function<void(const HttpRequest&, const HttpResponse& answer)> delivered;
   int requests = 0;
 
  private:
   HttpResponse Answer(const HttpRequest& request) {
+    HttpResponse answer = Serve(request);
+    if (delivered) delivered(request, answer);
+    return answer;
+  }
+
+  HttpResponse Serve(const HttpRequest& request) {
     ++requests;
     if (meanwhile) meanwhile();
     const bool isAffected = !affects || affects(request);

@@ -48,7 +48,7 @@ void TimeAttackEnterPopup::Refresh() {
 void TimeAttackEnterPopup::updateResetTimerUI() {
   m_resetTimerUI->setTextType(TimerUI::TextType::HHMMSS);
   m_resetTimerUI->setFinishedCallback([this] { updateResetTimerUI(); });
-  m_resetTimerUI->Restart(DateTime::Today().AddDays(1));
+  m_resetTimerUI->Follow([] { return DateTime::Today().AddDays(1); });
 }
 
 void TimeAttackEnterPopup::OfferReset() {

@@ -50,7 +50,14 @@ void TimerUI::Start(Type kind, float timeRate) {
 
 void TimerUI::Restart(DateTime endDt) {
   Reset();
+  m_endFunc = nullptr;
   startTimer(endDt);
+}
+
+void TimerUI::Follow(std::function<DateTime()> end) {
+  Reset();
+  m_endFunc = std::move(end);
+  startTimer(m_endFunc());
 }
 
 void TimerUI::stopTimer() {
@@ -87,6 +94,7 @@ void TimerUI::Step(float seconds) {
 
 void TimerUI::Advance(float seconds) {
   if (type == Type::EndDateTime) {
+    if (m_endFunc) m_endDateTime = m_endFunc();
     // Whole seconds, rounded up: the end comes as the countdown reaches zero, not a second later.
     m_time = static_cast<float>(std::ceil((m_endDateTime - DateTime::Now()).TotalSeconds()));
     return;

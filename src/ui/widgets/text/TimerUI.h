@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,6 +39,9 @@ class TimerUI : public LabelDriver {
   void startTimer(TimeDelegate timeFunc, float timeRate = 1);
   /// Reset and startTimer in one.
   void Restart(DateTime endDt);
+  /// The same for an end that its owner gives anew at every step, as a wait does whose start is pinned to now once the
+  /// clock is set back past it: what shows then never runs longer than the wait.
+  void Follow(std::function<DateTime()> end);
   /// Ends without the callback.
   void stopTimer();
   void Reset();
@@ -46,6 +50,8 @@ class TimerUI : public LabelDriver {
   /// Ends now, with the callback.
   void Finish();
   bool isPlay() const { return m_isPlay; }
+  /// The time left, as it reads.
+  TimeSpan Shown() const { return TimeSpan::FromSeconds(std::ceil(m_time / m_timeRate)); }
 
   void setFinishedCallback(FinishedCallback callback) { m_finishedCallback = std::move(callback); }
   void setTextType(TextType textType) { m_textType = textType; }
@@ -72,6 +78,7 @@ class TimerUI : public LabelDriver {
   float m_time = 0;
   float m_timeRate = 1;
   TimeDelegate m_timeFunc;
+  std::function<DateTime()> m_endFunc;
   FinishedCallback m_finishedCallback;
   bool m_isPlay = false, m_isFinish = false, isPause = false;
 };
