@@ -15,6 +15,10 @@ namespace torqlet {
 /// such as a rival's nickname or a mail that the server's operator wrote in one language.
 std::vector<std::string> WordingProblems(LangType language);
 void AllowForeignText(std::string_view text);
+/// In the test language (LangPack::UseTestLanguage): a label with a character that bears neither the mark of the
+/// language files nor that of the formatter, and so was written in the code; the names that stay the same and the text
+/// that AllowForeignText names excepted. The exhibit's name picks out the findings that are known and awaited.
+std::vector<std::string> UnmarkedText(std::string_view exhibit);
 /// A reward popup's label that reads only an amount, which does not say what the reward is; in every language.
 std::vector<std::string> NamelessRewards();
 

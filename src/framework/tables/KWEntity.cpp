@@ -29,11 +29,11 @@ void KWEntity::Init(const JSONObject& data) {
 }
 
 std::string KWEntity::name() const {
-  return m_names[static_cast<int>(LangPack::langType())];
+  return LangPack::Marked(m_names[static_cast<int>(LangPack::langType())]);
 }
 
 std::string KWEntity::descript() const {
-  return m_descs[static_cast<int>(LangPack::langType())];
+  return LangPack::Marked(m_descs[static_cast<int>(LangPack::langType())]);
 }
 
 }  // namespace torqlet

@@ -29,7 +29,9 @@ class KWEntity : public ListDataBase {
   /// In the current language, without a fallback.
   virtual std::string name() const;
   virtual std::string descript() const;
-  const std::string& name_eng() const { return m_names[static_cast<int>(LangType::ENG)]; }
+  std::string name_eng() const { return LangPack::Marked(m_names[static_cast<int>(LangType::ENG)]); }
+  /// The English name as the table writes it, for naming art after it.
+  const std::string& artName() const { return m_names[static_cast<int>(LangType::ENG)]; }
 
   int id = 0;
 

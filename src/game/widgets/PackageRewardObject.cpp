@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "player/util/Icons.h"
 
 namespace torqlet {
@@ -28,7 +29,7 @@ void PackageRewardObject::Show(RewardType type, int id, std::int64_t value) {
     }
   }
   if (m_nameLabel) m_nameLabel->SetText(TQUtil::GetRewardName(type, id));
-  if (m_valueLabel) m_valueLabel->SetText(isCar ? Format("X{0}", value) : Amount(value));
+  if (m_valueLabel) m_valueLabel->SetText(isCar ? LangPack::Format("NumberTimes", Amount(value)) : Amount(value));
 }
 
 }  // namespace torqlet

@@ -15,21 +15,6 @@
 #include "player/user/TQUser.h"
 
 namespace torqlet {
-namespace {
-
-constexpr int kSecondsPerMinute = 60;
-constexpr int kMinutesPerHour = 60;
-
-std::string TimeText(TimeSpan span) {
-  const auto seconds = static_cast<std::int64_t>(span.TotalSeconds());
-  const std::int64_t minutes = seconds / kSecondsPerMinute;
-  // A full hour takes the long form too, since the short one would call it no time at all.
-  if (minutes < kMinutesPerHour) return LangPack::Format("TextFormat_MMSS", minutes, seconds % kSecondsPerMinute);
-  return LangPack::Format("TextFormat_HHMMSS", Amount(minutes / kMinutesPerHour), minutes % kMinutesPerHour,
-                          seconds % kSecondsPerMinute);
-}
-
-}  // namespace
 
 TQ_BIND(OfflineRewardPopup, m_timeLabel, m_rewardLabel, m_offlineRewardFormulaLabel, onClickAD);
 
@@ -38,13 +23,13 @@ void OfflineRewardPopup::HandleStart() {
   const TimeSpan away = user.GetQuitTimeDistance();
   m_rewardGold = user.OnOfflineReward();
 
-  m_timeLabel->SetText(Format("{0} {1}", LangPack::Get("OfflineTime"), TimeText(away)));
+  m_timeLabel->SetText(Format("{0} {1}", LangPack::Get("OfflineTime"), Duration(away)));
   m_rewardLabel->SetText(Amount(m_rewardGold));
   if (const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)) {
     const TimeSpan paid = std::min(away, TimeSpan::FromHours(Config::CONST_MAX_OFFLINE_REWARD_HOUR));
-    m_offlineRewardFormulaLabel->SetText(Format("{0} x {1}G x {2}%", TimeText(paid),
-                                                Amount(std::max(1.f, user.HighGoldPerSec()), 1),
-                                                Amount(buff->Value * buff->Data->ViewRate, 1)));
+    m_offlineRewardFormulaLabel->SetText(LangPack::Format("OfflineRewardFormula", Duration(paid),
+                                                          Amount(std::max(1.f, user.HighGoldPerSec()), 1),
+                                                          Amount(buff->Value * buff->Data->ViewRate, 1)));
   }
 }
 

@@ -24,7 +24,7 @@ void AchievementCell::Show(std::shared_ptr<Achievement> achievement, int depth, 
 }
 
 void AchievementCell::Refresh() {
-  m_valueLabel->SetText(Format("{0}/{1}", Amount(m_data->value), Amount(m_data->GetGoal())));
+  m_valueLabel->SetText(OutOf(m_data->value, m_data->GetGoal()));
   m_progressBar->SetValue(m_data->GetPercent());
   m_button->SetEnabled(m_data->status == Achievement::Status::Complete);
 }
