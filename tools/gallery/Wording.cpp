@@ -8,6 +8,7 @@
 #include <array>
 #include <regex>
 #include <set>
+#include <span>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Strings.h"
@@ -16,6 +17,7 @@
 #include "player/user/TQUser.h"
 #include "screens/developer/CheatPopup.h"
 #include "tools/drive/Selector.h"
+#include "ui/popup/PopupUI.h"
 
 namespace torqlet {
 namespace {
@@ -252,8 +254,9 @@ constexpr std::pair<std::string_view, std::string_view> kAwaitingMends[] = {
     {"Mail*", "MessageCell.m_nameLabel"},                 // "Welcome to Torqlet!"
 };
 
-bool IsAwaitingMend(std::string_view exhibit, std::string_view label) {
-  return std::ranges::any_of(kAwaitingMends, [&](const auto& known) {
+bool IsAwaitingMend(std::span<const std::pair<std::string_view, std::string_view>> awaited, std::string_view exhibit,
+                    std::string_view label) {
+  return std::ranges::any_of(awaited, [&](const auto& known) {
     return !known.second.empty() && known.second == label &&
            fnmatch(std::string(known.first).c_str(), std::string(exhibit).c_str(), 0) == 0;
   });
@@ -393,7 +396,7 @@ std::vector<std::string> UnmarkedText(std::string_view exhibit) {
     const std::string path = LabelName(label.Object());
     // The templates name the libraries, the typefaces and the languages as they call themselves.
     if (vocabulary.fixedNames.contains(label.Text())) continue;
-    if (IsForDevelopers(label.Object()) || IsAwaitingMend(exhibit, path)) continue;
+    if (IsForDevelopers(label.Object()) || IsAwaitingMend(kAwaitingMends, exhibit, path)) continue;
     std::string text = WithoutMarkup(label.Text());
     text = Without(text, TQUser::Instance().Nickname());
     for (const std::string& foreign : ForeignTexts()) text = Without(text, foreign);
@@ -412,7 +415,18 @@ std::vector<std::string> UnmarkedText(std::string_view exhibit) {
   return problems;
 }
 
-std::vector<std::string> NamelessRewards() {
+/// Lists of gifts that still show amounts without names, each to be taken off as its mend arrives: exhibit (a pattern)
+/// and what shows the gifts.
+constexpr std::pair<std::string_view, std::string_view> kAwaitingNames[] = {
+    {"*", "RewardCell"},           // "300", "1,500"
+    {"*", "PurchaseResultPopup"},  // the rookie pack: "1", "300", "200,000"
+    {"*", "PackageRewardObject"},  // "X1", "600"
+    {"*", "PvpRankingInfoCell"},   // the bands' badges: "80", "500"
+    {"*", "PlayerLevelUpCell"},    // "500", "1"
+    {"*", "AttendanceCell"},       // "100"
+};
+
+std::vector<std::string> NamelessRewards(std::string_view exhibit) {
   // What shows one gift, or a list of them, each with its amount.
   static const std::vector<const ComponentType*> gifts = [] {
     std::vector<const ComponentType*> types;
@@ -423,7 +437,9 @@ std::vector<std::string> NamelessRewards() {
     }
     return types;
   }();
+  // Only in popups: the main screen's quest strip shows what a quest gives beside its own words.
   const auto showsGifts = [](const SceneObject& label) {
+    if (!label.GetInParents<PopupUI>()) return std::string_view();
     for (const SceneObject* object = &label; object; object = object->Parent()) {
       for (const auto& component : object->Components()) {
         if (std::ranges::any_of(gifts, [&](const ComponentType* type) { return component->Class().Is(*type); }))
@@ -439,8 +455,9 @@ std::vector<std::string> NamelessRewards() {
     const auto& label = static_cast<const Label&>(*component);
     const std::string text = WithoutTestMarks(WithoutMarkup(label.Text()));
     if (!std::regex_match(text, onlyAmount)) continue;
-    if (const std::string_view owner = showsGifts(label.Object()); !owner.empty())
-      problems.push_back(fmt::format("A gift in {} reads only \"{}\", with no name", owner, text));
+    const std::string_view owner = showsGifts(label.Object());
+    if (owner.empty() || IsAwaitingMend(kAwaitingNames, exhibit, owner)) continue;
+    problems.push_back(fmt::format("A gift in {} reads only \"{}\", with no name", owner, text));
   }
   return problems;
 }

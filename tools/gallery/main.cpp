@@ -31,7 +31,7 @@ std::vector<std::string> Photograph(const Exhibit& exhibit, std::optional<LangTy
   game.Shot(file);
   auto problems = game.Problems();
   std::ranges::move(language ? WordingProblems(*language) : UnmarkedText(exhibit.name), std::back_inserter(problems));
-  std::ranges::move(NamelessRewards(), std::back_inserter(problems));
+  std::ranges::move(NamelessRewards(exhibit.name), std::back_inserter(problems));
   std::ranges::move(LayoutProblems(), std::back_inserter(problems));
   return problems;
 } catch (const std::exception& error) {
