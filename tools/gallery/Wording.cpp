@@ -349,7 +349,7 @@ std::vector<std::string> WordingProblems(LangType language) {
     if (const auto mark =
             language == LangType::CHI_S || language == LangType::CHI_T ? HalfWidthAfterHan(text) : std::nullopt)
       problems.push_back(fmt::format("The label {} reads \"{}\": \"{}\" has a half-width mark after Chinese",
-                                     label.Object().name, text, *mark));
+                                     LabelName(label.Object()), text, *mark));
     // Four digits or more in a row, as "1300" was in the shop's texts.
     static const std::regex ungrouped(R"((^|[^\d.,:#A-Za-z-])\d{4,}(?![\d.,:-]))");
     if (std::regex_search(WithoutUserLabels(text), ungrouped))
