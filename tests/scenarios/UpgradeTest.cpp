@@ -19,6 +19,7 @@
 #include "screens/upgrade/OtherUpgradeCell.h"
 #include "screens/upgrade/PartsUpagrdeCell.h"
 #include "screens/upgrade/RacerUprageCell.h"
+#include "framework/lang/LangPack.h"
 #include "screens/upgrade/TeamUpgradeCell.h"
 #include "tests/scenarios/Scenario.h"
 #include "ui/widgets/buttons/znUIButton.h"
@@ -167,6 +168,14 @@ TEST_F(Upgrades, ATeamBuffCostsItsOwnBadgesAndNeedsARacer) {
 
   SetWallet(kPlenty, kPlenty, 0);
   ExpectShortage("TeamUpgradeCell.m_button", "ShopInducePopupDescTeamBadge");
+}
+
+TEST_F(Upgrades, ATeamBuffReadsInTheLanguagesDecimalMark) {
+  LangPack::ChangeLangType(LangType::GER);
+  OpenPage("Team");
+  game->Tap("TeamUpgradeCell.m_button");
+  EXPECT_EQ(game->Text("TeamUpgradeCell.m_currentValueLabel"), "10,5%");
+  EXPECT_EQ(game->Text("TeamUpgradeCell.m_nextValueLabel"), "11%");
 }
 
 TEST_F(Upgrades, APartGivesTheValueItPromisedForItsOwnCurrency) {
