@@ -355,6 +355,13 @@ std::vector<std::string> WordingProblems(LangType language) {
     if (std::regex_search(WithoutUserLabels(text), ungrouped))
       problems.push_back(
           fmt::format("The label {} reads \"{}\", with an amount not grouped", label.Object().name, text));
+    // A fraction with the other language's decimal mark: "10.5%" or "07.917" in German, "10,5%" in English. Three
+    // places after a mark are read as grouping unless a nought leads.
+    static const std::regex pointDecimal(R"((^|[^\d.,])(\d+\.\d{1,2}|0\d*\.\d+)(?![\d.,]))"),
+        commaDecimal(R"((^|[^\d.,])(\d+,\d{1,2}|0\d*,\d+)(?![\d.,]))");
+    if (std::regex_search(text, GroupsWithFullStop(language) ? pointDecimal : commaDecimal))
+      problems.push_back(fmt::format("The label {} reads \"{}\", with a decimal mark that {} does not use",
+                                     LabelName(label.Object()), text, EnumName(language)));
     if (!IsRaceTime(text, language) && std::regex_search(text, GroupsWithFullStop(language) ? byComma : byStop))
       problems.push_back(fmt::format("The label {} reads \"{}\", grouped as {} does not", label.Object().name, text,
                                      EnumName(language)));
