@@ -25,7 +25,12 @@ TEST_P(Gallery, HasNoProblemsInAnyLanguage) {
     EXPECT_THAT(LayoutProblems(), testing::IsEmpty()) << EnumName(language);
   }
   GameDriver game({.testLanguage = true});
+  // Also what shows only for a while: a toast, a counter on its way, a text being typed.
+  std::set<std::string> passing;
+  game.afterStep = [&] { std::ranges::move(UnmarkedLabels(GetParam().name), std::inserter(passing, passing.end())); };
   GetParam().show(game);
+  game.afterStep = nullptr;
+  EXPECT_THAT(passing, testing::IsEmpty()) << "the test language, on the way";
   EXPECT_THAT(UnmarkedText(GetParam().name), testing::IsEmpty()) << "the test language";
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Strings.h"
 #include "engine/core/Utf8.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/TextInput.h"
 #include "player/user/TQUser.h"
 #include "screens/developer/CheatPopup.h"
 #include "tools/drive/Selector.h"
@@ -243,15 +244,15 @@ std::string LabelName(const SceneObject& label) {
 /// Words still written in the code, each to be taken off this list as its label's mend arrives: exhibit (a pattern) and
 /// label.
 constexpr std::pair<std::string_view, std::string_view> kAwaitingMends[] = {
-    {"*", "PlayerThumbnailUI.m_levelLabel"},              // "LV.12"
-    {"*", "OtherUpgradeCell.m_levelLabel"},               // "Lv. 20"
-    {"*", "PartsUpagrdeCell.m_levelLabel"},               // "Lv. 50"
-    {"*", "RacerUprageCell.m_levelLabel"},                // "Lv. 0"
-    {"*", "TeamUpgradeCell.m_levelLabel"},                // "Lv. 50"
-    {"*", "RacerUprageCell.m_teamNameLabel"},             // "TEAM ????"
-    {"*", "CarTeamUI.m_racerNameLabel"},                  // "????"
-    {"UpgradeRacer", "znHorizontalLabelAlign.m_labels"},  // "????", a locked racer
-    {"Mail*", "MessageCell.m_nameLabel"},                 // "Welcome to Torqlet!"
+    {"*", "PlayerThumbnailUI.m_levelLabel"},          // "LV.12"
+    {"*", "OtherUpgradeCell.m_levelLabel"},           // "Lv. 20"
+    {"*", "PartsUpagrdeCell.m_levelLabel"},           // "Lv. 50"
+    {"*", "RacerUprageCell.m_levelLabel"},            // "Lv. 0"
+    {"*", "TeamUpgradeCell.m_levelLabel"},            // "Lv. 50"
+    {"*", "RacerUprageCell.m_teamNameLabel"},         // "TEAM ????"
+    {"*", "CarTeamUI.m_racerNameLabel"},              // "????"
+    {"Upgrade*", "znHorizontalLabelAlign.m_labels"},  // "????", a locked racer
+    {"Mail*", "MessageCell.m_nameLabel"},             // "Welcome to Torqlet!"
 };
 
 bool IsAwaitingMend(std::span<const std::pair<std::string_view, std::string_view>> awaited, std::string_view exhibit,
@@ -376,7 +377,7 @@ void AllowForeignText(std::string_view text) {
   ForeignTexts().emplace_back(text);
 }
 
-std::vector<std::string> UnmarkedText(std::string_view exhibit) {
+std::vector<std::string> UnmarkedLabels(std::string_view exhibit) {
   const Vocabulary& vocabulary = TheVocabulary();
   static const std::vector<std::string> rivals = [] {
     std::vector<std::string> names;
@@ -403,7 +404,10 @@ std::vector<std::string> UnmarkedText(std::string_view exhibit) {
     const std::string path = LabelName(label.Object());
     // The templates name the libraries, the typefaces and the languages as they call themselves.
     if (vocabulary.fixedNames.contains(label.Text())) continue;
-    if (IsForDevelopers(label.Object()) || IsAwaitingMend(kAwaitingMends, exhibit, path)) continue;
+    // What a player types is the player's own.
+    if (IsForDevelopers(label.Object()) || label.Object().GetInParents<TextInput>() ||
+        IsAwaitingMend(kAwaitingMends, exhibit, path))
+      continue;
     std::string text = WithoutMarkup(label.Text());
     text = Without(text, TQUser::Instance().Nickname());
     for (const std::string& foreign : ForeignTexts()) text = Without(text, foreign);
@@ -417,6 +421,11 @@ std::vector<std::string> UnmarkedText(std::string_view exhibit) {
       break;
     }
   }
+  return problems;
+}
+
+std::vector<std::string> UnmarkedText(std::string_view exhibit) {
+  auto problems = UnmarkedLabels(exhibit);
   Foreign().clear();
   ForeignTexts().clear();
   return problems;

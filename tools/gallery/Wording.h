@@ -19,6 +19,8 @@ void AllowForeignText(std::string_view text);
 /// language files nor that of the formatter, and so was written in the code; the names that stay the same and the text
 /// that AllowForeignText names excepted. The exhibit's name picks out the findings that are known and awaited.
 std::vector<std::string> UnmarkedText(std::string_view exhibit);
+/// The same, for a look between steps: it forgets nothing that AllowForeignText was told.
+std::vector<std::string> UnmarkedLabels(std::string_view exhibit);
 /// A gift in a popup's list of gifts that reads only an amount ("500", "+500", "x3", "1.2M"), which does not say what
 /// the gift is; in every language. The exhibit's name picks out the findings that are known and awaited.
 std::vector<std::string> NamelessRewards(std::string_view exhibit);

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <set>
 #include <span>
 
 #include "tools/gallery/Exhibit.h"
@@ -27,10 +28,19 @@ constexpr std::string_view kTestLanguage = "TEST";
 std::vector<std::string> Photograph(const Exhibit& exhibit, std::optional<LangType> language,
                                     const std::filesystem::path& file) try {
   GameDriver game({.language = language.value_or(LangType::ENG), .testLanguage = !language});
+  // What shows only for a while, a toast or a counter on its way, is read after every step.
+  std::set<std::string> passing;
+  if (!language) {
+    game.afterStep = [&] { std::ranges::move(UnmarkedLabels(exhibit.name), std::inserter(passing, passing.end())); };
+  }
   exhibit.show(game);
+  game.afterStep = nullptr;
   game.Shot(file);
   auto problems = game.Problems();
   std::ranges::move(language ? WordingProblems(*language) : UnmarkedText(exhibit.name), std::back_inserter(problems));
+  for (const std::string& problem : passing) {
+    if (std::ranges::find(problems, problem) == problems.end()) problems.push_back(problem + ", for a while");
+  }
   std::ranges::move(NamelessRewards(exhibit.name), std::back_inserter(problems));
   std::ranges::move(LayoutProblems(), std::back_inserter(problems));
   return problems;
