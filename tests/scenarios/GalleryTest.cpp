@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/draw/Window.h"
 #include "engine/loop/RunInWindow.h"
 #include "tools/gallery/Exhibit.h"
@@ -19,13 +21,36 @@ TEST_P(Gallery, HasNoProblemsInAnyLanguage) {
     GetParam().show(game);
     EXPECT_THAT(game.Problems(), testing::IsEmpty()) << EnumName(language);
     EXPECT_THAT(WordingProblems(language), testing::IsEmpty()) << EnumName(language);
-    EXPECT_THAT(NamelessRewards(), testing::IsEmpty()) << EnumName(language);
+    EXPECT_THAT(NamelessRewards(GetParam().name), testing::IsEmpty()) << EnumName(language);
     EXPECT_THAT(LayoutProblems(), testing::IsEmpty()) << EnumName(language);
   }
+  GameDriver game({.testLanguage = true});
+  // Also what shows only for a while: a toast, a counter on its way, a text being typed.
+  std::set<std::string> passing;
+  game.afterStep = [&] { std::ranges::move(UnmarkedLabels(GetParam().name), std::inserter(passing, passing.end())); };
+  GetParam().show(game);
+  game.afterStep = nullptr;
+  EXPECT_THAT(passing, testing::IsEmpty()) << "the test language, on the way";
+  EXPECT_THAT(UnmarkedText(GetParam().name), testing::IsEmpty()) << "the test language";
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Gallery, testing::ValuesIn(Exhibit::All()),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The checks above read only what the exhibits show, so every kind of popup needs one.
+TEST(GalleryPictures, EveryKindOfPopupHasAnExhibit) {
+  std::set<std::string, std::less<>> shown;
+  for (const Exhibit& exhibit : Exhibit::All()) {
+    GameDriver game;
+    exhibit.show(game);
+    std::ranges::move(game.Popups(), std::inserter(shown, shown.end()));
+  }
+  std::vector<std::string_view> missing;
+  for (const Enumerator& kind : Enumerators<PopupType>().first(static_cast<std::size_t>(PopupType::OutOfIndex))) {
+    if (!shown.contains(kind.name)) missing.push_back(kind.name);
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
+}
 
 /// Whether some square of that side is pure white, as a picture that the graphics card drew without its texture is.
 bool HasWhiteSquare(const Bitmap& frame, int side) {

@@ -174,7 +174,7 @@ TEST_F(Offers, TimeAwayIsPaidUpToItsCapAndWrittenInFull) {
   User().SaveHighGoldPerSec(20);
   const std::tuple<int, const char*, const char*, int> absences[] = {{2400, "40m 0s", "40m 0s", 24'000},
                                                                      {3600, "1h 0m 0s", "1h 0m 0s", 36'000},
-                                                                     {108'000, "30h 0m 0s", "12h 0m 0s", 432'000}};
+                                                                     {108'000, "1d 6h", "12h 0m 0s", 432'000}};
   for (const auto& [seconds, shown, paidFor, gold] : absences) {
     const std::int64_t before = Wallet().Gold();
     game->Away(seconds);
@@ -184,6 +184,16 @@ TEST_F(Offers, TimeAwayIsPaidUpToItsCapAndWrittenInFull) {
     EXPECT_EQ(game->Text("OfflineRewardPopup.m_offlineRewardFormulaLabel"), Format("{0} x 20G x 50%", paidFor));
     game->Back();
   }
+}
+
+TEST_F(Offers, ALongAbsenceReadsInDaysAndEveryNumberInTheLanguagesMarks) {
+  LangPack::ChangeLangType(LangType::GER);
+  BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)->Value = 0.5f;
+  User().SaveHighGoldPerSec(20.5f);
+  game->Away(((358 * 24 + 10) * 60 + 55) * 60);
+  game->WaitForPopup(PopupType::OfflineRewardPopup);
+  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::EndsWith(" 358 T. 10 Std."));
+  EXPECT_EQ(game->Text("OfflineRewardPopup.m_offlineRewardFormulaLabel"), "12 Std. 0 Min. 0 Sek. x 20,5G x 50%");
 }
 
 TEST_F(Offers, AGameKilledInPlayPaysOnlyTheTimeReallyAway) {

@@ -6,12 +6,12 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "game/race/BezierFollow.h"
 #include "game/race/CarObject.h"
 #include "game/race/TrackObject.h"
 #include "game/widgets/PlayerLevelUpCell.h"
 #include "modes/deck/SelectMinicarInventoryCell.h"
-#include "modes/relay/RaceTime.h"
 #include "modes/time_attack/Floor.h"
 #include "modes/time_attack/TimeAttackGameLayer.h"
 #include "modes/time_attack/hud/LapTimeCell.h"
@@ -412,18 +412,19 @@ TEST_F(RealLeague, TheGhostFinishesEveryFloorInTheTimeOfItsBestGrade) {
   }
 }
 
-TEST(RaceTime, RoundsBeforeItSplitsOffTheMinutes) {
+TEST(RaceTime, RoundsBeforeItSplitsOffTheMinutesAndMarksTheDecimalsAsTheLanguageDoes) {
   const struct {
+    LangType language;
     float seconds;
     std::string_view clock, time;
-  } cases[] = {{0, "00.000", "00:00.000"},
-               {59.999f, "59.999", "00:59.999"},
-               {59.9997f, "01:00.000", "01:00.000"},
-               {60, "01:00.000", "01:00.000"},
-               {83.25f, "01:23.250", "01:23.250"}};
+  } cases[] = {{LangType::ENG, 0, "00.000", "00:00.000"},           {LangType::ENG, 59.999f, "59.999", "00:59.999"},
+               {LangType::ENG, 59.9997f, "01:00.000", "01:00.000"}, {LangType::ENG, 60, "01:00.000", "01:00.000"},
+               {LangType::ENG, 83.25f, "01:23.250", "01:23.250"},   {LangType::KOR, 4.733f, "04.733", "00:04.733"},
+               {LangType::GER, 4.733f, "04,733", "00:04,733"},      {LangType::ESP, 83.25f, "01:23,250", "01:23,250"}};
   for (const auto& each : cases) {
-    EXPECT_EQ(FormatRaceClock(each.seconds), each.clock);
-    EXPECT_EQ(FormatRaceTime(each.seconds), each.time);
+    GameDriver game({.language = each.language});
+    EXPECT_EQ(RaceTime(each.seconds, RaceTimeForm::Running), each.clock) << EnumName(each.language);
+    EXPECT_EQ(RaceTime(each.seconds), each.time) << EnumName(each.language);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/Config.h"
+#include "framework/lang/LangPack.h"
 #include "game/GameLayer.h"
 #include "game/race/TrackObject.h"
 #include "player/garage/BuffManager.h"
@@ -167,6 +168,14 @@ TEST_F(Upgrades, ATeamBuffCostsItsOwnBadgesAndNeedsARacer) {
 
   SetWallet(kPlenty, kPlenty, 0);
   ExpectShortage("TeamUpgradeCell.m_button", "ShopInducePopupDescTeamBadge");
+}
+
+TEST_F(Upgrades, ATeamBuffReadsInTheLanguagesDecimalMark) {
+  LangPack::ChangeLangType(LangType::GER);
+  OpenPage("Team");
+  game->Tap("TeamUpgradeCell.m_button");
+  EXPECT_EQ(game->Text("TeamUpgradeCell.m_currentValueLabel"), "10,5%");
+  EXPECT_EQ(game->Text("TeamUpgradeCell.m_nextValueLabel"), "11%");
 }
 
 TEST_F(Upgrades, APartGivesTheValueItPromisedForItsOwnCurrency) {

@@ -45,7 +45,11 @@ void Driver::Step() {
   Web::Instance().WaitForTransfers();
   m_clock.AdvanceSeconds(1.0 / kStepsPerSecond);
   stage.Step();
-  if (stage.IsQuitRequested()) stage.Quit();
+  if (stage.IsQuitRequested()) {
+    stage.Quit();
+  } else if (afterStep) {
+    afterStep();
+  }
 }
 
 void Driver::Wait(double seconds) {

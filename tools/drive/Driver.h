@@ -23,6 +23,8 @@ class Driver {
   /// A transfer on the real network is waited for in real time.
   void Wait(double seconds);
   void Step();
+  /// Runs after every step, to watch what shows only for a while.
+  std::function<void()> afterStep;
   /// Steps until the condition holds, and fails when that takes longer than the limit.
   void WaitUntil(const std::function<bool()>& condition, double limitSeconds = 10);
 

@@ -15,7 +15,14 @@ namespace torqlet {
 /// such as a rival's nickname or a mail that the server's operator wrote in one language.
 std::vector<std::string> WordingProblems(LangType language);
 void AllowForeignText(std::string_view text);
-/// A reward popup's label that reads only an amount, which does not say what the reward is; in every language.
-std::vector<std::string> NamelessRewards();
+/// In the test language (LangPack::UseTestLanguage): a label with a character that bears neither the mark of the
+/// language files nor that of the formatter, and so was written in the code; the names that stay the same and the text
+/// that AllowForeignText names excepted. The exhibit's name picks out the findings that are known and awaited.
+std::vector<std::string> UnmarkedText(std::string_view exhibit);
+/// The same, for a look between steps: it forgets nothing that AllowForeignText was told.
+std::vector<std::string> UnmarkedLabels(std::string_view exhibit);
+/// A gift in a popup's list of gifts that reads only an amount ("500", "+500", "x3", "1.2M"), which does not say what
+/// the gift is; in every language. The exhibit's name picks out the findings that are known and awaited.
+std::vector<std::string> NamelessRewards(std::string_view exhibit);
 
 }  // namespace torqlet

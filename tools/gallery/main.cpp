@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <set>
 #include <span>
 
 #include "tools/gallery/Exhibit.h"
@@ -20,14 +21,27 @@ bool Matches(std::string_view name, const std::vector<std::string>& patterns) {
          });
 }
 
-/// The problems met on the way.
-std::vector<std::string> Photograph(const Exhibit& exhibit, LangType language, const std::filesystem::path& file) try {
-  GameDriver game({.language = language});
+/// The name under which --lang asks for the test language.
+constexpr std::string_view kTestLanguage = "TEST";
+
+/// The problems met on the way. Without a language, in the test language.
+std::vector<std::string> Photograph(const Exhibit& exhibit, std::optional<LangType> language,
+                                    const std::filesystem::path& file) try {
+  GameDriver game({.language = language.value_or(LangType::ENG), .testLanguage = !language});
+  // What shows only for a while, a toast or a counter on its way, is read after every step.
+  std::set<std::string> passing;
+  if (!language) {
+    game.afterStep = [&] { std::ranges::move(UnmarkedLabels(exhibit.name), std::inserter(passing, passing.end())); };
+  }
   exhibit.show(game);
+  game.afterStep = nullptr;
   game.Shot(file);
   auto problems = game.Problems();
-  std::ranges::move(WordingProblems(language), std::back_inserter(problems));
-  std::ranges::move(NamelessRewards(), std::back_inserter(problems));
+  std::ranges::move(language ? WordingProblems(*language) : UnmarkedText(exhibit.name), std::back_inserter(problems));
+  for (const std::string& problem : passing) {
+    if (std::ranges::find(problems, problem) == problems.end()) problems.push_back(problem + ", for a while");
+  }
+  std::ranges::move(NamelessRewards(exhibit.name), std::back_inserter(problems));
   std::ranges::move(LayoutProblems(), std::back_inserter(problems));
   return problems;
 } catch (const std::exception& error) {
@@ -36,7 +50,7 @@ std::vector<std::string> Photograph(const Exhibit& exhibit, LangType language, c
 
 struct Picture {
   const Exhibit* exhibit;
-  LangType language;
+  std::optional<LangType> language;
   std::filesystem::path file;
 };
 
@@ -84,10 +98,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> languages{"ENG"}, patterns;
   CLI::App cli("Writes a picture of every scene and popup of Torqlet.", "torqlet-gallery");
   cli.add_option("--out", folder, "Where the pictures go")->capture_default_str();
-  cli.add_option("--lang", languages, "Languages, with commas between them")
+  cli.add_option("--lang", languages, "Languages, with commas between them; TEST is the test language")
       ->delimiter(',')
       ->allow_extra_args(false)
-      ->check(CLI::IsMember({"KOR", "ENG", "CHI_S", "CHI_T", "THA", "ESP", "ITA", "GER"}));
+      ->check(CLI::IsMember({"KOR", "ENG", "CHI_S", "CHI_T", "THA", "ESP", "ITA", "GER", "TEST"}));
   cli.add_option("patterns", patterns, "Only the pictures whose names match, such as 'Shop*'");
   CLI11_PARSE(cli, argc, argv);
 
@@ -97,8 +111,8 @@ int main(int argc, char** argv) {
   for (const Exhibit& exhibit : exhibits) {
     if (!Matches(exhibit.name, patterns)) continue;
     for (const std::string& language : languages) {
-      pictures.push_back(
-          {&exhibit, *EnumFromName<LangType>(language), folder / fmt::format("{}-{}.png", language, exhibit.name)});
+      pictures.push_back({&exhibit, language == kTestLanguage ? std::nullopt : EnumFromName<LangType>(language),
+                          folder / fmt::format("{}-{}.png", language, exhibit.name)});
     }
   }
   return PhotographInBatches(pictures) ? 0 : 1;

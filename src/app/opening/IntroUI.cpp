@@ -4,9 +4,11 @@
 #include "engine/scene/Bind.h"
 #include "engine/scene/Stage.h"
 #include "engine/tweens/Tween.h"
+#include "engine/widgets/Label.h"
 #include "framework/Config.h"
 #include "framework/PrefsManager.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
@@ -23,7 +25,8 @@ constexpr PageSound kPageSounds[] = {{6, "menu"}, {7, "merge_1"}, {8, "hero_merg
 
 }  // namespace
 
-TQ_BIND(IntroUI, m_layers, m_leftTrans, m_centerTrans, m_rightTrans, m_skipObject, onClickNext, onClickSkip);
+TQ_BIND(IntroUI, m_layers, m_pageLabels, m_leftTrans, m_centerTrans, m_rightTrans, m_skipObject, onClickNext,
+        onClickSkip);
 
 void IntroUI::HandleStart() {
   TQUser::Instance().Scene = Scene::Intro;
@@ -34,6 +37,9 @@ void IntroUI::HandleStart() {
 
   for (std::size_t page = 0; page < m_layers.size(); ++page) {
     m_layers[page]->Finished.Connect(*this, [this, page] { OnPageMoved(page); });
+  }
+  for (std::size_t page = 0; page < m_pageLabels.size(); ++page) {
+    m_pageLabels[page]->SetText(LangPack::Format("IntroPageCount", Amount(page + 1), Amount(m_pageLabels.size())));
   }
 }
 

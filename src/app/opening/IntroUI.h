@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/widgets/Label.h"
 
 namespace torqlet {
 
@@ -24,6 +25,7 @@ class IntroUI : public Component {
 
   /// The pages, each by the tween that moves it.
   std::vector<Ref<TweenTransform>> m_layers;
+  std::vector<Ref<Label>> m_pageLabels;
   Ref<SceneObject> m_leftTrans, m_centerTrans, m_rightTrans;
   Ref<SceneObject> m_skipObject;
   std::size_t m_index = 0;

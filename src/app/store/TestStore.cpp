@@ -6,6 +6,7 @@
 
 #include "app/store/TestStoreSheet.h"
 #include "data/tables/ShopTable.h"
+#include "framework/lang/Amount.h"
 
 namespace torqlet {
 namespace {
@@ -14,16 +15,12 @@ ShopTable::RowPtr RowOf(std::string_view productId) {
   return ShopTable::Find([productId](const ShopData& row) { return row.InappID() == productId; });
 }
 
-std::string Dollars(int cents) {
-  return fmt::format("${}.{:02}", cents / 100, cents % 100);
-}
-
 }  // namespace
 
 void TestStore::RequestProducts(const std::vector<std::string>& ids) {
   m_products.clear();
   for (const auto& id : ids) {
-    if (const auto row = RowOf(id)) m_products.push_back({id, row->name(), Dollars(row->Price)});
+    if (const auto row = RowOf(id)) m_products.push_back({id, row->name(), Price(row->Price)});
   }
   ProductsReceived.Emit(m_products.empty() ? "The store has no products" : "");
 }

@@ -86,6 +86,16 @@ std::optional<NumberStyle> ReadStyle(std::string_view style) {
                      .suffix = style.substr(first + picture.size())};
 }
 
+/// The digits, "-", "," and "." of a number written plainly, in the marks of `marks`.
+std::string InMarks(std::string_view plain, NumberMarks marks) {
+  std::string text;
+  for (const char c : plain) {
+    text += c == ',' ? marks.group : c == '.' ? marks.decimal : std::string_view(&c, 1);
+    text += marks.after;
+  }
+  return text;
+}
+
 std::string Write(Decimal number, const NumberStyle& style, NumberMarks marks) {
   number.RoundTo(style.maxDecimals);
   auto& [negative, whole, fraction] = number;
@@ -95,10 +105,9 @@ std::string Write(Decimal number, const NumberStyle& style, NumberMarks marks) {
 
   if (whole.size() < style.minWhole) whole.insert(0, style.minWhole - whole.size(), '0');
   if (fraction.size() < style.minDecimals) fraction.resize(style.minDecimals, '0');
-  for (std::size_t at = whole.size(); style.grouped && at > 3;) whole.insert(at -= 3, 1, marks.group);
-  return fmt::format("{}{}{}{}{}{}", signShown ? "-" : "", style.prefix, whole,
-                     fraction.empty() ? std::string_view() : std::string_view(&marks.decimal, 1), fraction,
-                     style.suffix);
+  for (std::size_t at = whole.size(); style.grouped && at > 3;) whole.insert(at -= 3, 1, ',');
+  return fmt::format("{}{}{}{}", signShown ? InMarks("-", marks) : "", style.prefix,
+                     InMarks(fraction.empty() ? whole : whole + '.' + fraction, marks), style.suffix);
 }
 
 struct Writer {
@@ -107,14 +116,13 @@ struct Writer {
 
   std::string operator()(std::int64_t number) const {
     const auto numberStyle = ReadStyle(style);
-    return numberStyle ? Write(Decimal(number), *numberStyle, marks) : std::to_string(number);
+    return numberStyle ? Write(Decimal(number), *numberStyle, marks) : InMarks(std::to_string(number), marks);
   }
   std::string operator()(double number, int digits = kDoubleDigits) const {
     const auto numberStyle = ReadStyle(style);
     if (numberStyle && std::isfinite(number)) return Write(Decimal(number, digits), *numberStyle, marks);
-    std::string text = fmt::format("{:.{}G}", number == 0 ? 0 : number, digits);
-    std::ranges::replace(text, '.', marks.decimal);
-    return text;
+    const std::string text = fmt::format("{:.{}G}", number == 0 ? 0 : number, digits);
+    return std::isfinite(number) ? InMarks(text, marks) : text;
   }
   std::string operator()(float number) const { return (*this)(number, kFloatDigits); }
   std::string operator()(std::string_view text) const { return std::string(text); }

@@ -29,10 +29,13 @@ struct FormatArgument {
   std::variant<std::int64_t, float, double, std::string_view, DateTime> value;
 };
 
-/// What groups the thousands of a number and what marks its decimals.
+/// What groups the thousands of a number and what marks its decimals, each a character in UTF-8. `after` follows
+/// every character of a number written, so that a number written otherwise can be told from it; it is empty but in the
+/// test language.
 struct NumberMarks {
-  char group = ',';
-  char decimal = '.';
+  std::string_view group = ",";
+  std::string_view decimal = ".";
+  std::string_view after;
 };
 
 /// One value in one style: `FormatValue(1234, "#,##0")`.

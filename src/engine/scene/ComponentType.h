@@ -65,6 +65,9 @@ class ComponentType {
   bool Is(const ComponentType& other) const { return this == &other || (m_base && m_base->Is(other)); }
   /// Inherited members included.
   const Member* Find(std::string_view member) const;
+  /// The class's own members, without those inherited.
+  const std::map<std::string_view, Member>& OwnMembers() const { return m_members; }
+  const ComponentType* Base() const { return m_base; }
   std::shared_ptr<Component> Create() const;
 
   /// Makes `<tag>` stand for a new object with this component.

@@ -24,6 +24,7 @@ struct State {
   LangPack::Dictionary mFonts;
   std::string mLanguage;
   bool isLoadTable = false;
+  bool isTestLanguage = false;
   Signal<> changed;
 };
 
@@ -128,6 +129,32 @@ void Reload(void (*load)(std::string_view), std::string_view name) {
   ConnectLabels();
 }
 
+bool IsBlank(char32_t c) {
+  return c == ' ' || c == '\n' || c == '\t' || c == 0xA0 || c == 0x2009 || c == 0x2060 || c == 0x3000;
+}
+
+std::size_t PlaceLength(std::string_view text) {
+  if (!text.starts_with('{')) return 0;
+  const std::size_t close = text.find('}');
+  const std::size_t digits = text.find_first_not_of("0123456789", 1);
+  return close != std::string_view::npos && digits > 1 && (digits == close || text[digits] == ':') ? close + 1 : 0;
+}
+
+/// The length of a place ("{0}", "{1:0.#}", "{{") or of colour markup ("[0ffffc]", "[-]", "[{0}]") at the start of
+/// `text`.
+std::size_t KeptAsItStands(std::string_view text) {
+  if (text.starts_with("{{") || text.starts_with("}}")) return 2;
+  if (const std::size_t place = PlaceLength(text)) return place;
+  if (const std::size_t place = text.starts_with('[') ? PlaceLength(text.substr(1)) : 0;
+      place && text.substr(place + 1).starts_with(']'))
+    return place + 2;
+  if (text.starts_with("[-]")) return 3;
+  if (text.size() >= 8 && text[0] == '[' && text[7] == ']' &&
+      text.substr(1, 6).find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos)
+    return 8;
+  return 0;
+}
+
 void AnnounceChange() {
   Pack().changed.Emit();
   Broadcast("OnChangeLang");
@@ -141,7 +168,7 @@ std::string LangPack::Get(std::string_view key) {
 
 std::string LangPack::Get(std::string_view key, std::int64_t count) {
   const Dictionary& texts = dictionary();
-  if (const auto entry = texts.find(key); entry != texts.end()) return ForCount(entry->second, count);
+  if (const auto entry = texts.find(key); entry != texts.end()) return Marked(ForCount(entry->second, count));
   if (!key.empty()) Problems::Report(fmt::format("Missing text \"{}\"", key));
   return std::string(key);
 }
@@ -230,9 +257,38 @@ const LangPack::Dictionary& LangPack::fonts() {
   return Pack().mFonts;
 }
 
+void LangPack::UseTestLanguage(bool use) {
+  Pack().isTestLanguage = use;
+  if (use) PrefsManager::SetLangType(static_cast<int>(LangType::ENG));
+  AnnounceChange();
+}
+
+bool LangPack::IsTestLanguage() {
+  return Pack().isTestLanguage;
+}
+
+std::string LangPack::Marked(std::string text) {
+  if (!Pack().isTestLanguage) return text;
+  std::string marked;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    if (const std::size_t kept = KeptAsItStands(rest)) {
+      marked.append(rest.substr(0, kept));
+      rest.remove_prefix(kept);
+      continue;
+    }
+    const char32_t c = Utf8::TakeFirst(rest);
+    Utf8::Append(marked, c);
+    if (!IsBlank(c)) marked += kTextMark;
+  }
+  return marked;
+}
+
 NumberMarks LangPack::Marks() {
+  if (Pack().isTestLanguage) return {.group = "\u02D9", .decimal = "\u00B7", .after = kNumberMark};
   const LangType language = langType();
-  if (language == LangType::GER || language == LangType::ESP || language == LangType::ITA) return {'.', ','};
+  if (language == LangType::GER || language == LangType::ESP || language == LangType::ITA)
+    return {.group = ".", .decimal = ","};
   return {};
 }
 

@@ -73,6 +73,17 @@ class LangPack {
   /// With nothing, the table is loaded again on its next use.
   static void SetDictionary(std::optional<Dictionary> dictionary);
 
+  /// For tests only, and never stored: texts in English with every character marked, and numbers with a grouping and a
+  /// decimal mark of their own and every character marked another way. A text or a number that reaches the screen
+  /// unmarked has then bypassed the language files or the formatter. No menu and no system language leads to it.
+  static void UseTestLanguage(bool use);
+  static bool IsTestLanguage();
+  /// Follows every character of a text of the language files, and of every number, in the test language.
+  static constexpr std::string_view kTextMark = "\u0323", kNumberMark = "\u0331";
+  /// A text of the language files or of a table's language column as the player reads it: itself, but marked in the
+  /// test language. The places ("{0}") and the colour markup ("[0ffffc]", "[-]") stay as they are.
+  static std::string Marked(std::string text);
+
   /// The font of the loaded language; nothing before the first load.
   static std::optional<std::string> GetFont();
   /// Font names by language name.

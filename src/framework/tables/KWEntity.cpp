@@ -30,7 +30,7 @@ void KWEntity::Init(const JSONObject& data) {
 }
 
 std::string KWEntity::name(std::int64_t count) const {
-  return LangPack::ForCount(m_names[static_cast<int>(LangPack::langType())], count);
+  return LangPack::Marked(LangPack::ForCount(m_names[static_cast<int>(LangPack::langType())], count));
 }
 
 std::string KWEntity::localName() const {
@@ -40,7 +40,7 @@ std::string KWEntity::localName() const {
 }
 
 std::string KWEntity::descript() const {
-  return m_descs[static_cast<int>(LangPack::langType())];
+  return LangPack::Marked(m_descs[static_cast<int>(LangPack::langType())]);
 }
 
 }  // namespace torqlet

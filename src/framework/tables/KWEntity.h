@@ -35,7 +35,11 @@ class KWEntity : public ListDataBase {
   /// nothing for a name that is the English one ("Juno" beside "JUNO").
   std::string localName() const;
   virtual std::string descript() const;
-  std::string name_eng() const { return LangPack::ForCount(m_names[static_cast<int>(LangType::ENG)], 1); }
+  std::string name_eng() const {
+    return LangPack::Marked(LangPack::ForCount(m_names[static_cast<int>(LangType::ENG)], 1));
+  }
+  /// The English name as the table writes it, for naming art after it.
+  const std::string& artName() const { return m_names[static_cast<int>(LangType::ENG)]; }
 
   int id = 0;
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "player/util/Icons.h"
 #include "ui/widgets/layout/AlignTools.h"
 
@@ -23,7 +24,8 @@ void FinishEffectObject::Show(WealthType kind, int id, int v, int additional, Ve
   status = CommonStatus::Play;
   SetActive(true);
   m_iconSprite->SetImage(TQUtil::GetWealthIcon(kind, id));
-  m_valueLabel->SetText(additional > 0 ? Format("{0}+{1}", Amount(v), Amount(additional)) : Amount(v));
+  m_valueLabel->SetText(additional > 0 ? LangPack::Format("NumberWithBonus", Amount(v), Amount(additional))
+                                       : Amount(v));
   m_alignTools->SetAllign();
 
   const Vec2 position = Object().WorldToParent(point);

@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "game/GameLayer.h"
 #include "game/garage/DragManager.h"
 #include "game/race/CarObject.h"
@@ -78,7 +79,7 @@ void CarSlot::Refresh() {
 
   const bool isNumbered = row && row->Type == GarageType::Normal;
   m_tierLabel->SetActive(isNumbered);
-  if (isNumbered) m_tierLabel->SetText(std::to_string(row->id));
+  if (isNumbered) m_tierLabel->SetText(Amount(row->id));
 
   const bool hasRacer = row && m_car->Character && m_car->Character->Data;
   m_characterSprite->SetActive(hasRacer);

@@ -5,6 +5,7 @@
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "game/race/CarObject.h"
 #include "game/race/LineSkills.h"
 
@@ -36,7 +37,7 @@ void StartingPointUI::Show(int current, int free, int pay) {
   const float height = static_cast<float>(total) * kCellPitch;
   m_frame->SetSize({m_frame->Size().x, height + kFramePadding});
   m_countTrans->position.y = (height - kCellPitch) / 2 + kCountClearance;
-  m_countTextMesh->SetText(Format("{0}/{1}", current, total));
+  m_countTextMesh->SetText(OutOf(current, total));
 }
 
 void StartingPointUI::HandleTriggerEnter(SceneObject& other) {

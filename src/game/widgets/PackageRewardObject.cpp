@@ -29,7 +29,7 @@ void PackageRewardObject::Show(RewardType type, int id, std::int64_t value) {
     }
   }
   if (m_nameLabel) m_nameLabel->SetText(TQUtil::GetRewardName(type, id));
-  if (m_valueLabel) m_valueLabel->SetText(isCar ? LangPack::Format("PackageCarCount", value) : Amount(value));
+  if (m_valueLabel) m_valueLabel->SetText(isCar ? LangPack::Format("NumberTimes", Amount(value)) : Amount(value));
 }
 
 }  // namespace torqlet

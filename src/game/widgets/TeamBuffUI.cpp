@@ -2,10 +2,10 @@
 
 #include "data/records/Skill.h"
 #include "data/records/TeamBuff.h"
-#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 
 namespace torqlet {
 
@@ -21,7 +21,7 @@ void TeamBuffUI::Show(const std::shared_ptr<const TeamBuff>& teamBuff) {
 
 void DrawTeamBuff(const TeamBuff& teamBuff, Sprite* icon, Label* value) {
   if (icon && teamBuff.TeamData) icon->SetImage(teamBuff.TeamData->BuffIconFileName);
-  if (value && teamBuff.Skill) value->SetText(Format("{0:0.#}%", teamBuff.Skill->Rate * 100));
+  if (value && teamBuff.Skill) value->SetText(Percent(teamBuff.Skill->Rate * 100));
 }
 
 }  // namespace torqlet

@@ -9,7 +9,6 @@
 #include "game/widgets/ScreenArguments.h"
 #include "player/util/Popups.h"
 #include "ui/sound/SoundManager.h"
-#include "ui/widgets/text/ShortNumber.h"
 
 namespace torqlet {
 namespace {
@@ -33,7 +32,7 @@ TQ_BIND(WealthUI, m_goldValueLabel, m_dialValueLabel, m_gemValueLabel, isGoldCol
 void WealthUI::Counter::Write(Label* label) const {
   if (!label) return;
   const double shown = IsCounting() ? Shown() : static_cast<double>(to);
-  if (shown >= shortFrom) return label->SetText(ShortNumber(shown, LangPack::Marks()));
+  if (shown >= shortFrom) return label->SetText(ShortAmount(shown));
   label->SetText(IsCounting() ? Amount(Shown()) : Amount(to));
 }
 
@@ -89,7 +88,7 @@ void WealthUI::Instance_ChangeGem() {
   if (!m_gemValueLabel) return;
   const std::int64_t gems = Wealth::Instance().Gem();
   const auto amount = static_cast<double>(gems);
-  m_gemValueLabel->SetText(amount < kLongGems ? Amount(gems) : ShortNumber(amount, LangPack::Marks()));
+  m_gemValueLabel->SetText(amount < kLongGems ? Amount(gems) : ShortAmount(amount));
 }
 
 void WealthUI::TintGold(bool isRising) {

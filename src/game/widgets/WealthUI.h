@@ -34,7 +34,7 @@ class WealthUI : public Component {
     std::int64_t to = 0;
     /// How much of the way is counted; 1 at rest.
     double progress = 1;
-    /// From this amount on it writes a ShortNumber.
+    /// From this amount on it writes a ShortAmount.
     double shortFrom = 0;
 
     bool IsCounting() const { return progress < 1; }

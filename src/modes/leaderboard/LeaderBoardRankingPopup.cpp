@@ -3,7 +3,7 @@
 #include "data/records/LeaderBoard.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
-#include "framework/lang/Duration.h"
+#include "framework/lang/Amount.h"
 #include "modes/leaderboard/LeaderBoardRankingPopupData.h"
 #include "player/online/LeaderBoardManager.h"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
 #include "modes/leaderboard/LeaderBoardRankingPopupData.h"
 #include "player/online/LeaderBoardManager.h"
@@ -16,7 +17,7 @@ TQ_BIND(LeaderboardCell, BgSprite, TitleLabel, DescLabel, TopRankerNicknameLabel
 
 void LeaderboardCell::Show(std::shared_ptr<const LeaderboardData> row) {
   m_LeaderboardData = std::move(row);
-  TopRankerNicknameLabel->SetText("-");
+  TopRankerNicknameLabel->SetText(LangPack::Get("NumberNone"));
   if (m_LeaderboardData) {
     const auto board = LeaderBoardManager::Instance().Get(m_LeaderboardData->LeaderboardType);
     if (board && board->GetTopRanker()) TopRankerNicknameLabel->SetText(board->GetTopRanker()->Nickname);

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/ScreenArguments.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/text/TimerUI.h"
@@ -31,7 +32,7 @@ void TicketUI::Step(float) {
 void TicketUI::Redraw() {
   const Supply tickets = Tickets();
   const bool isRefilling = tickets.held < tickets.cap;
-  m_valueLabel->SetText(Format("{0}/{1}", tickets.held, tickets.cap));
+  m_valueLabel->SetText(OutOf(tickets.held, tickets.cap));
   m_timerUI->stopTimer();
   m_timerUI->SetActive(isRefilling);
   if (isRefilling) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Stage.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "net/TQWWW.h"
 #include "player/garage/BuffManager.h"
 #include "player/user/TQUser.h"
@@ -189,9 +190,7 @@ double TQUser::GetNowPlayTime() const {
 }
 
 std::string TQUser::GetNowPlayTimeString() const {
-  const TimeSpan time = TimeSpan::FromSeconds(GetNowPlayTime());
-  const std::string clock = Format("{0:D2}:{1:D2}:{2:D2}", time.Hours(), time.Minutes(), time.Seconds());
-  return time.Days() > 0 ? Format("{0}:{1}", time.Days(), clock) : clock;
+  return Clock(TimeSpan::FromSeconds(GetNowPlayTime()));
 }
 
 void TQUser::LoadPlayTime() {

@@ -9,7 +9,6 @@
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
 #include "framework/lang/Amount.h"
-#include "framework/lang/Duration.h"
 #include "framework/lang/LangPack.h"
 #include "player/garage/BuffManager.h"
 #include "player/progress/RecordManager.h"
@@ -28,9 +27,9 @@ void OfflineRewardPopup::HandleStart() {
   m_rewardLabel->SetText(Amount(m_rewardGold));
   if (const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)) {
     const TimeSpan paid = std::min(away, TimeSpan::FromHours(Config::CONST_MAX_OFFLINE_REWARD_HOUR));
-    m_offlineRewardFormulaLabel->SetText(Format("{0} x {1}G x {2}%", Duration(paid),
-                                                Amount(std::max(1.f, user.HighGoldPerSec()), 1),
-                                                Amount(buff->Value * buff->Data->ViewRate, 1)));
+    m_offlineRewardFormulaLabel->SetText(LangPack::Format("OfflineRewardFormula", Duration(paid),
+                                                          Amount(std::max(1.f, user.HighGoldPerSec()), 1),
+                                                          Amount(buff->Value * buff->Data->ViewRate, 1)));
   }
 }
 

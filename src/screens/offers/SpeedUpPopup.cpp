@@ -70,7 +70,7 @@ void SpeedUpPopup::Refresh() {
     m_timerUI->Restart(user.SpeedUpEndTime());
   } else {
     m_timerUI->stopTimer();
-    m_timerUI->SetValue("00:00");
+    m_timerUI->SetValue(MinutesClock(TimeSpan()));
   }
 
   const bool hasRoom = user.validSpeedUp();

@@ -18,7 +18,7 @@ namespace {
 
 std::string EmblemAnimation(int teamID) {
   const auto team = TeamTable::GetData(teamID);
-  std::string name = team ? team->name_eng() : "normal";
+  std::string name = team ? team->artName() : "normal";
   for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return name;
 }

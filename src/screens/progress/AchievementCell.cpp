@@ -28,7 +28,7 @@ void AchievementCell::Show(std::shared_ptr<Achievement> achievement, int depth, 
 void AchievementCell::Refresh() {
   // What lies beyond the goal counts towards the next tier only once this one is claimed.
   const auto goal = m_data->GetGoal();
-  m_valueLabel->SetText(Format("{0}/{1}", Amount(std::min(m_data->value, goal)), Amount(goal)));
+  m_valueLabel->SetText(OutOf(std::min(m_data->value, goal), goal));
   m_progressBar->SetValue(m_data->GetPercent());
   m_button->SetEnabled(m_data->status == Achievement::Status::Complete);
 }

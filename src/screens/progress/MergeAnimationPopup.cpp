@@ -6,6 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "player/wiring/PopupArguments.h"
 #include "ui/sound/SoundManager.h"
 
@@ -25,8 +26,8 @@ void MergeAnimationPopup::SetPopupInfo(const PopupInfo& info) {
     const CarData& row = *data->car->Data;
     m_mergeSkeleton->Load("Merge/" + row.MergeSkeletonModel);
     m_tweenPosition->Restart();
-    m_preLevelLabel->SetText(Format("{0}", row.id - 1));
-    m_currentLevelLabel->SetText(Format("{0}", row.id));
+    m_preLevelLabel->SetText(Amount(row.id - 1));
+    m_currentLevelLabel->SetText(Amount(row.id));
     m_nameLabel->SetText(row.name());
   }
   Base::SetPopupInfo(info);

@@ -7,6 +7,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "game/GameLayer.h"
 #include "player/progress/RecordManager.h"
 #include "player/user/TQUser.h"
@@ -25,7 +26,7 @@ void PlayerInfoPopup::SetPopupInfo(const PopupInfo& info) {
   NicknameLabel->SetText(user.Nickname());
   m_levelLabel->SetText(LangPack::Format("PlayerInfoLevel", user.Level()));
   if (const auto next = user.PlayerLevelData())
-    m_expLabel->SetText(Format("[0ffffc]{0}[-]/{1}", Amount(user.Exp()), Amount(next->Exp)));
+    m_expLabel->SetText(LangPack::Format("NumberOutOfHighlighted", Amount(user.Exp()), Amount(next->Exp)));
   if (const auto racer = CharacterTable::GetData(user.PlayerCharacterID())) {
     m_racerSkeleton->Load("Character/" + racer->Model, racer->Skin);
     m_racerSkeleton->Play(Skeleton::kMainAnimation, true);

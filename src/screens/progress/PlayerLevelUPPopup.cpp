@@ -6,6 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
 #include "game/widgets/PlayerLevelUpCell.h"
 #include "game/widgets/PoolEntries.h"
 #include "player/user/TQUser.h"
@@ -29,8 +30,8 @@ void PlayerLevelUPPopup::SetPopupInfo(const PopupInfo& info) {
   PlayEffect("get");
   const int level = TQUser::Instance().Level();
   AnalyticsManager::LogEvent(Format("player_level_{0}", level));
-  m_preLevelLabel->SetText(Format("{0}", level - 1));
-  m_currentLevelLabel->SetText(Format("{0}", level));
+  m_preLevelLabel->SetText(Amount(level - 1));
+  m_currentLevelLabel->SetText(Amount(level));
   if (const auto row = PlayerLevelTable::GetData(level)) ListRewards(*row);
   Base::SetPopupInfo(info);
 }

@@ -31,7 +31,7 @@ void CountAgainstLimit(const ShopTable::RowPtr& row) {
 
 void DrawTag(const ShopData& row, SceneObject& ribbon, Label& label, AlignTools& layout) {
   ribbon.SetActive(Utf8::Length(row.TagText) > 1);
-  label.SetText(row.TagText);
+  label.SetText(row.TagText.empty() ? "" : LangPack::Get(row.TagText));
   layout.SetAllign();
 }
 

@@ -35,7 +35,7 @@ std::string TrackDescCaption(const TrackData& track) {
 }
 
 std::string ViewFormatText(const BuffData& row) {
-  return LangPack::ContainsKey(row.ViewFormat) ? LangPack::Get(row.ViewFormat) : row.ViewFormat;
+  return LangPack::Get(row.ViewFormat);
 }
 
 void ShowNames(const KWEntity& row, Label& english, Label& local) {

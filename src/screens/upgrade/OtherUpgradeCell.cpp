@@ -26,7 +26,8 @@ void OtherUpgradeCell::Refresh() {
   const BuffData& row = *m_buff->Data;
   const bool isDormant = row.UsePurchase && m_buff->EnchantLevel <= 0;
   const std::optional<float> next = ShownNextValue();
-  m_currentValueLabel->SetText(isDormant ? "-" : FormatAmount(ViewFormatText(row), ShownValue()));
+  m_currentValueLabel->SetText(isDormant ? LangPack::Get("NumberNone")
+                                         : FormatAmount(ViewFormatText(row), ShownValue()));
   m_nextValueLabel->SetText(next ? FormatAmount(ViewFormatText(row), *next) : LangPack::Get("StatMax"));
   m_button->SetActive(next.has_value());
   ShowLevel();

@@ -2,10 +2,10 @@
 
 #include "data/records/TeamBuff.h"
 #include "data/records/Wealth.h"
-#include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "player/garage/CharacterManager.h"
 #include "player/garage/TeamBuffManager.h"
@@ -20,8 +20,8 @@
 namespace torqlet {
 namespace {
 
-std::string Percent(float fraction) {
-  return Format("{0:0.#}%", fraction * 100);
+std::string PercentOf(float fraction) {
+  return Percent(fraction * 100);
 }
 
 bool CanRise(const TeamBuff& buff) {
@@ -58,8 +58,8 @@ void TeamUpgradeCell::Refresh() {
   m_button->SetEnabled(IsForSale());
   const auto buff = Buff();
   if (!buff) return;
-  m_currentValueLabel->SetText(Percent(buff->Value));
-  m_nextValueLabel->SetText(CanRise(*buff) ? Percent(buff->GetEnchantNextValue()) : LangPack::Get("StatMax"));
+  m_currentValueLabel->SetText(PercentOf(buff->Value));
+  m_nextValueLabel->SetText(CanRise(*buff) ? PercentOf(buff->GetEnchantNextValue()) : LangPack::Get("StatMax"));
   m_levelLabel->SetText(LevelCaption(buff->EnchantLevel));
   m_button->SetActive(CanRise(*buff));
   m_button->SetIconSpriteName(m_data->BadgeIconFileName);

@@ -109,8 +109,9 @@ void TrackPopup::ShowIdentity() {
 }
 
 void TrackPopup::ShowSlots() {
-  m_trackSlotLabel->SetText(
-      Format("([0ffffc]{0}[-]/{1})", m_selectTrack->PayTrackSlotCount, Config::MAX_TRACK_PAY_SLOT));
+  m_trackSlotLabel->SetText(LangPack::Format("NumberOutOfHighlightedInBrackets",
+                                             Amount(m_selectTrack->PayTrackSlotCount),
+                                             Amount(Config::MAX_TRACK_PAY_SLOT)));
   m_trackSlotButton->SetEnabled(m_selectTrack->ValidBuyTrackSlot(false));
   m_trackSlotButton->SetValue(Amount(ConfigTable::Get().TrackSlotPrice));
 }

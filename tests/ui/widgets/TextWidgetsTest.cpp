@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "tests/ui/widgets/WidgetTest.h"
-#include "ui/widgets/text/ShortNumber.h"
 #include "ui/widgets/text/TimerUI.h"
 #include "ui/widgets/text/Typewriter.h"
 #include "ui/widgets/text/znLabelRollingB.h"
@@ -18,10 +18,10 @@ namespace {
 
 using TextWidgetsTest = WidgetTest;
 
-TEST(ShortNumberTest, NeverShowsMoreThanThereIs) {
+TEST_F(TextWidgetsTest, AShortAmountNeverShowsMoreThanThereIs) {
   for (const auto& [amount, text] :
        {std::pair{1e6, "1M"}, {1'699'999, "1.6M"}, {999'999'999, "999M"}, {12.39e9, "12.3B"}, {9.2e18, "9200Q"}}) {
-    EXPECT_EQ(ShortNumber(amount), text);
+    EXPECT_EQ(ShortAmount(amount), text);
   }
 }
 

@@ -25,6 +25,7 @@ GameDriver::GameDriver(const DriveOptions& options) : Driver(options.now, option
   LaunchGame(options.settings);
   for (const auto& [key, value] : options.prefs) Preferences::Instance().Set(key, value);
   if (options.language && !PrefsManager::HasLang()) PrefsManager::SetLangType(static_cast<int>(*options.language));
+  if (options.testLanguage) LangPack::UseTestLanguage(true);
   if (options.launched) options.launched();
   Step();
 }

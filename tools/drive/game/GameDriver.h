@@ -24,6 +24,8 @@ struct DriveOptions {
   Preferences::Values prefs;
   /// Without one it comes from LANG.
   std::optional<LangType> language = LangType::ENG;
+  /// The test language (LangPack::UseTestLanguage) in place of `language`.
+  bool testLanguage = false;
   std::uint64_t seed = 1;
   DateTime now{2026, 1, 5, 9};
   /// Runs once the game is there, before its first step.

@@ -125,6 +125,7 @@ TQ_EXHIBIT(TitleMaintenanceNotice) {
 
 TQ_EXHIBIT(TitleMaintenance) {
   SetStatus({.lowestVersion = "1.0.0", .maintenance = "Back at noon"});
+  AllowForeignText("Back at noon");  // the operator's own words, shown until the tap
   ShowHeldBack(game, "CommonYesNoPopup.OnClickOK");
 }
 

@@ -30,7 +30,7 @@ void PvpResetTimeUI::Step(float) {
     m_resetDate = NextClosing();
   } else if (left.Days() == 0 || left.Days() >= kDaysPerWeek) {
     // On the last day the target lies a whole week too far, so the hours alone are right.
-    m_resetTimeLabel->SetText(Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds()));
+    m_resetTimeLabel->SetText(LangPack::Format("ClockHours", left.Hours(), left.Minutes(), left.Seconds()));
   } else {
     m_resetTimeLabel->SetText(
         LangPack::Format("PvpResetTimeDay", left.Days(), left.Hours(), left.Minutes(), left.Seconds()));

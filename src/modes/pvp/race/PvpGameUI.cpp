@@ -6,10 +6,10 @@
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "modes/pvp/PvpManager.h"
 #include "modes/pvp/race/PvpPlayInfoUI.h"
 #include "modes/relay/RaceLaneUI.h"
-#include "modes/relay/RaceTime.h"
 #include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
 
@@ -35,7 +35,7 @@ void PvpGameUI::Hide() {
 }
 
 void PvpGameUI::SetPlayTime(float seconds) {
-  m_playTimeLabel->SetText(FormatRaceClock(seconds));
+  m_playTimeLabel->SetText(RaceTime(seconds, RaceTimeForm::Running));
 }
 
 void PvpGameUI::SetMyDeck(const CarDeck& deck, const std::shared_ptr<TeamBuff>& teamBuff) {

@@ -5,6 +5,7 @@
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "ui/sound/SoundManager.h"
 #include "ui/widgets/layout/AlignTools.h"
@@ -25,7 +26,7 @@ void PvpLapEffectManager::Play(int total) {
   PlayEffect(Format("lap_{0}", remaining));
   if (isFinal) PlayEffect("audience");
 
-  m_lapLabel->SetText(std::to_string(remaining));
+  m_lapLabel->SetText(Amount(remaining));
   m_lapLabel->SetActive(!isFinal);
   m_textLabel->SetText(LangPack::Get(isFinal ? "PvpFinalLap" : "PvpLapsToGo"));
   for (const auto& object : m_effectObjects) object->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "ui/widgets/layout/AlignTools.h"
 
 namespace torqlet {
@@ -32,7 +33,7 @@ void PvpRankUI::Show(int rank, const std::string& nickname, int trophy) {
 void PvpRankUI::Show(int rank, const std::string& nickname, const std::string& score) {
   SetActive(true);
   DrawRankMedal(*m_iconSprite, rank);
-  m_valueLabel->SetText(rank == 0 ? "-" : std::to_string(rank));
+  m_valueLabel->SetText(rank == 0 ? LangPack::Get("NumberNone") : Amount(rank));
   m_alignTools->SetAllign();
   m_nickNameLabel->SetText(nickname);
   m_trophyLabel->SetText(score);

@@ -8,7 +8,6 @@
 #include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
 #include "modes/pvp/PvpManager.h"
-#include "modes/relay/RaceTime.h"
 #include "player/util/PvpPrizes.h"
 #include "ui/sound/SoundManager.h"
 
@@ -26,7 +25,7 @@ void PvpResultWinPopup::SetPopupInfo(const PopupInfo& info) {
   PlayEffect("vs_result_win");
   if (const auto data = info.Data<PvpResultWinPopupData>()) {
     ShowResult(*data, true);
-    m_recordLabel->SetText(FormatRaceClock(data->LapTime));
+    m_recordLabel->SetText(RaceTime(data->LapTime, RaceTimeForm::Running));
     ShowStreak(data->winningStreak);
   }
   Base::SetPopupInfo(info);

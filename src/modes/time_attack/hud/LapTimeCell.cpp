@@ -4,8 +4,8 @@
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
-#include "modes/relay/RaceTime.h"
 
 namespace torqlet {
 
@@ -15,7 +15,7 @@ void LapTimeCell::Show(int lap, float seconds) {
   Status = CommonStatus::Play;
   SetActive(true);
   m_titleLabel->SetText(LangPack::Format("TimeAttackLapTitle", lap));
-  m_timeLabel->SetText(FormatRaceTime(seconds));
+  m_timeLabel->SetText(RaceTime(seconds));
 }
 
 void LapTimeCell::Play() {

@@ -5,9 +5,9 @@
 #include "engine/scene/Bind.h"
 #include "engine/tweens/Tween.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
 #include "framework/util/Display.h"
-#include "modes/relay/RaceTime.h"
 #include "modes/time_attack/hud/GhostDuelUI.h"
 #include "modes/time_attack/hud/LapTimeCell.h"
 #include "modes/time_attack/hud/TimeAttackTimerUI.h"
@@ -35,7 +35,7 @@ void TimeAttackGameUI::Hide() {
 
 void TimeAttackGameUI::SetTimeAttackLeagueData(const TimeAttackLeagueTable::RowPtr& floor) {
   if (!floor) return;
-  SetGoalTime(FormatRaceTime(floor->GetGoalTimeSec(0)));
+  SetGoalTime(RaceTime(floor->GetGoalTimeSec(0)));
   m_timeAttackTimerUI->SetData(floor);
   m_ghostDuelUI->SetData(*floor);
 }
@@ -45,11 +45,11 @@ void TimeAttackGameUI::SetGoalTime(std::string_view text) {
 }
 
 void TimeAttackGameUI::ClearPlayerTime() {
-  Util::SetUILabel(m_playTimeLabel, FormatRaceClock(0));
+  Util::SetUILabel(m_playTimeLabel, RaceTime(0, RaceTimeForm::Running));
 }
 
 void TimeAttackGameUI::SetPlayTime(float seconds) {
-  Util::SetUILabel(m_playTimeLabel, FormatRaceClock(seconds));
+  Util::SetUILabel(m_playTimeLabel, RaceTime(seconds, RaceTimeForm::Running));
   m_timeAttackTimerUI->Set(seconds);
 }
 

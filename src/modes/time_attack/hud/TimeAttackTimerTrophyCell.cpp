@@ -3,6 +3,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "framework/lang/Amount.h"
 #include "framework/util/Display.h"
 
 namespace torqlet {
@@ -15,6 +16,10 @@ void TimeAttackTimerTrophyCell::Off() {
 
 void TimeAttackTimerTrophyCell::Clear() {
   Draw("icon_time_attack_trophy", kBlack);
+}
+
+void TimeAttackTimerTrophyCell::SetStars(int stars) {
+  m_label->SetText(Amount(stars));
 }
 
 void TimeAttackTimerTrophyCell::Draw(std::string_view picture, Color textColor) {

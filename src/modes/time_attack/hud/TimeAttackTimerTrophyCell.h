@@ -17,6 +17,8 @@ class TimeAttackTimerTrophyCell : public KWBehaviour {
   void Select() { m_selectObject->SetActive(true); }
   void Off();
   void Clear();
+  /// The stars that this goal gives.
+  void SetStars(int stars);
 
  private:
   void Draw(std::string_view picture, Color textColor);

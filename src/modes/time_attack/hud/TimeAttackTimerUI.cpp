@@ -20,7 +20,10 @@ void TimeAttackTimerUI::Clear() {
     m_cells[grade]->SetPositionX((1 - m_timeAttackLeagueData->GetGoalTimeSec(grade) / m_goalTime) * CONST_WIDTH);
   }
   m_progressBar->SetValue(1);
-  for (const auto& cell : m_cells) cell->Clear();
+  for (int cell = 0; cell < std::ssize(m_cells); ++cell) {
+    m_cells[cell]->Clear();
+    m_cells[cell]->SetStars(cell + 1);
+  }
 }
 
 void TimeAttackTimerUI::Set(float seconds) {

@@ -5,6 +5,8 @@
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
 #include "framework/analytics/AnalyticsManager.h"
+#include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 #include "game/widgets/ScreenArguments.h"
 #include "modes/relay/RaceEntrance.h"
 #include "modes/time_attack/Floor.h"
@@ -42,7 +44,7 @@ void TimeAttackEnterPopup::Refresh() {
   auto floor = TimeAttackLeagueManager::Instance().GetProgressFloorData();
   if (!floor) floor = TimeAttackLeagueTable::LastTimeAttackLeagueData();
   m_currentStageLabel->SetText(
-      Format("[0ffffc]{0}[-]/{1}", floor->name(), static_cast<int>(TimeAttackLeagueTable::Datas().size())));
+      LangPack::Format("NumberOutOfHighlighted", floor->name(), Amount(TimeAttackLeagueTable::Datas().size())));
 }
 
 void TimeAttackEnterPopup::updateResetTimerUI() {

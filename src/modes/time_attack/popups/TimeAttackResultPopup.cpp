@@ -6,7 +6,7 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/Config.h"
-#include "modes/relay/RaceTime.h"
+#include "framework/lang/Amount.h"
 #include "modes/time_attack/popups/TimeAttackRanking.h"
 #include "player/user/TQUser.h"
 #include "ui/sound/SoundManager.h"
@@ -17,8 +17,8 @@ TQ_BIND(TimeAttackResultPopup, m_titleLabel, m_goalTimeLabel, m_recordTimeLabel,
 
 void TimeAttackResultPopup::ShowTimes(const TimeAttackLeagueData& floor, float seconds) {
   m_titleLabel->SetText(floor.name());
-  m_goalTimeLabel->SetText(FormatRaceTime(floor.GetGoalTimeSec(0)));
-  m_recordTimeLabel->SetText(FormatRaceTime(seconds));
+  m_goalTimeLabel->SetText(RaceTime(floor.GetGoalTimeSec(0)));
+  m_recordTimeLabel->SetText(RaceTime(seconds));
 }
 
 void TimeAttackResultPopup::onClickBack() {

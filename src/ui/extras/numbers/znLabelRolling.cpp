@@ -8,14 +8,15 @@
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
 #include "framework/lang/Amount.h"
+#include "framework/lang/LangPack.h"
 
 namespace torqlet {
 namespace {
 
-/// 1200 for "1,200/3,000".
+/// 1200 for "1,200/3,000" and for "1.200/3.000": the digits before the first "/", whatever marks group them.
 std::optional<std::int64_t> LeadingNumber(std::string_view text) {
   std::string digits(text.substr(0, text.find('/')));
-  std::erase(digits, ',');
+  std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
   return ParseNumber<std::int64_t>(digits);
 }
 
@@ -56,7 +57,7 @@ void znLabelRolling::Step(float seconds) {
 
 void znLabelRolling::Write(int pos, std::int64_t value) {
   if (Label* label = LabelAt(pos))
-    label->SetText(callback ? callback(value) : m_isComma ? Amount(value) : FormatValue(value));
+    label->SetText(callback ? callback(value) : m_isComma ? Amount(value) : FormatValue(value, {}, LangPack::Marks()));
 }
 
 }  // namespace torqlet

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "ui/sound/SoundManager.h"
 
 namespace torqlet {
@@ -53,7 +54,7 @@ void CountingButtonUI::onRelease() {
 }
 
 void CountingButtonUI::update() {
-  if (m_label) m_label->SetText(std::to_string(Count()));
+  if (m_label) m_label->SetText(Amount(Count()));
 }
 
 void CountingButtonUI::Step(float seconds) {

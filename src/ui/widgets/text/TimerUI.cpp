@@ -110,23 +110,27 @@ void TimerUI::ShowTime() {
   if (m_time < 0 || m_timeRate <= 0) return;
   const TimeSpan left = TimeSpan::FromSeconds(std::ceil(m_time / m_timeRate));
   const auto hours = static_cast<std::int64_t>(left.TotalHours());
-  const auto format = [this](std::string_view usual) { return m_format.empty() ? usual : m_format; };
+  // A format of the caller's own is a text of the language files too.
+  const auto write = [this](std::string_view key, auto... parts) {
+    Write(m_format.empty() ? LangPack::Format(key, parts...)
+                           : FormatList(LangPack::Marked(m_format), {FormatArgument(parts)...}, LangPack::Marks()));
+  };
   // A day or more would otherwise read as too many hours, or as the seconds within the minute. Whole days, as a
   // calendar counts them: hours would not fit beside them in every language.
   if (hours >= kHoursADay && m_format.empty()) return Write(LangPack::Format("TimerDays", hours / kHoursADay));
   switch (m_textType) {
     case TextType::HHMMSS:
-      return Write(Format(format("{0:D2}:{1:D2}:{2:D2}"), hours, left.Minutes(), left.Seconds()));
+      return write("ClockHours", hours, left.Minutes(), left.Seconds());
     case TextType::HHMM:
-      return Write(Format(format("{0:D2}:{1:D2}"), hours, left.Minutes()));
+      return write("ClockHoursMinutes", hours, left.Minutes());
     case TextType::MMSS:
       // An hour or more would otherwise read as the minutes within the hour.
       if (hours > 0 && m_format.empty()) {
-        return Write(Format("{0}:{1:D2}:{2:D2}", hours, left.Minutes(), left.Seconds()));
+        return write("ClockHoursShort", hours, left.Minutes(), left.Seconds());
       }
-      return Write(Format(format("{0:D2}:{1:D2}"), left.Minutes(), left.Seconds()));
+      return write("ClockMinutes", left.Minutes(), left.Seconds());
     case TextType::SS:
-      return Write(Format(format("{0}"), left.Seconds()));
+      return write("NumberPlain", left.Seconds());
   }
 }
 

@@ -6,8 +6,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Bind.h"
 #include "engine/widgets/Label.h"
+#include "framework/lang/Amount.h"
 #include "framework/lang/LangPack.h"
-#include "ui/widgets/text/ShortNumber.h"
 
 namespace torqlet {
 
@@ -33,8 +33,9 @@ void znLabelRollingB::Step(float seconds) {
 
 void znLabelRollingB::Draw() {
   // A value just short of shortFrom would be written rounded up to it, at full length.
-  if (shortFrom && std::round(Shown()) >= *shortFrom) return Write(ShortNumber(Shown(), LangPack::Marks()));
-  Write(isPlay() ? Format(StringFormat, Shown()) : Format(StringFormat, m_value));
+  if (shortFrom && std::round(Shown()) >= *shortFrom) return Write(ShortAmount(Shown()));
+  Write(isPlay() ? FormatList(StringFormat, {Shown()}, LangPack::Marks())
+                 : FormatList(StringFormat, {m_value}, LangPack::Marks()));
 }
 
 }  // namespace torqlet

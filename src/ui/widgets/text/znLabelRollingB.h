@@ -18,7 +18,7 @@ class znLabelRollingB : public LabelDriver {
   float Speed = 1;
   /// Gets a fraction while rolling.
   std::string StringFormat = "{0}";
-  /// From this value on it writes a ShortNumber.
+  /// From this value on it writes a ShortAmount.
   std::optional<double> shortFrom;
 
   /// From the value that shows, also in the middle of a roll.
