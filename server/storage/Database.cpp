@@ -1,7 +1,9 @@
 #include "server/storage/Database.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include "server/Nickname.h"
 
@@ -10,6 +12,12 @@ namespace {
 
 constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 5000;
+/// Pages of the write-ahead log after which a commit moves them into the file, and so at most what the log holds of
+/// pages that the file has yet to take.
+constexpr int kCheckpointPages = 1000;
+/// What the disk keeps beside the file: the write-ahead log at its largest, with one large transaction beyond its
+/// checkpoint.
+constexpr std::int64_t kRoomKept = 8 * 1024 * 1024;
 
 constexpr const char* kSchema = R"(
   -- The tables as they were first made; what came later is added to them as to an older file.
@@ -106,10 +114,16 @@ std::string CreatePrivately(const std::filesystem::path& file) {
 
 Database::Database(const std::filesystem::path& file)
     : m_connection(CreatePrivately(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
-                   kBusyTimeoutMs) {
+                   kBusyTimeoutMs),
+      m_file(file == ":memory:" ? std::filesystem::path() : file) {
   // In this mode a commit survives the death of the process without waiting for the disk.
   m_connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  m_connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536; PRAGMA wal_autocheckpoint = 4000");
+  // The log keeps its room when the server stops, so that after a restart on a full disk a login still has room for its
+  // token, as does any change that does not make the file larger.
+  int keepLog = 1;
+  sqlite3_file_control(m_connection.getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
+  m_connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536");
+  m_connection.exec(fmt::format("PRAGMA wal_autocheckpoint = {}", kCheckpointPages));
 
   m_connection.exec("BEGIN IMMEDIATE");
   const int version = m_connection.execAndGet("PRAGMA user_version").getInt();
@@ -120,6 +134,12 @@ Database::Database(const std::filesystem::path& file)
   m_connection.exec(kReceipts);
   m_connection.exec("COMMIT");
   m_pageSize = m_connection.execAndGet("PRAGMA page_size").getInt64();
+}
+
+bool Database::HasRoomFor(std::int64_t bytes) const {
+  struct statvfs disk {};
+  if (m_file.empty() || statvfs(m_file.c_str(), &disk) != 0) return true;
+  return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize) >= kRoomKept + bytes;
 }
 
 }  // namespace torqlet::server
