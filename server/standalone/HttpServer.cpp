@@ -10,6 +10,7 @@
 #include <future>
 #include <list>
 #include <mutex>
+#include <ranges>
 #include <thread>
 #include <unordered_map>
 
@@ -222,9 +223,7 @@ class HttpServer::Listener : private httplib::Server {
         trimmed = SteadyClock::now();
       }
       if (!(watched[0].revents & POLLIN)) continue;
-      // Room is made without waiting for the connection that is ended, so that accepting stays quick however many come.
-      if (Open() >= kMostConnections) MakeRoom();
-      if (Open() >= kMostConnections || m_ending >= kMostEnding || !AcceptOne()) {
+      if ((Open() >= kMostConnections && m_ending >= kMostEnding) || !AcceptOne()) {
         std::this_thread::sleep_for(kPauseWhenFull);
       }
     }
@@ -233,9 +232,12 @@ class HttpServer::Listener : private httplib::Server {
   /// The connections but those that are being ended.
   std::size_t Open() const { return m_connections.size() - m_ending; }
 
+  /// Forgets the connections that have ended, looking only when one has.
   void Reap() {
+    if (m_finished.load() == m_reaped) return;
     m_connections.remove_if([this](const Conversation& conversation) {
       if (conversation.done.wait_for(0s) != std::future_status::ready) return false;
+      ++m_reaped;
       if (conversation.ending) --m_ending;
       if (--m_connectionsOf[conversation.connection->host] == 0) m_connectionsOf.erase(conversation.connection->host);
       return true;
@@ -243,9 +245,12 @@ class HttpServer::Listener : private httplib::Server {
   }
 
   /// Ends an idle connection of the host that has the most, the one idle longest, so that a full server still lets in
-  /// a host that has few. Idle is whatever waits for its client: for a handshake, a request, the rest of one, its turn
-  /// or the taking of a reply. False when the server works on a request of every connection.
-  bool MakeRoom() {
+  /// a host that has few: one with `newcomers` connections, and at least two fewer than that host, so that no two hosts
+  /// take turns at ending each other's. Idle is whatever waits for its client: for a handshake, a request, the rest of
+  /// one, its turn or the taking of a reply. False when there is no such connection. Room is made without waiting for
+  /// the connection to end, so that accepting stays quick however many come.
+  bool MakeRoomFor(int newcomers) {
+    if (std::ranges::max(m_connectionsOf | std::views::values) < newcomers + 2) return false;
     Conversation* chosen = nullptr;
     std::pair<int, SteadyClock::duration> chosenRank;
     const auto now = SteadyClock::now();
@@ -256,7 +261,7 @@ class HttpServer::Listener : private httplib::Server {
       const std::pair rank(m_connectionsOf[conversation.connection->host], now - *idleSince);
       if (!chosen || rank > chosenRank) std::tie(chosen, chosenRank) = std::pair(&conversation, rank);
     }
-    if (!chosen || !chosen->connection->EndIfIdle()) return false;
+    if (!chosen || chosenRank.first < newcomers + 2 || !chosen->connection->EndIfIdle()) return false;
     chosen->ending = true;
     ++m_ending;
     return true;
@@ -269,7 +274,8 @@ class HttpServer::Listener : private httplib::Server {
     if (socket < 0) return false;
     const std::string host = HostOf(peer);
     int& open = m_connectionsOf[host];
-    if (open >= kMostConnectionsOfAHost) {
+    if (open >= kMostConnectionsOfAHost || (Open() >= kMostConnections && !MakeRoomFor(open))) {
+      if (open == 0) m_connectionsOf.erase(host);
       close(socket);
       return true;
     }
@@ -291,6 +297,7 @@ class HttpServer::Listener : private httplib::Server {
     if (const auto turn = m_arrivals.TurnOf(connection.host, kLongestTurn); !turn || !connection.PauseUntil(*turn)) {
       if (turn) m_arrivals.Refund(connection.host);
       connection.Close();
+      ++m_finished;
       return;
     }
     for (int served = 1; served <= kMostRequestsOfAConnection; ++served) {
@@ -306,6 +313,7 @@ class HttpServer::Listener : private httplib::Server {
     }
     connection.Close();
     m_trimWanted = true;
+    ++m_finished;
   }
 
   /// False when the connection is to end.
@@ -399,6 +407,9 @@ class HttpServer::Listener : private httplib::Server {
   std::list<Conversation> m_connections;
   std::unordered_map<std::string, int> m_connectionsOf;
   std::size_t m_ending = 0;
+  /// The connections whose threads have come to their end, and those of them that have been forgotten.
+  std::atomic<std::size_t> m_finished = 0;
+  std::size_t m_reaped = 0;
   Budget m_bodies;
   Pace m_pace;
   Pace m_arrivals;

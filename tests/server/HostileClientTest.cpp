@@ -1,6 +1,7 @@
 #include <SQLiteCpp/Database.h>
 #include <arpa/inet.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -405,6 +406,30 @@ TEST_F(HostileClientTest, AFullServerMakesRoomForAnotherHost) {
   std::this_thread::sleep_for(200ms);
   EXPECT_LT(BystanderWait(), 2s);
 }
+/// Without waiting: whether the server has closed a bare TCP connection.
+bool EndedByServer(int tcp) {
+  pollfd watched{tcp, POLLIN, 0};
+  char byte = 0;
+  return poll(&watched, 1, 0) > 0 && recv(tcp, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
+TEST_F(HostileClientTest, AFullServerEndsNoConnectionForAHostThatHasAsMany) {
+  Start();
+  std::vector<int> held, more;
+  for (int host = 1; host <= 40; ++host) {
+    for (int i = 0; i < 25; ++i) held.push_back(OpenTcp(fmt::format("127.0.5.{}", host).c_str(), server->port));
+  }
+  std::this_thread::sleep_for(300ms);
+  // Each would have ended another's connection, which would be opened again at once, and so on.
+  for (int host = 1; host <= 10; ++host) more.push_back(OpenTcp(fmt::format("127.0.5.{}", host).c_str(), server->port));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
+  EXPECT_EQ(std::ranges::count_if(more, EndedByServer), 10);
+  EXPECT_LT(BystanderWait(), 2s);
+  for (const int tcp : held) close(tcp);
+  for (const int tcp : more) close(tcp);
+}
+
 TEST_F(HostileClientTest, LargeBodiesFromAFewHostsLeaveRoomForOthers) {
   Start();
   std::list<TlsConnection> holders;
