@@ -117,12 +117,18 @@ Response GameServer::Handle(std::string_view path, std::string_view body, std::s
   } catch (const SQLite::Exception& error) {
     // Whatever the disk has no room for, as when another program has filled it.
     if ((error.getErrorCode() & 0xff) == SQLITE_FULL) return Seal(200, Refused(Code::ServerFull, "the disk is full"));
-    Log::Error("{} failed: {}", route->path, error.what());
-    return Seal(500, R"({"success":false})");
+    return Failed(route->path, error);
   } catch (const std::exception& error) {
-    Log::Error("{} failed: {}", route->path, error.what());
-    return Seal(500, R"({"success":false})");
+    return Failed(route->path, error);
   }
+}
+
+Response GameServer::Failed(std::string_view path, const std::exception& error) {
+  if (const auto heldBack = m_failures.Take()) {
+    Log::Error("{} failed: {}{}", path, error.what(),
+               *heldBack > 0 ? fmt::format(" ({} failures before it were not logged)", *heldBack) : "");
+  }
+  return Seal(500, R"({"success":false})");
 }
 
 Response GameServer::Reject(int status, const std::string& reason) const {

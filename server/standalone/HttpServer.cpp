@@ -16,6 +16,7 @@
 
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
+#include "server/LogLimit.h"
 #include "server/standalone/Connection.h"
 #include "server/standalone/Host.h"
 #include "server/standalone/RequestHead.h"
@@ -285,7 +286,7 @@ class HttpServer::Listener : private httplib::Server {
           {std::async(std::launch::async, [this, connection] { Converse(*connection); }), connection});
       ++open;
     } catch (const std::system_error& error) {
-      Log::Warning("A connection was turned away: {}", error.what());
+      if (m_turnedAway.Take()) Log::Warning("A connection was turned away: {}", error.what());
       if (open == 0) m_connectionsOf.erase(host);
     }
     return true;
@@ -413,6 +414,8 @@ class HttpServer::Listener : private httplib::Server {
   Budget m_bodies;
   Pace m_pace;
   Pace m_arrivals;
+  /// Lines a minute.
+  LogLimit m_turnedAway{10};
 };
 
 HttpServer::HttpServer(GameServer& game, const std::string& host, int port, const std::optional<TlsFiles>& tls,
