@@ -504,19 +504,23 @@ void MalformedFraming(Field& field) {
   for (const auto& [name, tally] : byCase) field.notes.push_back(fmt::format("{}: {}", name, tally.Text()));
 }
 
-/// Hosts that keep more connections open than the server has room for, each opened again the moment the server ends it,
-/// and each asking for the status as it opens.
-void ChurnThroughAFullServer(Field& field) {
+/// `hosts` that keep `each` connections open, more than the server has room for, each opened again the moment the
+/// server ends it, and each asking for the status as it opens; 35 threads take the hosts in turn.
+void ChurnThroughAFullServer(Field& field, int hosts, int each) {
   const std::string status = Request("/game/status", BareClient({}).Body());
   std::atomic<int> opened = 0;
-  OnThreads(field, 35, [&](int host) {
-    std::vector<std::unique_ptr<Wire>> wires(32);
+  OnThreads(field, 35, [&](int thread) {
+    std::vector<std::pair<std::string, std::unique_ptr<Wire>>> wires;
+    for (int host = thread; host < hosts; host += 35) {
+      for (int wire = 0; wire < each; ++wire) {
+        wires.emplace_back(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200), nullptr);
+      }
+    }
     for (int tick = 0; field.Going() && tick < 100'000; ++tick) {
-      for (auto& wire : wires) {
+      for (auto& [from, wire] : wires) {
         if (wire && !wire->Ended()) continue;
         if (!field.Going()) break;
-        wire =
-            std::make_unique<Wire>(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200), field.port, field.tls);
+        wire = std::make_unique<Wire>(from, field.port, field.tls);
         ++opened;
         field.replies.Add(KindOfStatus(wire->Send(status) ? wire->Reply() : 0));
       }
@@ -524,6 +528,14 @@ void ChurnThroughAFullServer(Field& field) {
     }
   });
   field.notes.push_back(fmt::format("{} connections opened", opened.load()));
+}
+
+void ChurnFromThirtyFiveHosts(Field& field) {
+  ChurnThroughAFullServer(field, 35, 32);
+}
+
+void ChurnFromElevenHundredHosts(Field& field) {
+  ChurnThroughAFullServer(field, 1'100, 1);
 }
 
 /// Full TLS handshakes, each on a new connection that then closes, as fast as the server makes them.
@@ -627,7 +639,8 @@ const Attack kAttacks[] = {
     {"4 addresses x 32, heads of 1 MiB bodies", BodyBudgetHeldByFourAddresses},
     {"1 address x 32, pipelined /leaderboard/get", PipelinedBoardsFromOneAddress, 1},
     {"1 address, malformed framing", MalformedFraming},
-    {"35 hosts x 32, churn through a full server", ChurnThroughAFullServer},
+    {"35 hosts x 32, churn through a full server", ChurnFromThirtyFiveHosts},
+    {"1,100 hosts x 1, churn through a full server", ChurnFromElevenHundredHosts},
     {"8 addresses x 4, full TLS handshakes", HandshakesFromEightAddresses},
     {"1 address, a flood given up, then a housemate", FloodThenAHousemate},
     {"a disk 40 MB beyond the database, filled by backups", FillingASmallDisk, 0, false, 0s, 40},

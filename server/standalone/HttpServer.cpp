@@ -10,7 +10,6 @@
 #include <future>
 #include <list>
 #include <mutex>
-#include <ranges>
 #include <thread>
 #include <unordered_map>
 
@@ -39,7 +38,7 @@ constexpr auto kPauseWhenFull = 20ms;
 constexpr std::size_t kMostEnding = 16;
 /// New connections, and so TLS handshakes, that one host may open in a second, on average over a second: many times
 /// what the games behind one router open, since each keeps its connection for as long as it goes on asking.
-constexpr int kNewConnectionsOfAHostPerSecond = 32;
+constexpr int kNewConnectionsOfAHostPerSecond = 16;
 /// A host whose requests would wait longer than this for their turn loses the connection instead.
 constexpr auto kLongestTurn = 30s;
 constexpr auto kTrimInterval = 1s;
@@ -246,12 +245,11 @@ class HttpServer::Listener : private httplib::Server {
   }
 
   /// Ends an idle connection of the host that has the most, the one idle longest, so that a full server still lets in
-  /// a host that has few: one with `newcomers` connections, and at least two fewer than that host, so that no two hosts
-  /// take turns at ending each other's. Idle is whatever waits for its client: for a handshake, a request, the rest of
-  /// one, its turn or the taking of a reply. False when there is no such connection. Room is made without waiting for
-  /// the connection to end, so that accepting stays quick however many come.
+  /// a host that has few: one with no connection, or with `newcomers`, at least two fewer than that host, so that hosts
+  /// that hold many cannot take turns at ending each other's. Idle is whatever waits for its client: for a handshake, a
+  /// request, the rest of one, its turn or the taking of a reply. False when there is no such connection. Room is made
+  /// without waiting for the connection to end, so that accepting stays quick however many come.
   bool MakeRoomFor(int newcomers) {
-    if (std::ranges::max(m_connectionsOf | std::views::values) < newcomers + 2) return false;
     Conversation* chosen = nullptr;
     std::pair<int, SteadyClock::duration> chosenRank;
     const auto now = SteadyClock::now();
@@ -262,7 +260,9 @@ class HttpServer::Listener : private httplib::Server {
       const std::pair rank(m_connectionsOf[conversation.connection->host], now - *idleSince);
       if (!chosen || rank > chosenRank) std::tie(chosen, chosenRank) = std::pair(&conversation, rank);
     }
-    if (!chosen || chosenRank.first < newcomers + 2 || !chosen->connection->EndIfIdle()) return false;
+    if (!chosen || (newcomers > 0 && chosenRank.first < newcomers + 2) || !chosen->connection->EndIfIdle()) {
+      return false;
+    }
     chosen->ending = true;
     ++m_ending;
     return true;

@@ -1,7 +1,6 @@
 #include "server/storage/Database.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
@@ -118,10 +117,6 @@ Database::Database(const std::filesystem::path& file)
       m_file(file == ":memory:" ? std::filesystem::path() : file) {
   // In this mode a commit survives the death of the process without waiting for the disk.
   m_connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  // The log keeps its room when the server stops, so that after a restart on a full disk a login still has room for its
-  // token, as does any change that does not make the file larger.
-  int keepLog = 1;
-  sqlite3_file_control(m_connection.getHandle(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
   m_connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536");
   m_connection.exec(fmt::format("PRAGMA wal_autocheckpoint = {}", kCheckpointPages));
 

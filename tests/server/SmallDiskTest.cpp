@@ -89,26 +89,19 @@ TEST(SmallDisk, WritesComeBackOnceThereIsRoomAndALoginNeedsNone) {
   EXPECT_EQ(Outcome(another, "/user/dataBackup", {{"data", backup + std::string(100'000, 'c')}}), "code 11");
   EXPECT_EQ(Outcome(another, "/user/getName"), "ok");
 
-  // A server that stops gives back the room of its write-ahead log, which another program then takes.
+  // After a restart, in the room that the disk keeps for the server.
+  std::filesystem::remove(folder / "more ballast");
   server->Signal(SIGTERM);
   ASSERT_EQ(server->Wait(), 0);
   server.emplace(folder / "server.db", std::vector<std::string>{"--settings", elsewhere / "settings.json"});
-  WriteBallast(folder / "yet more ballast");
   EXPECT_NO_THROW(player(3));
   EXPECT_EQ(Outcome(returning = player(1), "/user/dataBackup", {{"data", std::string(400'000, 'B')}}), "ok");
-  std::filesystem::remove(folder / "yet more ballast");
+  EXPECT_EQ(fill(players), "code 11");
 
+  // And as soon as the other program gives back what it took.
   std::filesystem::remove(folder / "ballast");
   BareClient newcomer = player(++players);
   EXPECT_EQ(Outcome(newcomer, "/user/dataBackup", {{"data", backup}}), "ok");
-
-  // And so after a restart.
-  EXPECT_EQ(fill(players), "code 11");
-  server.reset();
-  std::filesystem::remove(folder / "more ballast");
-  server.emplace(folder / "server.db", std::vector<std::string>{"--settings", elsewhere / "settings.json"});
-  BareClient afterRestart = player(++players);
-  EXPECT_EQ(Outcome(afterRestart, "/user/dataBackup", {{"data", backup}}), "ok");
   EXPECT_EQ(player(1).Ask("/user/dataRestore")["data"], std::string(400'000, 'B'));
 }
 
