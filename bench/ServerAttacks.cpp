@@ -643,7 +643,7 @@ const Attack kAttacks[] = {
     {"1,100 hosts x 1, churn through a full server", ChurnFromElevenHundredHosts},
     {"8 addresses x 4, full TLS handshakes", HandshakesFromEightAddresses},
     {"1 address, a flood given up, then a housemate", FloodThenAHousemate},
-    {"a disk 40 MB beyond the database, filled by backups", FillingASmallDisk, 0, false, 0s, 40},
+    {"a disk 80 MB beyond the database, filled by backups", FillingASmallDisk, 0, false, 0s, 80},
 };
 
 /// One server on a copy of the populated database, with the bystander's account and those that the attack needs.

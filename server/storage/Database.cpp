@@ -12,11 +12,11 @@ namespace {
 constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 5000;
 /// Pages of the write-ahead log after which a commit moves them into the file, and so at most what the log holds of
-/// pages that the file has yet to take.
-constexpr int kCheckpointPages = 1000;
-/// What the disk keeps beside the file: the write-ahead log at its largest, with one large transaction beyond its
-/// checkpoint.
-constexpr std::int64_t kRoomKept = 8 * 1024 * 1024;
+/// pages that the file has yet to take. Fewer cost the worker more often.
+constexpr int kCheckpointPages = 4000;
+/// What the disk keeps beside the file: room for the write-ahead log to grow to its largest, 16 MB, with one large
+/// transaction beyond its checkpoint, and for the file to take as many new pages when the log is moved into it.
+constexpr std::int64_t kRoomKept = 36 * 1024 * 1024;
 
 constexpr const char* kSchema = R"(
   -- The tables as they were first made; what came later is added to them as to an older file.

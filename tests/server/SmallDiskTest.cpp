@@ -14,7 +14,7 @@ namespace torqlet::server {
 namespace {
 
 constexpr const char* kSmallDisk = "TORQLET_SMALL_DISK";
-constexpr int kDiskMegabytes = 40;
+constexpr int kDiskMegabytes = 80;
 
 /// Outside: runs the current test again in a namespace of its own, with a file system of kDiskMegabytes mounted on a
 /// new folder, whose path it then finds in kSmallDisk. Skips where such a namespace is not allowed.
