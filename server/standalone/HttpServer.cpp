@@ -10,6 +10,7 @@
 #include <future>
 #include <list>
 #include <mutex>
+#include <ranges>
 #include <thread>
 #include <unordered_map>
 
@@ -38,7 +39,7 @@ constexpr auto kPauseWhenFull = 20ms;
 constexpr std::size_t kMostEnding = 16;
 /// New connections, and so TLS handshakes, that one host may open in a second, on average over a second: many times
 /// what the games behind one router open, since each keeps its connection for as long as it goes on asking.
-constexpr int kNewConnectionsOfAHostPerSecond = 16;
+constexpr int kNewConnectionsOfAHostPerSecond = 32;
 /// A host whose requests would wait longer than this for their turn loses the connection instead.
 constexpr auto kLongestTurn = 30s;
 constexpr auto kTrimInterval = 1s;
@@ -250,6 +251,8 @@ class HttpServer::Listener : private httplib::Server {
   /// request, the rest of one, its turn or the taking of a reply. False when there is no such connection. Room is made
   /// without waiting for the connection to end, so that accepting stays quick however many come.
   bool MakeRoomFor(int newcomers) {
+    // Without looking through every connection, for the many that a crowd of hosts opens again and again.
+    if (newcomers > 0 && std::ranges::max(m_connectionsOf | std::views::values) < newcomers + 2) return false;
     Conversation* chosen = nullptr;
     std::pair<int, SteadyClock::duration> chosenRank;
     const auto now = SteadyClock::now();

@@ -510,8 +510,8 @@ TEST_F(HostileClientTest, AHostOpensOnlySoManyConnectionsASecond) {
       });
     }
   }
-  // 16 at once and 16 a second after them, where there were a thousand or more before.
-  EXPECT_LT(opened, 100);
+  // 32 at once and 32 a second after them, where there were a thousand or more before.
+  EXPECT_LT(opened, 150);
   EXPECT_GT(opened, 20);
   EXPECT_LT(BystanderWait(), 1s);
 }
