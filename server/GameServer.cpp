@@ -155,7 +155,7 @@ std::string GameServer::Serve(const Route& route, const std::string& request, st
     reply["result"] = keepsReceipt ? Receipts::Serve(transaction, call.player, route.path, members, serve) : serve();
     // A database past its size may still change what it holds, but not grow.
     const std::int64_t size = transaction.database.Bytes();
-    if (size > sizeBefore && (size > m_largestDatabase || !transaction.database.HasRoomFor(size - sizeBefore))) {
+    if (size > sizeBefore && (size > m_largestDatabase || !transaction.database.HasRoomFor(size))) {
       throw Refusal(Code::ServerFull, "the server has no more room");
     }
   });

@@ -14,9 +14,10 @@ constexpr int kBusyTimeoutMs = 5000;
 /// Pages of the write-ahead log after which a commit moves them into the file, and so at most what the log holds of
 /// pages that the file has yet to take. Fewer cost the worker more often.
 constexpr int kCheckpointPages = 4000;
-/// What the disk keeps beside the file: room for the write-ahead log to grow to its largest, 16 MB, with one large
-/// transaction beyond its checkpoint, and for the file to take as many new pages when the log is moved into it.
-constexpr std::int64_t kRoomKept = 36 * 1024 * 1024;
+/// The write-ahead log at its largest: its checkpoint, with one large transaction beyond.
+constexpr std::int64_t kLargestLog = 20 * 1024 * 1024;
+/// For the log's index and whatever else SQLite writes beside.
+constexpr std::int64_t kMargin = 1024 * 1024;
 
 constexpr const char* kSchema = R"(
   -- The tables as they were first made; what came later is added to them as to an older file.
@@ -131,10 +132,18 @@ Database::Database(const std::filesystem::path& file)
   m_pageSize = m_connection.execAndGet("PRAGMA page_size").getInt64();
 }
 
-bool Database::HasRoomFor(std::int64_t bytes) const {
+bool Database::HasRoomFor(std::int64_t size) const {
   struct statvfs disk {};
   if (m_file.empty() || statvfs(m_file.c_str(), &disk) != 0) return true;
-  return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize) >= kRoomKept + bytes;
+  const auto bytesOf = [](const std::filesystem::path& file) {
+    std::error_code missing;
+    const auto bytes = std::filesystem::file_size(file, missing);
+    return missing ? std::int64_t{0} : static_cast<std::int64_t>(bytes);
+  };
+  // What the log may still grow by, and the pages that the file takes from it at the next checkpoint.
+  const std::int64_t needed = std::max<std::int64_t>(0, kLargestLog - bytesOf(m_file.string() + "-wal")) +
+                              std::max<std::int64_t>(0, size - bytesOf(m_file)) + kMargin;
+  return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize) >= needed;
 }
 
 }  // namespace torqlet::server

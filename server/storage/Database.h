@@ -70,9 +70,9 @@ class Database {
   /// Undoes the open transaction, if SQLite has not done so by itself.
   void RollBack() noexcept { m_connection.tryExec("ROLLBACK"); }
 
-  /// Whether the disk has room for the file to grow by `bytes` and still keep what the write-ahead log may take, so
-  /// that what fits in the file as it is can always be changed. Always for a database in memory.
-  bool HasRoomFor(std::int64_t bytes) const;
+  /// Whether the disk has room for the file to become `size` bytes and for the write-ahead log to grow to its largest,
+  /// so that what fits in the file as it is can always be changed. Always for a database in memory.
+  bool HasRoomFor(std::int64_t size) const;
 
  private:
   template <class... Values>
