@@ -9,6 +9,8 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -17,6 +19,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <map>
 #include <mutex>
@@ -233,6 +236,8 @@ class Bystander {
  public:
   struct Run {
     std::vector<double> milliseconds;
+    /// Of /pvp/ranking alone, which reads only what the server keeps in memory.
+    std::vector<double> rankings;
     Tally replies;
   };
 
@@ -262,6 +267,7 @@ class Bystander {
     const auto start = SteadyClock::now();
     const Response response = m_player.transport(path, body);
     run.milliseconds.push_back(Milliseconds(SteadyClock::now() - start));
+    if (path == "/pvp/ranking") run.rankings.push_back(run.milliseconds.back());
     run.replies.Add((path == "/user/dataBackup" ? "backup " : "") + Outcome(m_player, response));
   }
 
@@ -286,6 +292,8 @@ struct Field {
   std::vector<std::string> notes;
   /// Attackers' accounts made before the attack, by host.
   std::map<std::string, BareClient> players;
+  /// A file beside the database on a disk of its own, which stands for what other programs keep there.
+  std::filesystem::path ballast;
 
   bool Going() const { return SteadyClock::now() < end; }
 };
@@ -429,9 +437,13 @@ void FillingFromOneHome(Field& field) {
 void RefusedDecksOnAFullDatabase(Field& field) {
   BareClient& attacker = field.players.at(Host(0));
   const std::string deck(16 * 1024, 'd');
-  for (int round = 0; field.Going() && round < 100'000; ++round) {
+  const auto start = SteadyClock::now();
+  int round = 0;
+  for (; field.Going() && round < 1'000'000; ++round) {
     field.replies.Add(Outcome(attacker, attacker.transport("/user/setPvpInfo", attacker.Body({{"pvpInfo", deck}}))));
   }
+  field.notes.push_back(fmt::format("{:.0f} decks sent a second",
+                                    round / std::chrono::duration<double>(SteadyClock::now() - start).count()));
 }
 
 void BodyBudgetHeldByFourAddresses(Field& field) {
@@ -492,6 +504,114 @@ void MalformedFraming(Field& field) {
   for (const auto& [name, tally] : byCase) field.notes.push_back(fmt::format("{}: {}", name, tally.Text()));
 }
 
+/// `hosts` that keep `each` connections open, more than the server has room for, each opened again the moment the
+/// server ends it, and each asking for the status as it opens; 35 threads take the hosts in turn.
+void ChurnThroughAFullServer(Field& field, int hosts, int each) {
+  const std::string status = Request("/game/status", BareClient({}).Body());
+  std::atomic<int> opened = 0;
+  OnThreads(field, 35, [&](int thread) {
+    std::vector<std::pair<std::string, std::unique_ptr<Wire>>> wires;
+    for (int host = thread; host < hosts; host += 35) {
+      for (int wire = 0; wire < each; ++wire) {
+        wires.emplace_back(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200), nullptr);
+      }
+    }
+    for (int tick = 0; field.Going() && tick < 100'000; ++tick) {
+      for (auto& [from, wire] : wires) {
+        if (wire && !wire->Ended()) continue;
+        if (!field.Going()) break;
+        wire = std::make_unique<Wire>(from, field.port, field.tls);
+        ++opened;
+        field.replies.Add(KindOfStatus(wire->Send(status) ? wire->Reply() : 0));
+      }
+      std::this_thread::sleep_for(5ms);
+    }
+  });
+  field.notes.push_back(fmt::format("{} connections opened", opened.load()));
+}
+
+void ChurnFromThirtyFiveHosts(Field& field) {
+  ChurnThroughAFullServer(field, 35, 32);
+}
+
+void ChurnFromElevenHundredHosts(Field& field) {
+  ChurnThroughAFullServer(field, 1'100, 1);
+}
+
+/// Full TLS handshakes, each on a new connection that then closes, as fast as the server makes them.
+void HandshakesFromEightAddresses(Field& field) {
+  std::atomic<int> made = 0;
+  const auto start = SteadyClock::now();
+  OnThreads(field, 32, [&](int thread) {
+    for (int round = 0; field.Going() && round < 1'000'000; ++round) {
+      const Wire wire(Host(thread % 8), field.port, field.tls);
+      made += wire.Open();
+    }
+  });
+  field.notes.push_back(fmt::format("{:.0f} handshakes a second",
+                                    made / std::chrono::duration<double>(SteadyClock::now() - start).count()));
+}
+
+/// Requests from one address, 32 connections at a time, each given up after a moment and opened again; once the flood
+/// ends, how long a housemate at the same address waits for its first answer.
+void FloodThenAHousemate(Field& field) {
+  const std::string status = Request("/game/status", BareClient({}).Body());
+  std::string batch;
+  for (int copy = 0; copy < 8; ++copy) batch += status;
+  std::atomic<int> sent = 0;
+  OnThreads(field, 32, [&](int) {
+    for (int round = 0; field.Going() && round < 1'000'000; ++round) {
+      Wire wire(Host(0), field.port, field.tls);
+      if (!wire.Send(batch)) continue;
+      sent += 8;
+      pollfd nothing{-1, 0, 0};
+      poll(&nothing, 1, 100);
+    }
+  });
+  const auto stopped = SteadyClock::now();
+  std::string outcome = "no answer within 120 s";
+  while (SteadyClock::now() - stopped < 120s) {
+    Wire housemate(Host(0), field.port, field.tls);
+    if (housemate.Send(status) && housemate.Reply() == 200) {
+      outcome = fmt::format("answered {:.0f} ms after", Milliseconds(SteadyClock::now() - stopped));
+      break;
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  field.notes.push_back(
+      fmt::format("{} requests sent; a housemate at the same address was {} the flood stopped", sent.load(), outcome));
+}
+
+/// Backups from many hosts' players until the small disk that holds the database has no room for more; then the disk
+/// gets 10 MB back, and whether the next backups are kept.
+void FillingASmallDisk(Field& field) {
+  const std::string backup(kLargestBackup, 'f');
+  const auto fill = [&](const std::string& label, int first, int count) {
+    OnThreads(field, 8, [&](int thread) {
+      for (int number = first + thread; number < first + count && field.Going(); number += 8) {
+        BareClient client(Client(fmt::format("127.0.{}.{}", 20 + number / 200, 1 + number % 200), field.port));
+        const Response login =
+            client.transport("/user/guest/login", client.Body({{"udid", fmt::format("d{}", number)}}));
+        const std::string outcome = Outcome(client, login);
+        if (outcome != "ok") {
+          field.replies.Add(label + "sign-up " + outcome);
+          continue;
+        }
+        const Json result = Json::parse(client.Open(login.body)).at("result");
+        client.common.update({{"userId", result.at("userId")}, {"deviceToken", result.at("deviceToken")}});
+        field.replies.Add(label + "backup " +
+                          Outcome(client, client.transport("/user/dataBackup", client.Body({{"data", backup}}))));
+      }
+    });
+  };
+  fill("", 0, 400);
+  std::filesystem::remove(field.ballast);
+  fill("after 10 MB freed: ", 400, 16);
+  field.notes.push_back(fmt::format("{} backups of {} KB kept, then {} of 16 once 10 MB was freed",
+                                    field.replies.Count("backup ok"), kLargestBackup / 1000,
+                                    field.replies.Count("after 10 MB freed: backup ok")));
+}
+
 struct Attack {
   const char* name;
   void (*play)(Field&);
@@ -499,6 +619,10 @@ struct Attack {
   int players = 0;
   bool fullDatabase = false;
   std::chrono::seconds extraTime{0};
+  /// Of a file system of its own that holds the database, the megabytes beyond the database and a ballast of 10 MB.
+  int diskMegabytes = 0;
+  /// The server's `server_requests_per_second`, when the attack is to go back to back rather than at a host's pace.
+  int requestsPerSecond = 0;
 };
 
 const Attack kAttacks[] = {
@@ -510,17 +634,36 @@ const Attack kAttacks[] = {
     {"200 /64s of one /56, sign-ups", SignUpsFromOneHome},
     {"183 /64s of one /56, filling the database", FillingFromOneHome},
     {"full database, refused decks beside board reads", RefusedDecksOnAFullDatabase, 1, true},
+    {"full database, refused decks back to back", RefusedDecksOnAFullDatabase, 1, true, 0s, 0, 100'000},
+    {"room to spare, accepted decks back to back", RefusedDecksOnAFullDatabase, 1, false, 0s, 0, 100'000},
     {"4 addresses x 32, heads of 1 MiB bodies", BodyBudgetHeldByFourAddresses},
     {"1 address x 32, pipelined /leaderboard/get", PipelinedBoardsFromOneAddress, 1},
     {"1 address, malformed framing", MalformedFraming},
+    {"35 hosts x 32, churn through a full server", ChurnFromThirtyFiveHosts},
+    {"1,100 hosts x 1, churn through a full server", ChurnFromElevenHundredHosts},
+    {"8 addresses x 4, full TLS handshakes", HandshakesFromEightAddresses},
+    {"1 address, a flood given up, then a housemate", FloodThenAHousemate},
+    {"a disk 80 MB beyond the database, filled by backups", FillingASmallDisk, 0, false, 0s, 80},
 };
 
 /// One server on a copy of the populated database, with the bystander's account and those that the attack needs.
 class Stage {
  public:
   Stage(const std::filesystem::path& populated, const Attack& attack) {
+    if (attack.diskMegabytes > 0) {
+      const auto megabytes = std::filesystem::file_size(populated) / kMegabyte + 10 + attack.diskMegabytes;
+      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("none", folder.Path().c_str(), "tmpfs", 0, fmt::format("size={}m", megabytes).c_str()) != 0) {
+        throw std::runtime_error("no file system of its own could be mounted for the database");
+      }
+      m_mounted = true;
+      std::ofstream ballast(folder / "ballast", std::ios::binary);
+      const std::string block(kMegabyte, '\0');
+      for (int written = 0; written < 10; ++written) ballast.write(block.data(), block.size());
+    }
     std::filesystem::copy_file(populated, file);
     MakeTestCertificate(certificate, key);
+    m_requestsPerSecond = attack.requestsPerSecond;
     Start(1024);
     bystander.emplace(server->port, certificate);
     for (int host = 0; host < attack.players; ++host) {
@@ -543,6 +686,24 @@ class Stage {
     }
   }
 
+  ~Stage() {
+    server.reset();
+    if (m_mounted) umount2(folder.Path().c_str(), MNT_DETACH);
+  }
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  /// The database with its write-ahead log.
+  std::uintmax_t DatabaseBytes() const {
+    std::uintmax_t bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+      std::error_code missing;
+      const auto size = std::filesystem::file_size(file + suffix, missing);
+      if (!missing) bytes += size;
+    }
+    return bytes;
+  }
+
   DataFolder folder;
   std::string file = folder / "server.db", certificate = folder / "cert.pem", key = folder / "key.pem";
   std::optional<ServerProcess> server;
@@ -550,22 +711,27 @@ class Stage {
   std::map<std::string, BareClient> players;
 
  private:
+  bool m_mounted = false;
+  int m_requestsPerSecond = 0;
+
   void Start(int megabytes) {
     const std::string settings = folder / "settings.json";
-    WriteFileAtomically(settings, fmt::format(R"({{"server_database_megabytes": {}}})", megabytes));
+    const std::string pace =
+        m_requestsPerSecond > 0 ? fmt::format(R"(, "server_requests_per_second": {})", m_requestsPerSecond) : "";
+    WriteFileAtomically(settings, fmt::format(R"({{"server_database_megabytes": {}{}}})", megabytes, pace));
     server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", key, "--settings", settings}, "::");
   }
 };
 
 /// A line of the closing table.
 std::string Summary(const Attack& attack, const Bystander::Run& calm, const Bystander::Run& attacked, std::size_t peak,
-                    std::size_t after) {
+                    std::size_t after, double growth) {
   const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
   const int answered = attacked.replies.Count("ok") + attacked.replies.Count("backup ok");
-  return fmt::format("{:<50}{:>7.2f}{:>9.2f}{:>8.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}", attack.name, calmMedian,
-                     attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
+  return fmt::format("{:<52}{:>7.2f}{:>9.2f}{:>8.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}{:>8.1f}", attack.name,
+                     calmMedian, attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
                      Percentile(attacked.milliseconds, 0.99), answered, attacked.replies.Total(), peak / kMegabyte,
-                     after / kMegabyte);
+                     after / kMegabyte, growth / kMegabyte);
 }
 
 std::string PlayAttack(const std::filesystem::path& populated, const Attack& attack, std::chrono::seconds seconds,
@@ -578,7 +744,9 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
   stage.bystander->Play(seconds, calm);
   const std::size_t before = server.ResidentBytes();
 
-  Field field{.port = server.port, .tls = tls, .caFile = stage.certificate};
+  Field field{.port = server.port, .tls = tls, .caFile = stage.certificate, .ballast = stage.folder / "ballast"};
+  const std::uintmax_t bytesBefore = stage.DatabaseBytes();
+  const double cpuBefore = server.CpuSeconds();
   field.players = std::move(stage.players);
   const auto span = seconds + attack.extraTime;
   field.end = SteadyClock::now() + kSettle + span;
@@ -609,20 +777,26 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
   measuring = false;
   sampler.join();
   const std::size_t after = server.ResidentBytes();
+  const double cpu = server.CpuSeconds() - cpuBefore;
+  const auto growth = static_cast<double>(stage.DatabaseBytes()) - static_cast<double>(bytesBefore);
 
   const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
   fmt::print("\n{}\n", attack.name);
   fmt::print("  bystander p50 {:.2f} ms -> {:.2f} ms ({:.1f}x), p99 {:.2f} ms -> {:.2f} ms, slowest {:.0f} ms\n",
              calmMedian, attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
              Percentile(attacked.milliseconds, 0.99), Percentile(attacked.milliseconds, 1.0));
+  fmt::print("  bystander's /pvp/ranking p50 {:.2f} ms -> {:.2f} ms\n", Percentile(calm.rankings, 0.5),
+             Percentile(attacked.rankings, 0.5));
   fmt::print("  bystander replies without attack: {}\n", calm.replies.Text());
   fmt::print("  bystander replies under attack:   {}\n", attacked.replies.Text());
   fmt::print("  attack's replies: {}\n", field.replies.Text());
   for (const std::string& note : field.notes) fmt::print("  {}\n", note);
   fmt::print("  server memory: {} MB before, {} MB at the peak, {} MB {} s after\n", before / kMegabyte,
              peak / kMegabyte, after / kMegabyte, std::chrono::seconds(kAfterwards).count());
+  fmt::print("  server processor time during the attack: {:.1f} s; the database grew {:.1f} MB\n", cpu,
+             growth / kMegabyte);
   std::fflush(stdout);
-  return Summary(attack, calm, attacked, peak, after);
+  return Summary(attack, calm, attacked, peak, after, growth);
 }
 
 std::vector<std::string> Addresses() {
@@ -657,9 +831,10 @@ void PlayAll(std::chrono::seconds seconds, const std::string& only) {
     }
   }
   fmt::print(
-      "\nThe bystander without and with each attack (ms), its replies under attack, and the server's memory (MB)\n");
-  fmt::print("{:<50}{:>7}{:>9}{:>9}{:>8}{:>9}{:>15}{:>6}{:>7}\n", "attack", "p50", "p50", "", "p99", "p99", "ok of all",
-             "peak", "after");
+      "\nThe bystander without and with each attack (ms), its replies under attack, the server's memory and the "
+      "database's growth (MB)\n");
+  fmt::print("{:<52}{:>7}{:>9}{:>9}{:>8}{:>9}{:>15}{:>6}{:>7}{:>8}\n", "attack", "p50", "p50", "", "p99", "p99",
+             "ok of all", "peak", "after", "growth");
   for (const std::string& line : table) fmt::print("{}\n", line);
 }
 

@@ -1,5 +1,8 @@
 #include "server/GameServer.h"
 
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -111,10 +114,21 @@ Response GameServer::Handle(std::string_view path, std::string_view body, std::s
     return Seal(200, Serve(*route, *request, host));
   } catch (const Refusal& refusal) {
     return Seal(200, Refused(refusal.code, refusal.what()));
+  } catch (const SQLite::Exception& error) {
+    // Whatever the disk has no room for, as when another program has filled it.
+    if ((error.getErrorCode() & 0xff) == SQLITE_FULL) return Seal(200, Refused(Code::ServerFull, "the disk is full"));
+    return Failed(route->path, error);
   } catch (const std::exception& error) {
-    Log::Error("{} failed: {}", route->path, error.what());
-    return Seal(500, R"({"success":false})");
+    return Failed(route->path, error);
   }
+}
+
+Response GameServer::Failed(std::string_view path, const std::exception& error) {
+  if (const auto heldBack = m_failures.Take()) {
+    Log::Error("{} failed: {}{}", path, error.what(),
+               *heldBack > 0 ? fmt::format(" ({} failures before it were not logged)", *heldBack) : "");
+  }
+  return Seal(500, R"({"success":false})");
 }
 
 Response GameServer::Reject(int status, const std::string& reason) const {
@@ -141,7 +155,9 @@ std::string GameServer::Serve(const Route& route, const std::string& request, st
     reply["result"] = keepsReceipt ? Receipts::Serve(transaction, call.player, route.path, members, serve) : serve();
     // A database past its size may still change what it holds, but not grow.
     const std::int64_t size = transaction.database.Bytes();
-    if (size > sizeBefore && size > m_largestDatabase) throw Refusal(Code::ServerFull, "the server has no more room");
+    if (size > sizeBefore && (size > m_largestDatabase || !transaction.database.HasRoomFor(size))) {
+      throw Refusal(Code::ServerFull, "the server has no more room");
+    }
   });
   return reply.dump();
 }

@@ -9,6 +9,7 @@
 
 #include "framework/formats/Aes.h"
 #include "server/Administration.h"
+#include "server/LogLimit.h"
 #include "server/Types.h"
 #include "server/services/NewPlayerQuota.h"
 
@@ -63,6 +64,8 @@ class GameServer {
   std::string Serve(const Route& route, const std::string& request, std::string_view host);
   void CloseWeekIfOver();
   Response Seal(int status, const std::string& reply) const;
+  /// Logs a request that failed, as far as the limit of such lines allows.
+  Response Failed(std::string_view path, const std::exception& error);
 
   Options m_options;
   Aes m_cipher;
@@ -71,6 +74,8 @@ class GameServer {
   NewPlayerQuota m_newPlayers;
   std::int64_t m_largestDatabase;
   std::atomic<Timestamp> m_weekEndsAt = 0;
+  /// Lines a minute.
+  LogLimit m_failures{10};
 };
 
 }  // namespace torqlet::server

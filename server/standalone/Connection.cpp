@@ -87,8 +87,9 @@ bool Connection::TakeHead() {
 }
 
 bool Connection::PauseUntil(SteadyClock::time_point then) {
-  // Only a hang-up is reported for a socket that is watched for nothing: the client's next request may be there.
-  std::array<pollfd, 2> watched{{{m_socket, 0}, {m_stopEvent, POLLIN}}};
+  // The client's next request may be there already, so only its leaving is watched for: a client that has closed its
+  // end while it waits will read no reply.
+  std::array<pollfd, 2> watched{{{m_socket, POLLRDHUP}, {m_stopEvent, POLLIN}}};
   for (auto left = then - SteadyClock::now(); left > 0s; left = then - SteadyClock::now()) {
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(left);
     if (poll(watched.data(), watched.size(), static_cast<int>(wait.count())) > 0) return false;

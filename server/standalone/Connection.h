@@ -34,7 +34,7 @@ class Connection final : public httplib::Stream {
   /// idle, the head is late, or the server stops; TooLong for a head beyond kLongestHead bytes, which stays unread.
   Arrival AwaitRequest();
   std::string_view Head() const { return m_head; }
-  /// Waits until then. False when the server stops or the connection is ended meanwhile.
+  /// Waits until then. False when the server stops, the client leaves or the connection is ended meanwhile.
   bool PauseUntil(SteadyClock::time_point then);
   /// While the server works on a request, and only then, the connection is not idle: EndIfIdle leaves it alone. False
   /// when it has been ended.

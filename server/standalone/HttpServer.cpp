@@ -10,12 +10,15 @@
 #include <future>
 #include <list>
 #include <mutex>
+#include <ranges>
 #include <thread>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
+#include "server/LogLimit.h"
 #include "server/standalone/Connection.h"
+#include "server/standalone/Host.h"
 #include "server/standalone/RequestHead.h"
 
 namespace torqlet::server {
@@ -32,8 +35,11 @@ constexpr int kMostConnectionsOfAHost = 32;
 /// Then a connection is closed and the game opens another, as it would after a pause.
 constexpr int kMostRequestsOfAConnection = 1000;
 constexpr auto kPauseWhenFull = 20ms;
-/// Of an IPv6 address, the bytes that name its host.
-constexpr std::size_t kHostPrefixBytes = 7;
+/// Connections that have been ended to make room but whose threads have yet to close them, beyond the others.
+constexpr std::size_t kMostEnding = 16;
+/// New connections, and so TLS handshakes, that one host may open in a second, on average over a second: many times
+/// what the games behind one router open, since each keeps its connection for as long as it goes on asking.
+constexpr int kNewConnectionsOfAHostPerSecond = 32;
 /// A host whose requests would wait longer than this for their turn loses the connection instead.
 constexpr auto kLongestTurn = 30s;
 constexpr auto kTrimInterval = 1s;
@@ -60,24 +66,6 @@ void Answer(httplib::Response& response, Response answer) {
   response.body = std::move(answer.body);
   // Not text/plain, which httplib would try to compress.
   response.set_header("Content-Type", "application/octet-stream");
-}
-
-/// The machine at the other end, by which its connections and new players are counted. A host on IPv6 is the /56 that a
-/// home is given at the least, so that the many /64 networks of one home are one host.
-std::string HostOf(const sockaddr_storage& peer) {
-  std::array<char, INET6_ADDRSTRLEN> text{};
-  if (peer.ss_family == AF_INET) {
-    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(peer).sin_addr, text.data(), text.size());
-    return text.data();
-  }
-  in6_addr address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
-  if (IN6_IS_ADDR_V4MAPPED(&address)) {
-    inet_ntop(AF_INET, &address.s6_addr[12], text.data(), text.size());
-    return text.data();
-  }
-  std::fill(std::begin(address.s6_addr) + kHostPrefixBytes, std::end(address.s6_addr), 0);
-  inet_ntop(AF_INET6, &address, text.data(), text.size());
-  return fmt::format("{}/{}", text.data(), kHostPrefixBytes * 8);
 }
 
 /// Bytes that all connections share, taken for as long as a share lives, of which one host may take only a part.
@@ -123,8 +111,9 @@ class Budget {
   std::unordered_map<std::string, std::size_t> m_takenBy;
 };
 
-/// Spaces out each host's requests so that it sends no more than so many in a second on average, with as many at once.
-/// Those beyond wait for their turn: a host never sees a refusal from it, only a slower reply.
+/// Spaces out what each host asks for so that it gets no more than so many in a second on average, with as many at
+/// once. What is beyond waits for its turn: a host never sees a refusal from it, only a slower reply. A host is charged
+/// only for what is served: not for what would wait too long, nor for what it gives up while it waits.
 class Pace {
  public:
   using SteadyClock = Connection::SteadyClock;
@@ -133,16 +122,27 @@ class Pace {
   explicit Pace(int perSecond)
       : m_interval(perSecond > 0 ? std::chrono::nanoseconds(1s) / perSecond : SteadyClock::duration::zero()) {}
 
-  /// When the host's next request may be served.
-  SteadyClock::time_point TurnOf(const std::string& host) {
+  /// When the host's next request may be served, for which the host is then charged. Nothing, and no charge, when that
+  /// is further away than `longest`.
+  std::optional<SteadyClock::time_point> TurnOf(const std::string& host, SteadyClock::duration longest) {
     const auto now = SteadyClock::now();
     if (m_interval == SteadyClock::duration::zero()) return now;
     const std::lock_guard lock(m_lock);
     if (m_due.size() > 4 * kMostConnections) std::erase_if(m_due, [&](const auto& due) { return due.second < now; });
     // The moment by which the host would have sent what it has sent, at the allowed rate.
     auto& due = m_due[host];
-    due = std::max(due, now) + m_interval;
-    return std::max(now, due - 1s);
+    const auto next = std::max(due, now) + m_interval;
+    const auto turn = std::max(now, next - 1s);
+    if (turn - now > longest) return std::nullopt;
+    due = next;
+    return turn;
+  }
+
+  /// Takes back the charge for a turn that was not used.
+  void Refund(const std::string& host) {
+    if (m_interval == SteadyClock::duration::zero()) return;
+    const std::lock_guard lock(m_lock);
+    if (const auto due = m_due.find(host); due != m_due.end()) due->second -= m_interval;
   }
 
  private:
@@ -173,7 +173,10 @@ std::string_view StatusText(int status) {
 class HttpServer::Listener : private httplib::Server {
  public:
   Listener(GameServer& game, TlsContext tls, int requestsOfAHostPerSecond)
-      : m_game(game), m_tls(std::move(tls)), m_pace(requestsOfAHostPerSecond) {
+      : m_game(game),
+        m_tls(std::move(tls)),
+        m_pace(requestsOfAHostPerSecond),
+        m_arrivals(kNewConnectionsOfAHostPerSecond) {
     set_tcp_nodelay(true);
     // httplib's default, SO_REUSEPORT, would let a second server share the port unnoticed.
     set_socket_options([](socket_t socket) {
@@ -221,34 +224,50 @@ class HttpServer::Listener : private httplib::Server {
         trimmed = SteadyClock::now();
       }
       if (!(watched[0].revents & POLLIN)) continue;
-      if (m_connections.size() >= kMostConnections && MakeRoom()) Reap();
-      if (m_connections.size() >= kMostConnections || !AcceptOne()) std::this_thread::sleep_for(kPauseWhenFull);
+      if ((Open() >= kMostConnections && m_ending >= kMostEnding) || !AcceptOne()) {
+        std::this_thread::sleep_for(kPauseWhenFull);
+      }
     }
   }
 
+  /// The connections but those that are being ended.
+  std::size_t Open() const { return m_connections.size() - m_ending; }
+
+  /// Forgets the connections that have ended, looking only when one has.
   void Reap() {
+    if (m_finished.load() == m_reaped) return;
     m_connections.remove_if([this](const Conversation& conversation) {
       if (conversation.done.wait_for(0s) != std::future_status::ready) return false;
+      ++m_reaped;
+      if (conversation.ending) --m_ending;
       if (--m_connectionsOf[conversation.connection->host] == 0) m_connectionsOf.erase(conversation.connection->host);
       return true;
     });
   }
 
   /// Ends an idle connection of the host that has the most, the one idle longest, so that a full server still lets in
-  /// a host that has few. Idle is whatever waits for its client: for a handshake, a request, the rest of one, its turn
-  /// or the taking of a reply. False when the server works on a request of every connection.
-  bool MakeRoom() {
+  /// a host that has few: one with no connection, or with `newcomers`, at least two fewer than that host, so that hosts
+  /// that hold many cannot take turns at ending each other's. Idle is whatever waits for its client: for a handshake, a
+  /// request, the rest of one, its turn or the taking of a reply. False when there is no such connection. Room is made
+  /// without waiting for the connection to end, so that accepting stays quick however many come.
+  bool MakeRoomFor(int newcomers) {
+    // Without looking through every connection, for the many that a crowd of hosts opens again and again.
+    if (newcomers > 0 && std::ranges::max(m_connectionsOf | std::views::values) < newcomers + 2) return false;
     Conversation* chosen = nullptr;
     std::pair<int, SteadyClock::duration> chosenRank;
     const auto now = SteadyClock::now();
     for (Conversation& conversation : m_connections) {
+      if (conversation.ending) continue;
       const auto idleSince = conversation.connection->IdleSince();
       if (!idleSince) continue;
       const std::pair rank(m_connectionsOf[conversation.connection->host], now - *idleSince);
       if (!chosen || rank > chosenRank) std::tie(chosen, chosenRank) = std::pair(&conversation, rank);
     }
-    if (!chosen || !chosen->connection->EndIfIdle()) return false;
-    chosen->done.wait_for(100ms);
+    if (!chosen || (newcomers > 0 && chosenRank.first < newcomers + 2) || !chosen->connection->EndIfIdle()) {
+      return false;
+    }
+    chosen->ending = true;
+    ++m_ending;
     return true;
   }
 
@@ -259,7 +278,8 @@ class HttpServer::Listener : private httplib::Server {
     if (socket < 0) return false;
     const std::string host = HostOf(peer);
     int& open = m_connectionsOf[host];
-    if (open >= kMostConnectionsOfAHost) {
+    if (open >= kMostConnectionsOfAHost || (Open() >= kMostConnections && !MakeRoomFor(open))) {
+      if (open == 0) m_connectionsOf.erase(host);
       close(socket);
       return true;
     }
@@ -269,7 +289,7 @@ class HttpServer::Listener : private httplib::Server {
           {std::async(std::launch::async, [this, connection] { Converse(*connection); }), connection});
       ++open;
     } catch (const std::system_error& error) {
-      Log::Warning("A connection was turned away: {}", error.what());
+      if (m_turnedAway.Take()) Log::Warning("A connection was turned away: {}", error.what());
       if (open == 0) m_connectionsOf.erase(host);
     }
     return true;
@@ -277,15 +297,27 @@ class HttpServer::Listener : private httplib::Server {
 
   void Converse(Connection& connection) {
     t_connection = &connection;
+    // The handshake, which costs the server far more than a request, waits for the host's turn like a request.
+    if (const auto turn = m_arrivals.TurnOf(connection.host, kLongestTurn); !turn || !connection.PauseUntil(*turn)) {
+      if (turn) m_arrivals.Refund(connection.host);
+      connection.Close();
+      ++m_finished;
+      return;
+    }
     for (int served = 1; served <= kMostRequestsOfAConnection; ++served) {
       const Connection::Arrival arrival = connection.AwaitRequest();
       if (arrival == Connection::Arrival::Gone) break;
-      const auto turn = m_pace.TurnOf(connection.host);
-      if (turn - SteadyClock::now() > kLongestTurn || !connection.PauseUntil(turn)) break;
+      const auto turn = m_pace.TurnOf(connection.host, kLongestTurn);
+      if (!turn) break;
+      if (!connection.PauseUntil(*turn)) {
+        m_pace.Refund(connection.host);
+        break;
+      }
       if (!ServeOne(connection, arrival, m_stopping || served == kMostRequestsOfAConnection)) break;
     }
     connection.Close();
     m_trimWanted = true;
+    ++m_finished;
   }
 
   /// False when the connection is to end.
@@ -366,6 +398,8 @@ class HttpServer::Listener : private httplib::Server {
   struct Conversation {
     std::future<void> done;
     std::shared_ptr<Connection> connection;
+    /// Ended to make room, and about to be done.
+    bool ending = false;
   };
 
   GameServer& m_game;
@@ -376,8 +410,15 @@ class HttpServer::Listener : private httplib::Server {
   std::thread m_acceptor;
   std::list<Conversation> m_connections;
   std::unordered_map<std::string, int> m_connectionsOf;
+  std::size_t m_ending = 0;
+  /// The connections whose threads have come to their end, and those of them that have been forgotten.
+  std::atomic<std::size_t> m_finished = 0;
+  std::size_t m_reaped = 0;
   Budget m_bodies;
   Pace m_pace;
+  Pace m_arrivals;
+  /// Lines a minute.
+  LogLimit m_turnedAway{10};
 };
 
 HttpServer::HttpServer(GameServer& game, const std::string& host, int port, const std::optional<TlsFiles>& tls,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include "server/Nickname.h"
 
@@ -10,6 +11,13 @@ namespace {
 
 constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 5000;
+/// Pages of the write-ahead log after which a commit moves them into the file, and so at most what the log holds of
+/// pages that the file has yet to take. Fewer cost the worker more often.
+constexpr int kCheckpointPages = 4000;
+/// The write-ahead log at its largest: its checkpoint, with one large transaction beyond.
+constexpr std::int64_t kLargestLog = 20 * 1024 * 1024;
+/// For the log's index and whatever else SQLite writes beside.
+constexpr std::int64_t kMargin = 1024 * 1024;
 
 constexpr const char* kSchema = R"(
   -- The tables as they were first made; what came later is added to them as to an older file.
@@ -106,10 +114,12 @@ std::string CreatePrivately(const std::filesystem::path& file) {
 
 Database::Database(const std::filesystem::path& file)
     : m_connection(CreatePrivately(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX,
-                   kBusyTimeoutMs) {
+                   kBusyTimeoutMs),
+      m_file(file == ":memory:" ? std::filesystem::path() : file) {
   // In this mode a commit survives the death of the process without waiting for the disk.
   m_connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-  m_connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536; PRAGMA wal_autocheckpoint = 4000");
+  m_connection.exec("PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536");
+  m_connection.exec(fmt::format("PRAGMA wal_autocheckpoint = {}", kCheckpointPages));
 
   m_connection.exec("BEGIN IMMEDIATE");
   const int version = m_connection.execAndGet("PRAGMA user_version").getInt();
@@ -120,6 +130,20 @@ Database::Database(const std::filesystem::path& file)
   m_connection.exec(kReceipts);
   m_connection.exec("COMMIT");
   m_pageSize = m_connection.execAndGet("PRAGMA page_size").getInt64();
+}
+
+bool Database::HasRoomFor(std::int64_t size) const {
+  struct statvfs disk {};
+  if (m_file.empty() || statvfs(m_file.c_str(), &disk) != 0) return true;
+  const auto bytesOf = [](const std::filesystem::path& file) {
+    std::error_code missing;
+    const auto bytes = std::filesystem::file_size(file, missing);
+    return missing ? std::int64_t{0} : static_cast<std::int64_t>(bytes);
+  };
+  // What the log may still grow by, and the pages that the file takes from it at the next checkpoint.
+  const std::int64_t needed = std::max<std::int64_t>(0, kLargestLog - bytesOf(m_file.string() + "-wal")) +
+                              std::max<std::int64_t>(0, size - bytesOf(m_file)) + kMargin;
+  return static_cast<std::int64_t>(disk.f_bavail) * static_cast<std::int64_t>(disk.f_frsize) >= needed;
 }
 
 }  // namespace torqlet::server

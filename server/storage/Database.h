@@ -70,6 +70,10 @@ class Database {
   /// Undoes the open transaction, if SQLite has not done so by itself.
   void RollBack() noexcept { m_connection.tryExec("ROLLBACK"); }
 
+  /// Whether the disk has room for the file to become `size` bytes and for the write-ahead log to grow to its largest,
+  /// so that what fits in the file as it is can always be changed. Always for a database in memory.
+  bool HasRoomFor(std::int64_t size) const;
+
  private:
   template <class... Values>
   SQLite::Statement& Bound(Sql sql, const Values&... values) {
@@ -90,6 +94,8 @@ class Database {
   }
 
   SQLite::Database m_connection;
+  /// Empty for a database in memory.
+  std::filesystem::path m_file;
   std::int64_t m_pageSize = 0;
   std::unordered_map<const char*, SQLite::Statement> m_statements;
 };

@@ -1,6 +1,7 @@
 #include <SQLiteCpp/Database.h>
 #include <arpa/inet.h>
 #include <openssl/ssl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -91,6 +92,9 @@ class TlsConnection {
   ~TlsConnection() { close(m_socket); }
   TlsConnection(const TlsConnection&) = delete;
   TlsConnection& operator=(const TlsConnection&) = delete;
+
+  /// Whether the handshake was made and the connection is still open.
+  bool Open() const { return m_open; }
 
   bool Send(std::string_view bytes) {
     m_open = m_open && SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size())) > 0;
@@ -291,6 +295,9 @@ TEST_F(HostileClientTest, ARequestIsFramedOneWayOnlyOrRefused) {
       {"Content-Length: " + length + "\r\nContent-Length: 5\r\n", 400},
       {"Content-Length: " + length + "\r\nTransfer-Encoding : chunked\r\n", 400},
       {"Content-Length: " + length + "\r\nTransfer-Encoding: chunked\n", 400},
+      // A line ended by a bare LF, in a head that is otherwise sound.
+      {"Content-Length: " + length + "\n", 400},
+      {"Content-Length: " + length + "\r\nX-Bare: a\n", 400},
       {"Content-Length: " + length + "\r\ntransfer-ENCODING: gzip, chunked\r\n", 400},
       {"Content-Length: " + length + "\r\nX-Folded: a\r\n b\r\n", 400},
       {"Content-Length: " + length + "\r\nX\x01: a\r\n", 400},
@@ -399,6 +406,30 @@ TEST_F(HostileClientTest, AFullServerMakesRoomForAnotherHost) {
   std::this_thread::sleep_for(200ms);
   EXPECT_LT(BystanderWait(), 2s);
 }
+/// Without waiting: whether the server has closed a bare TCP connection.
+bool EndedByServer(int tcp) {
+  pollfd watched{tcp, POLLIN, 0};
+  char byte = 0;
+  return poll(&watched, 1, 0) > 0 && recv(tcp, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
+TEST_F(HostileClientTest, AFullServerEndsNoConnectionForAHostThatHasAsMany) {
+  Start();
+  std::vector<int> held, more;
+  for (int host = 1; host <= 40; ++host) {
+    for (int i = 0; i < 25; ++i) held.push_back(OpenTcp(fmt::format("127.0.5.{}", host).c_str(), server->port));
+  }
+  std::this_thread::sleep_for(300ms);
+  // Each would have ended another's connection, which would be opened again at once, and so on.
+  for (int host = 1; host <= 10; ++host) more.push_back(OpenTcp(fmt::format("127.0.5.{}", host).c_str(), server->port));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
+  EXPECT_EQ(std::ranges::count_if(more, EndedByServer), 10);
+  EXPECT_LT(BystanderWait(), 2s);
+  for (const int tcp : held) close(tcp);
+  for (const int tcp : more) close(tcp);
+}
+
 TEST_F(HostileClientTest, LargeBodiesFromAFewHostsLeaveRoomForOthers) {
   Start();
   std::list<TlsConnection> holders;
@@ -435,6 +466,54 @@ TEST_F(HostileClientTest, AHostsRequestsAreSpacedOutWhileOthersAreServed) {
   // 160 requests, of which a second or two lets through some 20 beyond the first 20.
   EXPECT_LT(replies, 100u);
   EXPECT_GT(replies, 10u);
+}
+
+TEST_F(HostileClientTest, AHostIsChargedOnlyForTheRequestsThatAreServed) {
+  Start(R"({"server_requests_per_second": 1})");
+  const std::string body = BareClient(nullptr).Body();
+  const std::string request = Request("/game/status", LengthOf(body), body);
+  // Requests that wait their turn, each on a connection of its own, and more for as long as the server ends them at
+  // once for a turn too far away; then the flood gives up and closes them all.
+  std::atomic<bool> flooding = true;
+  {
+    std::vector<std::jthread> flood;
+    for (int thread = 0; thread < 8; ++thread) {
+      flood.emplace_back([&] {
+        std::list<TlsConnection> waiting;
+        while (flooding) {
+          if (!waiting.emplace_back(tls.get(), kAttacker, server->port).Send(request) ||
+              waiting.back().ClosedWithin(50ms)) {
+            waiting.pop_back();
+          }
+        }
+      });
+    }
+    std::this_thread::sleep_for(3s);
+    flooding = false;
+  }
+  // The housemate's turn follows the few requests that were served.
+  std::this_thread::sleep_for(200ms);
+  TlsConnection housemate(tls.get(), kAttacker, server->port);
+  housemate.Send(request);
+  EXPECT_EQ(housemate.Status(), 200);
+}
+
+TEST_F(HostileClientTest, AHostOpensOnlySoManyConnectionsASecond) {
+  Start();
+  std::atomic<int> opened = 0;
+  {
+    const auto end = SteadyClock::now() + 1500ms;
+    std::vector<std::jthread> openers;
+    for (int thread = 0; thread < 8; ++thread) {
+      openers.emplace_back([&] {
+        while (SteadyClock::now() < end) opened += TlsConnection(tls.get(), kAttacker, server->port).Open();
+      });
+    }
+  }
+  // 32 at once and 32 a second after them, where there were a thousand or more before.
+  EXPECT_LT(opened, 150);
+  EXPECT_GT(opened, 20);
+  EXPECT_LT(BystanderWait(), 1s);
 }
 
 TEST_F(HostileClientTest, TheAddressesOfOneIpv6NetworkAreSpacedOutAsOneHost) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -93,6 +94,19 @@ std::size_t ServerProcess::ResidentBytes() const {
     if (word == "VmRSS:" && status >> kilobytes) return kilobytes * 1024;
   }
   throw std::runtime_error("The server's memory cannot be read");
+}
+
+double ServerProcess::CpuSeconds() const {
+  std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The name, in parentheses, may hold blanks; the times are the 12th and 13th fields after it.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
+  double user = 0, system = 0;
+  if (!(fields >> user >> system)) throw std::runtime_error("The server's processor time cannot be read");
+  return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int ServerProcess::Wait() {

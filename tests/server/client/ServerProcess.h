@@ -34,6 +34,8 @@ class ServerProcess {
   int Wait();
   /// The memory that it occupies now.
   std::size_t ResidentBytes() const;
+  /// The processor time that it has used so far, in its own threads and the system's.
+  double CpuSeconds() const;
 
   std::string url;
   int port = 0;
