@@ -6,11 +6,13 @@
 #
 # Each row is: the name of its undo (tools/mends/NAME.patch, applied to the tree as it is committed), the targets to
 # build, and the command that must fail, run from the scratch copy. The copy is a detached worktree under
-# ${TMPDIR:-/tmp}, built with the default preset and ${JOBS:-4} jobs, and removed at the end.
+# ${TMPDIR:-/tmp}, built with the default preset and ${JOBS:-4} jobs, and removed at the end. With LOGS=DIR, each
+# check's output is kept there as NAME.log.
 set -uo pipefail
 
 repo=$(git rev-parse --show-toplevel)
 rows="$repo/tools/mends/rows.tsv"
+logs=${LOGS:+$(realpath -m "$LOGS")}
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/mends.XXXXXX")/tree
 git -C "$repo" worktree add --quiet --detach "$scratch" HEAD || exit 2
 trap 'git -C "$repo" worktree remove --force "$scratch"' EXIT
@@ -28,12 +30,15 @@ while IFS=$'\t' read -r name targets check; do
     continue
   fi
   # shellcheck disable=SC2086
-  if ! nice cmake --build --preset default -j "${JOBS:-4}" --target $targets >"build-$name.log" 2>&1; then
+  if ! nice cmake --build --preset default -j "${JOBS:-4}" --target $targets >"build-$name.log" 2>&1 </dev/null; then
     echo "$name: does not build with the mend undone (build-$name.log)"
     ((broken++))
     continue
   fi
-  if bash -c "$check" >"check-$name.log" 2>&1; then
+  bash -c "$check" >"check-$name.log" 2>&1 </dev/null
+  passed=$?
+  [[ -n "$logs" ]] && mkdir -p "$logs" && cp "check-$name.log" "$logs/$name.log"
+  if ((passed == 0)); then
     echo "$name: MISSED, '$check' passes with the mend undone"
     ((missed++))
   else

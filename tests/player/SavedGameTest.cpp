@@ -25,6 +25,7 @@
 #include "player/progress/QuestManager.h"
 #include "player/progress/RecordManager.h"
 #include "player/progress/TimeAttackLeagueManager.h"
+#include "player/util/Backup.h"
 #include "tests/player/PlayerTest.h"
 
 namespace torqlet {
@@ -463,6 +464,16 @@ TEST_F(SavedGame, ABestGoldRateThatIsNotFiniteIsSetAsideAndPaysNothingAway) {
     EXPECT_EQ(wallet.Gold(), gold + paid);
     EXPECT_LT(paid, 1'000'000);
   }
+}
+
+// Also the keys that no screen writes yet, as the days of the cross promotion's and the end of service's popups.
+TEST_F(SavedGame, EveryKeyOfAWellPlayedSaveIsBackedUpKeptOrResetByARestore) {
+  WellPlayedSave();
+  user.ShowServiceEndPopup();
+  for (const std::string_view key : {TQUser::OPEN_CROSS_BANNER_TIME_KEY, TQUser::OPEN_SERVICE_END_TIME_KEY}) {
+    ASSERT_TRUE(store.HasKey(key)) << key;
+  }
+  for (const auto& [key, value] : store.All()) EXPECT_EQ(TQUtil::ListsNaming(key).size(), 1u) << key;
 }
 
 TEST_F(SavedGame, KeepsReadableCarsAndFindsEachASlotAndNewCarsAnUnusedKey) {
