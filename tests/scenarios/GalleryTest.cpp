@@ -21,7 +21,7 @@ TEST_P(Gallery, HasNoProblemsInAnyLanguage) {
     GetParam().show(game);
     EXPECT_THAT(game.Problems(), testing::IsEmpty()) << EnumName(language);
     EXPECT_THAT(WordingProblems(language), testing::IsEmpty()) << EnumName(language);
-    EXPECT_THAT(NamelessRewards(GetParam().name), testing::IsEmpty()) << EnumName(language);
+    EXPECT_THAT(NamelessRewards(), testing::IsEmpty()) << EnumName(language);
     EXPECT_THAT(LayoutProblems(), testing::IsEmpty()) << EnumName(language);
   }
   GameDriver game({.testLanguage = true});

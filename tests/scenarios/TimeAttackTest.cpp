@@ -175,6 +175,22 @@ TEST_F(TimeAttack, APrizeIsNamedForItsCountAndTheMidnightBadgesAsEverywhere) {
   }
 }
 
+TEST_F(TimeAttack, EachGoalsPrizesAreNamedWithTheirAmountsInTheLanguagesOrder) {
+  const struct {
+    LangType language;
+    const char *badges, *gold, *diamonds;
+  } cases[] = {{LangType::GER, "35 Mitternachts\u00ADabzeichen", "30.000 Gold", "6 Diamanten"},
+               {LangType::KOR, "미드나이트 배지 35", "골드 30,000", "다이아 6"}};
+  for (const auto& [language, badges, gold, diamonds] : cases) {
+    LangPack::ChangeLangType(language);
+    EnterTimeAttack(*game);
+    EXPECT_EQ(game->Text("TimeAttackRewardCell#0.m_rewardCells#0.m_valueLabel"), badges) << EnumName(language);
+    EXPECT_EQ(game->Text("TimeAttackRewardCell#0.m_rewardCells#1.m_valueLabel"), gold) << EnumName(language);
+    EXPECT_EQ(game->Text("TimeAttackRewardCell#1.m_rewardCells#0.m_valueLabel"), diamonds) << EnumName(language);
+    RestartInGarage();
+  }
+}
+
 TEST_F(TimeAttack, AFailedFloorPaysNothingAndIsRetriedWithTheSameCarsForAVideo) {
   CompleteFloor(1);
   EnterTimeAttack(*game);

@@ -428,13 +428,7 @@ std::vector<std::string> UnmarkedText(std::string_view exhibit) {
   return problems;
 }
 
-/// Lists of gifts that still show amounts without names, each to be taken off as its mend arrives: exhibit (a pattern)
-/// and what shows the gifts.
-constexpr std::pair<std::string_view, std::string_view> kAwaitingNames[] = {
-    {"TimeAttack*", "RewardCell"},  // a floor's prizes: "105", "3,000,000"
-};
-
-std::vector<std::string> NamelessRewards(std::string_view exhibit) {
+std::vector<std::string> NamelessRewards() {
   // What shows one gift, or a list of them, each with its amount.
   static const std::vector<const ComponentType*> gifts = [] {
     std::vector<const ComponentType*> types;
@@ -477,9 +471,7 @@ std::vector<std::string> NamelessRewards(std::string_view exhibit) {
     const std::string text = textOf(component);
     if (!std::regex_match(text, onlyAmount)) continue;
     const Component* owner = showsGifts(component->Object());
-    if (!owner || isNamed(component->Object(), *owner) ||
-        IsAwaitingMend(kAwaitingNames, exhibit, owner->Class().Name()))
-      continue;
+    if (!owner || isNamed(component->Object(), *owner)) continue;
     problems.push_back(fmt::format("A gift in {} reads only \"{}\", with no name", owner->Class().Name(), text));
   }
   return problems;

@@ -22,7 +22,7 @@ std::vector<std::string> UnmarkedText(std::string_view exhibit);
 /// The same, for a look between steps: it forgets nothing that AllowForeignText was told.
 std::vector<std::string> UnmarkedLabels(std::string_view exhibit);
 /// A gift in a popup's list of gifts that reads only an amount ("500", "+500", "x3", "1.2M"), which does not say what
-/// the gift is; in every language. The exhibit's name picks out the findings that are known and awaited.
-std::vector<std::string> NamelessRewards(std::string_view exhibit);
+/// the gift is; in every language.
+std::vector<std::string> NamelessRewards();
 
 }  // namespace torqlet

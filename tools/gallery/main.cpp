@@ -41,7 +41,7 @@ std::vector<std::string> Photograph(const Exhibit& exhibit, std::optional<LangTy
   for (const std::string& problem : passing) {
     if (std::ranges::find(problems, problem) == problems.end()) problems.push_back(problem + ", for a while");
   }
-  std::ranges::move(NamelessRewards(exhibit.name), std::back_inserter(problems));
+  std::ranges::move(NamelessRewards(), std::back_inserter(problems));
   std::ranges::move(LayoutProblems(), std::back_inserter(problems));
   return problems;
 } catch (const std::exception& error) {

@@ -16,6 +16,11 @@ void RewardCell::Show(RewardType type, int id, int value) {
   Show(TQUtil::GetSmallRewardIcon(type, id), TQUtil::GetRewardScale(type), Amount(value));
 }
 
+void RewardCell::ShowNamed(RewardType type, int id, int value) {
+  Show(TQUtil::GetSmallRewardIcon(type, id), TQUtil::GetRewardScale(type),
+       TQUtil::GetRewardAmountText(type, id, value));
+}
+
 void RewardCell::Show(std::string_view icon, float iconScale, std::string_view text) {
   SetActive(true);
   m_iconSrptie->SetImage(icon);

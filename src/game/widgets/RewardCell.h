@@ -17,6 +17,8 @@ class RewardCell : public KWBehaviour {
 
  public:
   void Show(RewardType type, int id, int value);
+  /// The amount with the gift's name, in the language's order and plural: "30.000 Gold", "골드 30,000".
+  void ShowNamed(RewardType type, int id, int value);
   void Show(std::string_view icon, float iconScale, std::string_view text);
 
  private:

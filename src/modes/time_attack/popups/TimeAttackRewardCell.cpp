@@ -16,7 +16,7 @@ void TimeAttackRewardCell::Show(float goalSeconds, int poolID) {
   const auto prizes = PoolEntries(poolID);
   for (std::size_t i = 0; i < m_rewardCells.size(); ++i) {
     m_rewardCells[i]->SetActive(i < prizes.size());
-    if (i < prizes.size()) m_rewardCells[i]->Show(prizes[i].RewardType, prizes[i].ID, prizes[i].Value);
+    if (i < prizes.size()) m_rewardCells[i]->ShowNamed(prizes[i].RewardType, prizes[i].ID, prizes[i].Value);
   }
 }
 
