@@ -37,9 +37,16 @@ constexpr std::size_t kHostPrefixBytes = 7;
 /// A host whose requests would wait longer than this for their turn loses the connection instead.
 constexpr auto kLongestTurn = 30s;
 constexpr auto kTrimInterval = 1s;
-/// What the larger bodies that are being received and served may take together, and what one host's may take.
+/// What requests may hold beyond a small one, from the first byte of a large body to the reply, together and of one
+/// host: a part small enough that a few hosts leave room for the others.
 constexpr std::size_t kBodyBudget = 128 * 1024 * 1024;
-constexpr std::size_t kBodyBudgetOfAHost = kBodyBudget / 8;
+constexpr std::size_t kBodyBudgetOfAHost = kBodyBudget / 16;
+/// What the large replies that wait to be taken may hold, together and of one host.
+constexpr std::size_t kReplyBudget = 64 * 1024 * 1024;
+constexpr std::size_t kReplyBudgetOfAHost = kReplyBudget / 16;
+/// The work of the transactions that one turn of a host's pace pays for: a request that takes more of the one thread
+/// that runs them takes more turns.
+constexpr auto kWorkOfATurn = 1ms;
 
 TlsContext LoadTls(const std::optional<TlsFiles>& files) {
   TlsContext context(files ? SSL_CTX_new(TLS_server_method()) : nullptr, SSL_CTX_free);
@@ -83,30 +90,39 @@ std::string HostOf(const sockaddr_storage& peer) {
 /// Bytes that all connections share, taken for as long as a share lives, of which one host may take only a part.
 class Budget {
  public:
+  Budget(std::size_t bytes, std::size_t ofAHost) : m_left(bytes), m_ofAHost(ofAHost) {}
+
   class Share {
    public:
     /// Refused when too little is left, in all or to the host.
-    Share(Budget& budget, const std::string& host, std::size_t bytes)
-        : m_budget(budget), m_host(host), m_bytes(bytes), m_granted(budget.Take(host, bytes)) {}
+    Share(Budget& budget, const std::string& host, std::size_t bytes = 0)
+        : m_budget(budget), m_host(host), m_granted(Grow(bytes)) {}
     ~Share() {
-      if (m_granted) m_budget.Give(m_host, m_bytes);
+      if (m_bytes > 0) m_budget.Give(m_host, m_bytes);
     }
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
 
     bool Granted() const { return m_granted; }
+    /// Takes more, as what it pays for arrives. False, taking nothing, when too little is left.
+    bool Grow(std::size_t bytes) {
+      if (bytes == 0) return true;
+      if (!m_budget.Take(m_host, bytes)) return false;
+      m_bytes += bytes;
+      return true;
+    }
 
    private:
     Budget& m_budget;
     const std::string& m_host;
-    std::size_t m_bytes;
+    std::size_t m_bytes = 0;
     bool m_granted;
   };
 
  private:
   bool Take(const std::string& host, std::size_t bytes) {
     const std::lock_guard lock(m_lock);
-    if (bytes > m_left || m_takenBy[host] + bytes > kBodyBudgetOfAHost) return false;
+    if (bytes > m_left || m_takenBy[host] + bytes > m_ofAHost) return false;
     m_left -= bytes;
     m_takenBy[host] += bytes;
     return true;
@@ -119,7 +135,8 @@ class Budget {
   }
 
   std::mutex m_lock;
-  std::size_t m_left = kBodyBudget;
+  std::size_t m_left;
+  const std::size_t m_ofAHost;
   std::unordered_map<std::string, std::size_t> m_takenBy;
 };
 
@@ -143,6 +160,14 @@ class Pace {
     auto& due = m_due[host];
     due = std::max(due, now) + m_interval;
     return std::max(now, due - 1s);
+  }
+
+  /// Moves the host's turn on by what its request took of the transactions' thread beyond one turn's worth.
+  void Weigh(const std::string& host, std::chrono::nanoseconds work) {
+    const auto turns = work / kWorkOfATurn;
+    if (m_interval == SteadyClock::duration::zero() || turns == 0) return;
+    const std::lock_guard lock(m_lock);
+    m_due[host] = std::max(m_due[host], SteadyClock::now()) + turns * m_interval;
   }
 
  private:
@@ -295,19 +320,26 @@ class HttpServer::Listener : private httplib::Server {
     if (head.status == 0 && head.length > GameServer::LargestBodyOf(head.path)) {
       head = {413, "the body is too large for its path"};
     }
-    // Only a body that a path takes, and that is too large for the number of connections to bound, needs a share.
-    std::optional<Budget::Share> share;
-    if (head.status == 0 && head.length > GameServer::kSmallBody) {
-      if (!share.emplace(m_bodies, connection.host, head.length).Granted()) head = {503, "the server is busy"};
-    }
     if (head.status != 0) {
       Refuse(connection, head.status, head.reason);
       return false;
     }
 
+    // Taken as the body's bytes arrive and once it is parsed; a head alone takes nothing.
+    Budget::Share share(m_bodies, connection.host);
+    t_share = &share;
     bool clientCloses = false;
     t_bodyWasRead = false;
-    if (!process_request(connection, last, clientCloses, nullptr) || !connection.Flush()) return false;
+    if (!process_request(connection, last, clientCloses, nullptr)) return false;
+    // A small reply is bounded by the number of connections, a large one by a budget until it has been taken.
+    std::optional<Budget::Share> reply;
+    if (connection.Unsent() > GameServer::kSmallBody &&
+        !reply.emplace(m_replies, connection.host, connection.Unsent()).Granted()) {
+      connection.DropUnsent();
+      Refuse(connection, 503, "the server is busy");
+      return false;
+    }
+    if (!connection.Flush()) return false;
     if (head.length > GameServer::kSmallBody) m_trimWanted = true;
     // What is left of an unread body would be taken for the next request.
     if (!t_bodyWasRead) {
@@ -342,26 +374,39 @@ class HttpServer::Listener : private httplib::Server {
     return HandlerResponse::Handled;
   }
 
-  /// The head has been judged, and a large body has its share of the budget; the body is held until the reply is made.
+  /// The head has been judged. A large body takes its share of the budget as it arrives, and is held until the reply
+  /// is made; what a request holds once parsed takes its share beyond what a small body would.
   Response Serve(const httplib::Request& request, const httplib::ContentReader& reader) {
     const auto length = request.get_header_value<std::size_t>("Content-Length");
+    const bool large = length > GameServer::kSmallBody;
     t_connection->ReadBody();
     std::string body;
-    body.reserve(length);
+    bool granted = true;
     t_bodyWasRead = reader([&](const char* bytes, std::size_t size) {
-      body.append(bytes, size);
-      return true;
+      // The share pays for the memory that the body takes, which grows by doubling up to the length.
+      if (large && body.size() + size > body.capacity()) {
+        const std::size_t wanted = std::min(length, std::max(2 * body.capacity(), body.size() + size));
+        granted = t_share->Grow(wanted - body.capacity());
+        if (granted) body.reserve(wanted);
+      }
+      if (granted) body.append(bytes, size);
+      return granted;
     });
+    if (!granted) return m_game.Reject(503, "the server is busy");
     if (!t_bodyWasRead) return m_game.Reject(400, "the body was cut short");
     if (!t_connection->SetWorking(true)) return m_game.Reject(503, "the server is busy");
-    Response answer = m_game.Handle(request.path, body, t_connection->host);
+    const std::size_t free = large ? 0 : GameServer::kSmallBody - length;
+    Response answer = m_game.Handle(request.path, body, t_connection->host,
+                                    [&](std::size_t bytes) { return bytes <= free || t_share->Grow(bytes - free); });
     t_connection->SetWorking(false);
+    m_pace.Weigh(t_connection->host, answer.work);
     return answer;
   }
 
   /// httplib gives a handler no way to reach its connection, but runs it on that connection's thread.
   static inline thread_local Connection* t_connection = nullptr;
   static inline thread_local bool t_bodyWasRead = false;
+  static inline thread_local Budget::Share* t_share = nullptr;
 
   struct Conversation {
     std::future<void> done;
@@ -376,7 +421,8 @@ class HttpServer::Listener : private httplib::Server {
   std::thread m_acceptor;
   std::list<Conversation> m_connections;
   std::unordered_map<std::string, int> m_connectionsOf;
-  Budget m_bodies;
+  Budget m_bodies{kBodyBudget, kBodyBudgetOfAHost};
+  Budget m_replies{kReplyBudget, kReplyBudgetOfAHost};
   Pace m_pace;
 };
 
