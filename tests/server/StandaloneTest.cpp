@@ -205,7 +205,8 @@ TEST_F(StandaloneTest, AClaimMadeOnOnePathIsABadRequestOnAnother) {
     claimed["claim"] = "one";
     EXPECT_THAT(ann.RefusalOf(path, claimed), Is(Code::BadRequest)) << path;
   }
-  EXPECT_EQ(ann.Ask("/pvp/start", {{"claim", "one"}})["ok"], 1);
+  // A member that the path does not read is no part of what it asks.
+  EXPECT_EQ(ann.Ask("/pvp/start", {{"claim", "one"}, {"x", "y"}})["ok"], 1);
   EXPECT_THAT(ann.RefusalOf("/user/dataRestore"), Is(Code::NotFound)) << "nothing was backed up";
 }
 
