@@ -464,7 +464,7 @@ TEST_F(HostileClientTest, ARequestNestedOrFilledBeyondReasonIsABadRequestAndHarm
 }
 
 TEST_F(HostileClientTest, AHostWhoseRequestsCostTheWorkerMuchGetsFewerTurns) {
-  // Opponents that the server may take, a thousand in one body, each of which costs it a few writes.
+  // Opponents that the server may take, hundreds in one body, each of which costs it a few writes.
   WriteFileAtomically(folder / "settings.json", R"({"server_requests_per_second": 100})");
   server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", folder / "key.pem", "--settings",
                                                 folder / "settings.json", "--allow-npc-upload"});
@@ -475,13 +475,13 @@ TEST_F(HostileClientTest, AHostWhoseRequestsCostTheWorkerMuchGetsFewerTurns) {
     npcs.push_back({{"uid", fmt::format("PvpNpc_{}", i)},
                     {"nickName", fmt::format("npc{}", i)},
                     {"score", 1000 + i},
-                    {"pvpInfo", std::string(400, 'd')}});
+                    {"pvpInfo", std::string(100, 'd')}});
   }
   const std::string upload = uploader.Body({{"npcs", npcs}});
   std::atomic<bool> going = true;
   std::atomic<int> served = 0;
   std::vector<std::jthread> uploaders;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < 7; ++i) {
     uploaders.emplace_back([&] {
       const Transport transport = HttpTransport(server->url, certificate, kAttacker);
       while (going) served += transport("/pvp/createNPC", upload).status == 200;
@@ -491,9 +491,9 @@ TEST_F(HostileClientTest, AHostWhoseRequestsCostTheWorkerMuchGetsFewerTurns) {
   const auto wait = BystanderWait();
   going = false;
   uploaders.clear();
-  // Sixteen uploads ahead of each of its requests kept the bystander a second or more; weighed, an upload takes its
+  // Uploads ahead of each of its requests kept the bystander some 200 ms; weighed, an upload takes its
   // host's turns for a good part of a second.
-  EXPECT_LT(wait, 500ms) << served << " uploads served";
+  EXPECT_LT(wait, 100ms) << served << " uploads served";
 }
 
 TEST_F(HostileClientTest, RequestsWhoseParsedFormIsLargeHoldLittleMemory) {
