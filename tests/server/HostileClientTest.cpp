@@ -525,8 +525,9 @@ TEST_F(HostileClientTest, RequestsWhoseParsedFormIsLargeHoldLittleMemory) {
 TEST_F(HostileClientTest, HeadsOfLargeBodiesAloneHoldNoneOfTheBudget) {
   Start();
   std::list<TlsConnection> holders;
-  for (int i = 0; i < 8 * 16; ++i) {
-    holders.emplace_back(tls.get(), fmt::format("127.0.6.{}", 1 + i % 8).c_str(), server->port);
+  // As many as would take the whole budget, were heads given their bodies' share.
+  for (int i = 0; i < 16 * 16; ++i) {
+    holders.emplace_back(tls.get(), fmt::format("127.0.6.{}", 1 + i % 16).c_str(), server->port);
     holders.back().Send(Request("/user/dataBackup", fmt::format("Content-Length: {}\r\n", kMegabyte)));
   }
   std::this_thread::sleep_for(200ms);

@@ -212,24 +212,26 @@ TEST_F(StandaloneTest, AClaimMadeOnOnePathIsABadRequestOnAnother) {
 
 TEST_F(StandaloneTest, APlayerKeepsOnlySoManySmallReceiptsAndNoClaimPaysTwice) {
   BareClient ann = Join("ann");
-  ASSERT_EQ(Run({"mail", "--to", UserLabel("ann"), "--text", "Hi", "--item", "Gem:5"}).status, 0);
-  const int message = ann.Ask("/message/getMessage").at(0)["id"];
-  const Json gift{{"messageId", {message}}, {"isDel", false}, {"claim", "gift"}};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(Run({"mail", "--to", UserLabel("ann"), "--text", "Hi", "--item", "Gem:5"}).status, 0);
+  }
+  const Json messages = ann.Ask("/message/getMessage");
+  const Json gift{{"messageId", {messages.at(0)["id"]}}, {"isDel", false}, {"claim", "gift"}};
   ann.Ask("/message/receive", gift);
-  const Json kept{{"leaderboardId", 3}, {"score", {12.5}}, {"claim", "kept"}};
-  ann.Ask("/leaderboard/submitScore", kept);
+  const Json kept{{"messageId", {messages.at(1)["id"]}}, {"isDel", false}, {"claim", "kept"}};
+  ann.Ask("/message/receive", kept);
   const std::string deck(16 * 1024 - 8, 'd');
   for (int i = 0; i < 600; ++i) {
     const Json claimed{{"pvpInfo", deck + std::to_string(i)}, {"claim", fmt::format("deck {}", i)}};
     ASSERT_EQ(ann.Ask("/user/setPvpInfo", claimed)["pvpInfo"], deck + std::to_string(i));
     // A claim that its game sends again is one that the game may still ask for.
     if (i % 100 == 0) {
-      EXPECT_EQ(ann.RefusalOf("/leaderboard/submitScore", kept), 0) << i;
+      EXPECT_EQ(ann.RefusalOf("/message/receive", kept), 0) << i;
     }
   }
   // The latest repeat is answered as the first time, the deck too.
   EXPECT_EQ(ann.Ask("/user/setPvpInfo", {{"pvpInfo", deck + "599"}, {"claim", "deck 599"}})["pvpInfo"], deck + "599");
-  EXPECT_EQ(ann.RefusalOf("/leaderboard/submitScore", kept), 0);
+  EXPECT_EQ(ann.RefusalOf("/message/receive", kept), 0);
   // Long gone, the gift's receipt: sent again, the claim is ended without a second payment.
   EXPECT_THAT(ann.RefusalOf("/message/receive", gift), Is(Code::NotFound));
   EXPECT_EQ(ann.Ask("/message/getMessage").at(0)["accepted"], true);
