@@ -492,6 +492,83 @@ void MalformedFraming(Field& field) {
   for (const auto& [name, tally] : byCase) field.notes.push_back(fmt::format("{}: {}", name, tally.Text()));
 }
 
+/// `[{},{},…]` of that many values.
+std::string ManyValues(std::size_t count) {
+  std::string list = "[";
+  for (std::size_t value = 0; value < count; ++value) list += value == 0 ? "{}" : ",{}";
+  return list + "]";
+}
+
+/// Each of `connections` threads posts what `body` gives for its round, from the host's player, as fast as it is
+/// answered; the replies are counted by their outcome.
+void Post(Field& field, int host, int connections, const std::string& path,
+          const std::function<std::string(const BareClient&, int)>& body) {
+  const BareClient& player = field.players.at(Host(host));
+  OnThreads(field, connections, [&](int number) {
+    const Transport transport = Client(Host(host), field.port);
+    for (int round = 0; field.Going() && round < 100'000; ++round) {
+      field.replies.Add(Outcome(player, transport(path, body(player, number * 100'000 + round))));
+    }
+  });
+}
+
+void DeepClaimsFromOneHost(Field& field) {
+  const std::string members =
+      R"("pvpInfo":"deck","claim":"deep","x":)" + std::string(60'000, '[') + std::string(60'000, ']');
+  const std::string body = field.players.at(Host(0)).BodyWith(members);
+  Post(field, 0, 4, "/user/setPvpInfo", [&](const BareClient&, int) { return body; });
+}
+
+/// Bodies of about 1 MiB with a claim and 190,000 values: each took 60 ms of the worker and 18 MB once parsed.
+std::string WideClaim(const BareClient& player) {
+  return player.BodyWith(R"("pvpInfo":"deck","claim":"wide","x":)" + ManyValues(190'000));
+}
+
+void WideClaimsFromOneHost(Field& field) {
+  const std::string body = WideClaim(field.players.at(Host(0)));
+  Post(field, 0, 16, "/user/setPvpInfo", [&](const BareClient&, int) { return body; });
+}
+
+void WideClaimsFromEightHosts(Field& field) {
+  OnThreads(field, 8, [&](int host) {
+    const std::string body = WideClaim(field.players.at(Host(host)));
+    Post(field, host, 16, "/user/setPvpInfo", [&](const BareClient&, int) { return body; });
+  });
+}
+
+void HeavyUploadsFromOneHost(Field& field) {
+  Json npcs = Json::array();
+  for (int npc = 0; npc < 1000; ++npc) {
+    npcs.push_back({{"uid", fmt::format("PvpNpc_attack_{}", npc)},
+                    {"nickName", fmt::format("attack{}", npc)},
+                    {"score", 1000 + npc},
+                    {"pvpInfo", std::string(100, 'd')}});
+  }
+  const std::string body = field.players.at(Host(0)).Body({{"npcs", npcs}});
+  Post(field, 0, 7, "/pvp/createNPC", [&](const BareClient&, int) { return body; });
+}
+
+void FreshClaimsFromOneAccount(Field& field) {
+  const std::string deck(16 * 1024 - 16, 'd');
+  Post(field, 0, 4, "/user/setPvpInfo", [&](const BareClient& player, int round) {
+    return player.Body({{"pvpInfo", deck + std::to_string(round)}, {"claim", fmt::format("claim {}", round)}});
+  });
+}
+
+void UnreadRestoresFromEightHostsThirtyTwo(Field& field) {
+  OnThreads(field, 8, [&](int host) {
+    std::string restores;
+    for (int copy = 0; copy < 8; ++copy) restores += Request("/user/dataRestore", field.players.at(Host(host)).Body());
+    Hold(field, Host(host), 32, [&](int) { return restores; });
+  });
+}
+
+void BodyBudgetHeldBySixteenAddresses(Field& field) {
+  const std::string head =
+      fmt::format("POST /user/dataBackup HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", kMegabyte);
+  OnThreads(field, 16, [&](int host) { Hold(field, Host(host), 16, [&](int) { return head; }); });
+}
+
 struct Attack {
   const char* name;
   void (*play)(Field&);
@@ -499,6 +576,7 @@ struct Attack {
   int players = 0;
   bool fullDatabase = false;
   std::chrono::seconds extraTime{0};
+  bool npcUpload = false;
 };
 
 const Attack kAttacks[] = {
@@ -513,6 +591,13 @@ const Attack kAttacks[] = {
     {"4 addresses x 32, heads of 1 MiB bodies", BodyBudgetHeldByFourAddresses},
     {"1 address x 32, pipelined /leaderboard/get", PipelinedBoardsFromOneAddress, 1},
     {"1 address, malformed framing", MalformedFraming},
+    {"1 host x 4, claims nested 60,000 deep", DeepClaimsFromOneHost, 1},
+    {"1 host x 16, 1 MiB claims of 190,000 values", WideClaimsFromOneHost, 1},
+    {"8 hosts x 16, 1 MiB claims of 190,000 values", WideClaimsFromEightHosts, 8},
+    {"1 host x 7, uploads of 1,000 opponents", HeavyUploadsFromOneHost, 1, false, 0s, true},
+    {"16 addresses x 16, heads of 1 MiB bodies", BodyBudgetHeldBySixteenAddresses},
+    {"1 account x 4, fresh claims with 16 KB decks", FreshClaimsFromOneAccount, 1},
+    {"8 hosts x 32, 8 unread 1 MB restores each", UnreadRestoresFromEightHostsThirtyTwo, 8},
 };
 
 /// One server on a copy of the populated database, with the bystander's account and those that the attack needs.
@@ -521,7 +606,7 @@ class Stage {
   Stage(const std::filesystem::path& populated, const Attack& attack) {
     std::filesystem::copy_file(populated, file);
     MakeTestCertificate(certificate, key);
-    Start(1024);
+    Start(1024, attack.npcUpload);
     bystander.emplace(server->port, certificate);
     for (int host = 0; host < attack.players; ++host) {
       BareClient player(Client(Host(host), server->port));
@@ -533,7 +618,7 @@ class Stage {
       // Full long before now: whatever would make the file larger is refused.
       const auto megabytes = static_cast<int>(std::filesystem::file_size(file) / kMegabyte / 2);
       server.reset();
-      Start(megabytes);
+      Start(megabytes, attack.npcUpload);
       bystander.emplace(server->port, certificate);
       for (int host = 0; host < attack.players; ++host) {
         BareClient& player = players.at(Host(host));
@@ -550,22 +635,34 @@ class Stage {
   std::map<std::string, BareClient> players;
 
  private:
-  void Start(int megabytes) {
+  void Start(int megabytes, bool npcUpload) {
     const std::string settings = folder / "settings.json";
     WriteFileAtomically(settings, fmt::format(R"({{"server_database_megabytes": {}}})", megabytes));
-    server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", key, "--settings", settings}, "::");
+    std::vector<std::string> options{"--cert", certificate, "--key", key, "--settings", settings};
+    if (npcUpload) options.push_back("--allow-npc-upload");
+    server.emplace(file, options, "::");
   }
 };
 
+/// The database's file and its write-ahead log.
+double DatabaseMegabytes(const std::filesystem::path& file) {
+  std::error_code absent;
+  const auto size = [&](const std::filesystem::path& path) {
+    const auto bytes = std::filesystem::file_size(path, absent);
+    return absent ? 0.0 : static_cast<double>(bytes);
+  };
+  return (size(file) + size(file.string() + "-wal")) / static_cast<double>(kMegabyte);
+}
+
 /// A line of the closing table.
 std::string Summary(const Attack& attack, const Bystander::Run& calm, const Bystander::Run& attacked, std::size_t peak,
-                    std::size_t after) {
+                    std::size_t after, double grown) {
   const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
   const int answered = attacked.replies.Count("ok") + attacked.replies.Count("backup ok");
-  return fmt::format("{:<50}{:>7.2f}{:>9.2f}{:>8.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}", attack.name, calmMedian,
-                     attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
+  return fmt::format("{:<50}{:>7.2f}{:>9.2f}{:>8.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}{:>8.1f}", attack.name,
+                     calmMedian, attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
                      Percentile(attacked.milliseconds, 0.99), answered, attacked.replies.Total(), peak / kMegabyte,
-                     after / kMegabyte);
+                     after / kMegabyte, grown);
 }
 
 std::string PlayAttack(const std::filesystem::path& populated, const Attack& attack, std::chrono::seconds seconds,
@@ -577,6 +674,7 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
   stage.bystander->Play(1s, warming);
   stage.bystander->Play(seconds, calm);
   const std::size_t before = server.ResidentBytes();
+  const double databaseBefore = DatabaseMegabytes(stage.file);
 
   Field field{.port = server.port, .tls = tls, .caFile = stage.certificate};
   field.players = std::move(stage.players);
@@ -609,6 +707,7 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
   measuring = false;
   sampler.join();
   const std::size_t after = server.ResidentBytes();
+  const double grown = DatabaseMegabytes(stage.file) - databaseBefore;
 
   const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
   fmt::print("\n{}\n", attack.name);
@@ -621,8 +720,9 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
   for (const std::string& note : field.notes) fmt::print("  {}\n", note);
   fmt::print("  server memory: {} MB before, {} MB at the peak, {} MB {} s after\n", before / kMegabyte,
              peak / kMegabyte, after / kMegabyte, std::chrono::seconds(kAfterwards).count());
+  fmt::print("  database: {:+.1f} MB while attacked\n", grown);
   std::fflush(stdout);
-  return Summary(attack, calm, attacked, peak, after);
+  return Summary(attack, calm, attacked, peak, after, grown);
 }
 
 std::vector<std::string> Addresses() {
@@ -657,9 +757,10 @@ void PlayAll(std::chrono::seconds seconds, const std::string& only) {
     }
   }
   fmt::print(
-      "\nThe bystander without and with each attack (ms), its replies under attack, and the server's memory (MB)\n");
-  fmt::print("{:<50}{:>7}{:>9}{:>9}{:>8}{:>9}{:>15}{:>6}{:>7}\n", "attack", "p50", "p50", "", "p99", "p99", "ok of all",
-             "peak", "after");
+      "\nThe bystander without and with each attack (ms), its replies under attack, the server's memory (MB) and the "
+      "database's growth\n");
+  fmt::print("{:<50}{:>7}{:>9}{:>9}{:>8}{:>9}{:>15}{:>6}{:>7}{:>8}\n", "attack", "p50", "p50", "", "p99", "p99",
+             "ok of all", "peak", "after", "db +MB");
   for (const std::string& line : table) fmt::print("{}\n", line);
 }
 

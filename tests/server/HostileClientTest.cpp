@@ -420,13 +420,6 @@ TEST_F(HostileClientTest, LargeBodiesFromAFewHostsLeaveRoomForOthers) {
   }
 }
 
-/// A request of `player` in its text: its common members, then `members`, more members as JSON text.
-std::string SealedWith(const BareClient& player, std::string_view members) {
-  std::string text = player.common.dump();
-  text.pop_back();
-  return player.Seal(fmt::format("{},{}}}", text, members));
-}
-
 /// The code of a refusal, 0 for success, or the status of a reply that is no envelope (0 for none at all).
 int CodeOf(const BareClient& player, const Response& response) {
   if (response.status != 200) return response.status;
@@ -454,7 +447,7 @@ TEST_F(HostileClientTest, ARequestNestedOrFilledBeyondReasonIsABadRequestAndHarm
       {"/user/setName", R"("nickName":"wide","x":)" + ManyValues(10'000)},
   };
   for (const auto& [path, members] : requests) {
-    EXPECT_EQ(CodeOf(player, player.transport(path, SealedWith(player, members))), 4) << path << members.size();
+    EXPECT_EQ(CodeOf(player, player.transport(path, player.BodyWith(members))), 4) << path << members.size();
   }
   // A request as deep and as large as the game's own, and the server still there to serve it.
   EXPECT_EQ(player.RefusalOf("/leaderboard/submitScore", {{"leaderboardId", 1}, {"score", Json::array({5.0})}}), 0);
@@ -504,7 +497,7 @@ TEST_F(HostileClientTest, RequestsWhoseParsedFormIsLargeHoldLittleMemory) {
     BareClient player = From(fmt::format("127.0.5.{}", host + 1).c_str());
     player.LogIn(fmt::format("player {}", host));
     std::string members = R"("pvpInfo":"deck","claim":"c","x":)" + ManyValues(170'000);
-    const std::string sealed = SealedWith(player, members);
+    const std::string sealed = player.BodyWith(members);
     bodies[host] = Request("/user/setPvpInfo", LengthOf(sealed), sealed);
   }
   std::list<TlsConnection> senders;
