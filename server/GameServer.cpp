@@ -112,6 +112,8 @@ Response GameServer::Handle(std::string_view path, std::string_view body, std::s
   const Route* route = FindRoute(path);
   if (!route) return Reject(404, "there is no such path");
   if (body.size() > route->largestBody) return Reject(413, "the body is too large");
+  // What opening the envelope takes: the decoded ciphertext and the text, each at most 3/4 of the body.
+  if (hold && !hold(body.size() / 4 * 6)) return Reject(503, "the server is busy");
   auto request = Envelope::Open(m_cipher, body);
   if (!request) return Reject(400, "the body is not a signed envelope");
 
@@ -123,8 +125,8 @@ Response GameServer::Handle(std::string_view path, std::string_view body, std::s
   };
   try {
     const ParsedJson members = ParseBounded(*request);
-    // The text, what the parsed form holds of it and its values, for as long as the request waits and is served.
-    if (hold && !hold(2 * request->size() + members.bytes)) return Reject(503, "the server is busy");
+    // Beside the text, its copy in the parsed form and the values, for as long as the request waits and is served.
+    if (hold && !hold(members.bytes)) return Reject(503, "the server is busy");
     return sealed(200, Serve(*route, members.json, host, work));
   } catch (const Refusal& refusal) {
     return sealed(200, Refused(refusal.code, refusal.what()));

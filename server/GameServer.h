@@ -46,8 +46,8 @@ class GameServer {
   /// From now on any thread may call Handle. The clock must bear that; the dice are thrown by one thread only.
   void ShareBetweenThreads();
 
-  /// Asked, once a request is parsed, for the bytes that it holds beside its body until it is answered: false turns it
-  /// away as busy.
+  /// Asked, before a request's envelope is opened and once it is parsed, for the bytes that it will hold beside its
+  /// body until it is answered: false turns it away as busy.
   using HoldMemory = std::function<bool(std::size_t bytes)>;
 
   /// Does not throw, whatever the body holds. `host` names the machine that sent it, and is empty for the game's own

@@ -44,9 +44,11 @@ constexpr std::size_t kBodyBudgetOfAHost = kBodyBudget / 16;
 /// What the large replies that wait to be taken may hold, together and of one host.
 constexpr std::size_t kReplyBudget = 64 * 1024 * 1024;
 constexpr std::size_t kReplyBudgetOfAHost = kReplyBudget / 16;
-/// The work of the transactions that one turn of a host's pace pays for: a request that takes more of the one thread
-/// that runs them takes more turns.
+/// What one turn of a host's pace pays for, of the work of the transactions on the one thread that runs them and of the
+/// bytes that the request and its reply move, each to be received or sent, deciphered or sealed, and parsed: a request
+/// that takes more takes more turns.
 constexpr auto kWorkOfATurn = 1ms;
+constexpr std::size_t kBytesOfATurn = 64 * 1024;
 
 TlsContext LoadTls(const std::optional<TlsFiles>& files) {
   TlsContext context(files ? SSL_CTX_new(TLS_server_method()) : nullptr, SSL_CTX_free);
@@ -162,9 +164,10 @@ class Pace {
     return std::max(now, due - 1s);
   }
 
-  /// Moves the host's turn on by what its request took of the transactions' thread beyond one turn's worth.
-  void Weigh(const std::string& host, std::chrono::nanoseconds work) {
-    const auto turns = work / kWorkOfATurn;
+  /// Moves the host's turn on by what its request took beyond one turn's worth, of the transactions' thread and of
+  /// bytes moved.
+  void Weigh(const std::string& host, std::chrono::nanoseconds work, std::size_t bytes) {
+    const auto turns = work / kWorkOfATurn + static_cast<std::int64_t>(bytes / kBytesOfATurn);
     if (m_interval == SteadyClock::duration::zero() || turns == 0) return;
     const std::lock_guard lock(m_lock);
     m_due[host] = std::max(m_due[host], SteadyClock::now()) + turns * m_interval;
@@ -383,11 +386,11 @@ class HttpServer::Listener : private httplib::Server {
     std::string body;
     bool granted = true;
     t_bodyWasRead = reader([&](const char* bytes, std::size_t size) {
-      // The share pays for the memory that the body takes, which grows by doubling up to the length.
-      if (large && body.size() + size > body.capacity()) {
-        const std::size_t wanted = std::min(length, std::max(2 * body.capacity(), body.size() + size));
-        granted = t_share->Grow(wanted - body.capacity());
-        if (granted) body.reserve(wanted);
+      // A large body gets memory of its own, which the system provides only as the bytes fill it, and goes back as
+      // soon as it is freed; so what it takes is what has arrived, and that is what its share pays for.
+      if (large) {
+        granted = t_share->Grow(size);
+        if (granted && body.empty()) body.reserve(length);
       }
       if (granted) body.append(bytes, size);
       return granted;
@@ -395,11 +398,15 @@ class HttpServer::Listener : private httplib::Server {
     if (!granted) return m_game.Reject(503, "the server is busy");
     if (!t_bodyWasRead) return m_game.Reject(400, "the body was cut short");
     if (!t_connection->SetWorking(true)) return m_game.Reject(503, "the server is busy");
-    const std::size_t free = large ? 0 : GameServer::kSmallBody - length;
-    Response answer = m_game.Handle(request.path, body, t_connection->host,
-                                    [&](std::size_t bytes) { return bytes <= free || t_share->Grow(bytes - free); });
+    // A small request holds what its body would have, and no more, without a share.
+    std::size_t free = large ? 0 : GameServer::kSmallBody - length;
+    Response answer = m_game.Handle(request.path, body, t_connection->host, [&](std::size_t bytes) {
+      const std::size_t covered = std::min(free, bytes);
+      free -= covered;
+      return t_share->Grow(bytes - covered);
+    });
     t_connection->SetWorking(false);
-    m_pace.Weigh(t_connection->host, answer.work);
+    m_pace.Weigh(t_connection->host, answer.work, body.size() + answer.body.size());
     return answer;
   }
 
@@ -435,6 +442,9 @@ HttpServer::HttpServer(GameServer& game, const std::string& host, int port, cons
   // them, and a thread keeps at most a few MB that it no longer uses. Lower bounds cost speed.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+  // Each thread would otherwise come to have an arena of its own, up to eight for each core, and each arena keeps some
+  // MB of what requests parsed on it: a thousand connections would keep hundreds of MB.
+  mallopt(M_ARENA_MAX, 8);
   game.ShareBetweenThreads();
   const auto bound = m_listener->Start(host, port);
   if (!bound) throw std::runtime_error(fmt::format("Cannot listen on port {} of {}: is it in use?", port, host));
