@@ -457,7 +457,7 @@ TEST_F(HostileClientTest, ARequestNestedOrFilledBeyondReasonIsABadRequestAndHarm
 }
 
 TEST_F(HostileClientTest, AHostWhoseRequestsCostTheWorkerMuchGetsFewerTurns) {
-  // Opponents that the server may take, hundreds in one body, each of which costs it a few writes.
+  // Opponents that the server may take, a thousand in a body of some 100 KB, each of which costs it a few writes.
   WriteFileAtomically(folder / "settings.json", R"({"server_requests_per_second": 100})");
   server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", folder / "key.pem", "--settings",
                                                 folder / "settings.json", "--allow-npc-upload"});
@@ -468,7 +468,7 @@ TEST_F(HostileClientTest, AHostWhoseRequestsCostTheWorkerMuchGetsFewerTurns) {
     npcs.push_back({{"uid", fmt::format("PvpNpc_{}", i)},
                     {"nickName", fmt::format("npc{}", i)},
                     {"score", 1000 + i},
-                    {"pvpInfo", std::string(100, 'd')}});
+                    {"pvpInfo", "d"}});
   }
   const std::string upload = uploader.Body({{"npcs", npcs}});
   std::atomic<bool> going = true;
@@ -487,6 +487,28 @@ TEST_F(HostileClientTest, AHostWhoseRequestsCostTheWorkerMuchGetsFewerTurns) {
   // Uploads ahead of each of its requests kept the bystander some 200 ms; weighed, an upload takes its
   // host's turns for a good part of a second.
   EXPECT_LT(wait, 100ms) << served << " uploads served";
+}
+
+TEST_F(HostileClientTest, AHostsLargeBodiesTakeMoreOfItsTurns) {
+  Start();
+  BareClient sender = From(kAttacker);
+  sender.LogIn("sender");
+  // Turned away once parsed, at no cost to the database, but 1 MB to receive, decipher and read each.
+  const std::string body = sender.BodyWith(R"("pvpInfo":"deck","x":)" + ManyValues(190'000));
+  std::atomic<int> answered = 0;
+  {
+    const auto end = SteadyClock::now() + 2s;
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 16; ++i) {
+      senders.emplace_back([&] {
+        const Transport transport = HttpTransport(server->url, certificate, kAttacker);
+        while (SteadyClock::now() < end) answered += transport("/user/setPvpInfo", body).status == 200;
+      });
+    }
+  }
+  // At 100 turns a second, and 16 for each such body, some 6 a second after the first second's 100 turns.
+  EXPECT_LT(answered, 50);
+  EXPECT_GT(answered, 3);
 }
 
 TEST_F(HostileClientTest, RequestsWhoseParsedFormIsLargeHoldLittleMemory) {
