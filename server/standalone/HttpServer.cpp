@@ -48,7 +48,7 @@ constexpr std::size_t kReplyBudgetOfAHost = kReplyBudget / 16;
 /// bytes that the request and its reply move, each to be received or sent, deciphered or sealed, and parsed: a request
 /// that takes more takes more turns.
 constexpr auto kWorkOfATurn = 1ms;
-constexpr std::size_t kBytesOfATurn = 64 * 1024;
+constexpr std::size_t kBytesOfATurn = 256 * 1024;
 
 TlsContext LoadTls(const std::optional<TlsFiles>& files) {
   TlsContext context(files ? SSL_CTX_new(TLS_server_method()) : nullptr, SSL_CTX_free);

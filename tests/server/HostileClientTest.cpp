@@ -497,7 +497,7 @@ TEST_F(HostileClientTest, AHostsLargeBodiesTakeMoreOfItsTurns) {
   const std::string body = sender.BodyWith(R"("pvpInfo":"deck","x":)" + ManyValues(190'000));
   std::atomic<int> answered = 0;
   {
-    const auto end = SteadyClock::now() + 2s;
+    const auto end = SteadyClock::now() + 3s;
     std::vector<std::jthread> senders;
     for (int i = 0; i < 16; ++i) {
       senders.emplace_back([&] {
@@ -506,9 +506,10 @@ TEST_F(HostileClientTest, AHostsLargeBodiesTakeMoreOfItsTurns) {
       });
     }
   }
-  // At 100 turns a second, and 16 for each such body, some 6 a second after the first second's 100 turns.
-  EXPECT_LT(answered, 50);
-  EXPECT_GT(answered, 3);
+  // At 100 turns a second, and 5 for each such body, some 20 a second beside the first second's 100 turns; unweighed,
+  // some 100 a second.
+  EXPECT_LT(answered, 150);
+  EXPECT_GT(answered, 10);
 }
 
 TEST_F(HostileClientTest, RequestsWhoseParsedFormIsLargeHoldLittleMemory) {
