@@ -612,6 +612,83 @@ void FillingASmallDisk(Field& field) {
                                     field.replies.Count("after 10 MB freed: backup ok")));
 }
 
+/// `[{},{},…]` of that many values.
+std::string ManyValues(std::size_t count) {
+  std::string list = "[";
+  for (std::size_t value = 0; value < count; ++value) list += value == 0 ? "{}" : ",{}";
+  return list + "]";
+}
+
+/// Each of `connections` threads posts what `body` gives for its round, from the host's player, as fast as it is
+/// answered; the replies are counted by their outcome.
+void Post(Field& field, int host, int connections, const std::string& path,
+          const std::function<std::string(const BareClient&, int)>& body) {
+  const BareClient& player = field.players.at(Host(host));
+  OnThreads(field, connections, [&](int number) {
+    const Transport transport = Client(Host(host), field.port);
+    for (int round = 0; field.Going() && round < 100'000; ++round) {
+      field.replies.Add(Outcome(player, transport(path, body(player, number * 100'000 + round))));
+    }
+  });
+}
+
+void DeepClaimsFromOneHost(Field& field) {
+  const std::string members =
+      R"("pvpInfo":"deck","claim":"deep","x":)" + std::string(60'000, '[') + std::string(60'000, ']');
+  const std::string body = field.players.at(Host(0)).BodyWith(members);
+  Post(field, 0, 4, "/user/setPvpInfo", [&](const BareClient&, int) { return body; });
+}
+
+/// Bodies of about 1 MiB with a claim and 190,000 values: each took 60 ms of the worker and 18 MB once parsed.
+std::string WideClaim(const BareClient& player) {
+  return player.BodyWith(R"("pvpInfo":"deck","claim":"wide","x":)" + ManyValues(190'000));
+}
+
+void WideClaimsFromOneHost(Field& field) {
+  const std::string body = WideClaim(field.players.at(Host(0)));
+  Post(field, 0, 16, "/user/setPvpInfo", [&](const BareClient&, int) { return body; });
+}
+
+void WideClaimsFromEightHosts(Field& field) {
+  OnThreads(field, 8, [&](int host) {
+    const std::string body = WideClaim(field.players.at(Host(host)));
+    Post(field, host, 16, "/user/setPvpInfo", [&](const BareClient&, int) { return body; });
+  });
+}
+
+void HeavyUploadsFromOneHost(Field& field) {
+  Json npcs = Json::array();
+  for (int npc = 0; npc < 1000; ++npc) {
+    npcs.push_back({{"uid", fmt::format("PvpNpc_attack_{}", npc)},
+                    {"nickName", fmt::format("attack{}", npc)},
+                    {"score", 1000 + npc},
+                    {"pvpInfo", std::string(100, 'd')}});
+  }
+  const std::string body = field.players.at(Host(0)).Body({{"npcs", npcs}});
+  Post(field, 0, 7, "/pvp/createNPC", [&](const BareClient&, int) { return body; });
+}
+
+void FreshClaimsFromOneAccount(Field& field) {
+  const std::string deck(16 * 1024 - 16, 'd');
+  Post(field, 0, 4, "/user/setPvpInfo", [&](const BareClient& player, int round) {
+    return player.Body({{"pvpInfo", deck + std::to_string(round)}, {"claim", fmt::format("claim {}", round)}});
+  });
+}
+
+void UnreadRestoresFromEightHostsThirtyTwo(Field& field) {
+  OnThreads(field, 8, [&](int host) {
+    std::string restores;
+    for (int copy = 0; copy < 8; ++copy) restores += Request("/user/dataRestore", field.players.at(Host(host)).Body());
+    Hold(field, Host(host), 32, [&](int) { return restores; });
+  });
+}
+
+void BodyBudgetHeldBySixteenAddresses(Field& field) {
+  const std::string head =
+      fmt::format("POST /user/dataBackup HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", kMegabyte);
+  OnThreads(field, 16, [&](int host) { Hold(field, Host(host), 16, [&](int) { return head; }); });
+}
+
 struct Attack {
   const char* name;
   void (*play)(Field&);
@@ -623,6 +700,7 @@ struct Attack {
   int diskMegabytes = 0;
   /// The server's `server_requests_per_second`, when the attack is to go back to back rather than at a host's pace.
   int requestsPerSecond = 0;
+  bool npcUpload = false;
 };
 
 const Attack kAttacks[] = {
@@ -644,6 +722,13 @@ const Attack kAttacks[] = {
     {"8 addresses x 4, full TLS handshakes", HandshakesFromEightAddresses},
     {"1 address, a flood given up, then a housemate", FloodThenAHousemate},
     {"a disk 80 MB beyond the database, filled by backups", FillingASmallDisk, 0, false, 0s, 80},
+    {"1 host x 4, claims nested 60,000 deep", DeepClaimsFromOneHost, 1},
+    {"1 host x 16, 1 MiB claims of 190,000 values", WideClaimsFromOneHost, 1},
+    {"8 hosts x 16, 1 MiB claims of 190,000 values", WideClaimsFromEightHosts, 8},
+    {"1 host x 7, uploads of 1,000 opponents", HeavyUploadsFromOneHost, 1, false, 0s, 0, 0, true},
+    {"16 addresses x 16, heads of 1 MiB bodies", BodyBudgetHeldBySixteenAddresses},
+    {"1 account x 4, fresh claims with 16 KB decks", FreshClaimsFromOneAccount, 1},
+    {"8 hosts x 32, 8 unread 1 MB restores each", UnreadRestoresFromEightHostsThirtyTwo, 8},
 };
 
 /// One server on a copy of the populated database, with the bystander's account and those that the attack needs.
@@ -664,7 +749,7 @@ class Stage {
     std::filesystem::copy_file(populated, file);
     MakeTestCertificate(certificate, key);
     m_requestsPerSecond = attack.requestsPerSecond;
-    Start(1024);
+    Start(1024, attack.npcUpload);
     bystander.emplace(server->port, certificate);
     for (int host = 0; host < attack.players; ++host) {
       BareClient player(Client(Host(host), server->port));
@@ -676,7 +761,7 @@ class Stage {
       // Full long before now: whatever would make the file larger is refused.
       const auto megabytes = static_cast<int>(std::filesystem::file_size(file) / kMegabyte / 2);
       server.reset();
-      Start(megabytes);
+      Start(megabytes, attack.npcUpload);
       bystander.emplace(server->port, certificate);
       for (int host = 0; host < attack.players; ++host) {
         BareClient& player = players.at(Host(host));
@@ -714,12 +799,14 @@ class Stage {
   bool m_mounted = false;
   int m_requestsPerSecond = 0;
 
-  void Start(int megabytes) {
+  void Start(int megabytes, bool npcUpload) {
     const std::string settings = folder / "settings.json";
     const std::string pace =
         m_requestsPerSecond > 0 ? fmt::format(R"(, "server_requests_per_second": {})", m_requestsPerSecond) : "";
     WriteFileAtomically(settings, fmt::format(R"({{"server_database_megabytes": {}{}}})", megabytes, pace));
-    server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", key, "--settings", settings}, "::");
+    std::vector<std::string> options{"--cert", certificate, "--key", key, "--settings", settings};
+    if (npcUpload) options.push_back("--allow-npc-upload");
+    server.emplace(file, options, "::");
   }
 };
 

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -45,9 +47,14 @@ class GameServer {
   /// From now on any thread may call Handle. The clock must bear that; the dice are thrown by one thread only.
   void ShareBetweenThreads();
 
+  /// Asked, before a request's envelope is opened and once it is parsed, for the bytes that it will hold beside its
+  /// body until it is answered: false turns it away as busy.
+  using HoldMemory = std::function<bool(std::size_t bytes)>;
+
   /// Does not throw, whatever the body holds. `host` names the machine that sent it, and is empty for the game's own
   /// process, which makes as many players as it likes.
-  Response Handle(std::string_view path, std::string_view body, std::string_view host = {});
+  Response Handle(std::string_view path, std::string_view body, std::string_view host = {},
+                  const HoldMemory& hold = {});
 
   /// The largest body that the path takes: kLargestBody for the few that carry a game, a deck or opponents.
   static std::size_t LargestBodyOf(std::string_view path);
@@ -61,8 +68,9 @@ class GameServer {
   struct Route;
 
   static const Route* FindRoute(std::string_view path);
-  std::string Serve(const Route& route, const std::string& request, std::string_view host);
-  void CloseWeekIfOver();
+  std::string Serve(const Route& route, const nlohmann::json& members, std::string_view host,
+                    std::chrono::nanoseconds& work);
+  void CloseWeekIfOver(std::chrono::nanoseconds& work);
   Response Seal(int status, const std::string& reply) const;
   /// Logs a request that failed, as far as the limit of such lines allows.
   Response Failed(std::string_view path, const std::exception& error);

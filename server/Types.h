@@ -27,6 +27,8 @@ inline constexpr std::chrono::days kMailLifetime{30};
 struct Response {
   int status = 0;
   std::string body;
+  /// The time that the request took of the one thread that runs the transactions.
+  std::chrono::nanoseconds work{};
 };
 
 }  // namespace torqlet::server

@@ -43,6 +43,12 @@ class Connection final : public httplib::Stream {
   void ReadBody() { m_deadline = m_bodyDeadline; }
   /// Sends what has been written, in one piece.
   bool Flush();
+  /// What has been written and not yet sent.
+  std::size_t Unsent() const { return m_unsent.size(); }
+  void DropUnsent() {
+    m_unsent.clear();
+    m_unsent.shrink_to_fit();
+  }
   /// Discards what the client is still sending, for a short while: closing on unread bytes would destroy the reply.
   void Linger();
   void Close();

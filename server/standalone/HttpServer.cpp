@@ -43,9 +43,18 @@ constexpr int kNewConnectionsOfAHostPerSecond = 32;
 /// A host whose requests would wait longer than this for their turn loses the connection instead.
 constexpr auto kLongestTurn = 30s;
 constexpr auto kTrimInterval = 1s;
-/// What the larger bodies that are being received and served may take together, and what one host's may take.
+/// What requests may hold beyond a small one, from the first byte of a large body to the reply, together and of one
+/// host: a part small enough that a few hosts leave room for the others.
 constexpr std::size_t kBodyBudget = 128 * 1024 * 1024;
-constexpr std::size_t kBodyBudgetOfAHost = kBodyBudget / 8;
+constexpr std::size_t kBodyBudgetOfAHost = kBodyBudget / 16;
+/// What the large replies that wait to be taken may hold, together and of one host.
+constexpr std::size_t kReplyBudget = 64 * 1024 * 1024;
+constexpr std::size_t kReplyBudgetOfAHost = kReplyBudget / 16;
+/// What one turn of a host's pace pays for, of the work of the transactions on the one thread that runs them and of the
+/// bytes that the request and its reply move, each to be received or sent, deciphered or sealed, and parsed: a request
+/// that takes more takes more turns.
+constexpr auto kWorkOfATurn = 1ms;
+constexpr std::size_t kBytesOfATurn = 256 * 1024;
 
 TlsContext LoadTls(const std::optional<TlsFiles>& files) {
   TlsContext context(files ? SSL_CTX_new(TLS_server_method()) : nullptr, SSL_CTX_free);
@@ -71,30 +80,39 @@ void Answer(httplib::Response& response, Response answer) {
 /// Bytes that all connections share, taken for as long as a share lives, of which one host may take only a part.
 class Budget {
  public:
+  Budget(std::size_t bytes, std::size_t ofAHost) : m_left(bytes), m_ofAHost(ofAHost) {}
+
   class Share {
    public:
     /// Refused when too little is left, in all or to the host.
-    Share(Budget& budget, const std::string& host, std::size_t bytes)
-        : m_budget(budget), m_host(host), m_bytes(bytes), m_granted(budget.Take(host, bytes)) {}
+    Share(Budget& budget, const std::string& host, std::size_t bytes = 0)
+        : m_budget(budget), m_host(host), m_granted(Grow(bytes)) {}
     ~Share() {
-      if (m_granted) m_budget.Give(m_host, m_bytes);
+      if (m_bytes > 0) m_budget.Give(m_host, m_bytes);
     }
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
 
     bool Granted() const { return m_granted; }
+    /// Takes more, as what it pays for arrives. False, taking nothing, when too little is left.
+    bool Grow(std::size_t bytes) {
+      if (bytes == 0) return true;
+      if (!m_budget.Take(m_host, bytes)) return false;
+      m_bytes += bytes;
+      return true;
+    }
 
    private:
     Budget& m_budget;
     const std::string& m_host;
-    std::size_t m_bytes;
+    std::size_t m_bytes = 0;
     bool m_granted;
   };
 
  private:
   bool Take(const std::string& host, std::size_t bytes) {
     const std::lock_guard lock(m_lock);
-    if (bytes > m_left || m_takenBy[host] + bytes > kBodyBudgetOfAHost) return false;
+    if (bytes > m_left || m_takenBy[host] + bytes > m_ofAHost) return false;
     m_left -= bytes;
     m_takenBy[host] += bytes;
     return true;
@@ -107,7 +125,8 @@ class Budget {
   }
 
   std::mutex m_lock;
-  std::size_t m_left = kBodyBudget;
+  std::size_t m_left;
+  const std::size_t m_ofAHost;
   std::unordered_map<std::string, std::size_t> m_takenBy;
 };
 
@@ -143,6 +162,15 @@ class Pace {
     if (m_interval == SteadyClock::duration::zero()) return;
     const std::lock_guard lock(m_lock);
     if (const auto due = m_due.find(host); due != m_due.end()) due->second -= m_interval;
+  }
+
+  /// Moves the host's turn on by what its request took beyond one turn's worth, of the transactions' thread and of
+  /// bytes moved.
+  void Weigh(const std::string& host, std::chrono::nanoseconds work, std::size_t bytes) {
+    const auto turns = work / kWorkOfATurn + static_cast<std::int64_t>(bytes / kBytesOfATurn);
+    if (m_interval == SteadyClock::duration::zero() || turns == 0) return;
+    const std::lock_guard lock(m_lock);
+    m_due[host] = std::max(m_due[host], SteadyClock::now()) + turns * m_interval;
   }
 
  private:
@@ -327,19 +355,26 @@ class HttpServer::Listener : private httplib::Server {
     if (head.status == 0 && head.length > GameServer::LargestBodyOf(head.path)) {
       head = {413, "the body is too large for its path"};
     }
-    // Only a body that a path takes, and that is too large for the number of connections to bound, needs a share.
-    std::optional<Budget::Share> share;
-    if (head.status == 0 && head.length > GameServer::kSmallBody) {
-      if (!share.emplace(m_bodies, connection.host, head.length).Granted()) head = {503, "the server is busy"};
-    }
     if (head.status != 0) {
       Refuse(connection, head.status, head.reason);
       return false;
     }
 
+    // Taken as the body's bytes arrive and once it is parsed; a head alone takes nothing.
+    Budget::Share share(m_bodies, connection.host);
+    t_share = &share;
     bool clientCloses = false;
     t_bodyWasRead = false;
-    if (!process_request(connection, last, clientCloses, nullptr) || !connection.Flush()) return false;
+    if (!process_request(connection, last, clientCloses, nullptr)) return false;
+    // A small reply is bounded by the number of connections, a large one by a budget until it has been taken.
+    std::optional<Budget::Share> reply;
+    if (connection.Unsent() > GameServer::kSmallBody &&
+        !reply.emplace(m_replies, connection.host, connection.Unsent()).Granted()) {
+      connection.DropUnsent();
+      Refuse(connection, 503, "the server is busy");
+      return false;
+    }
+    if (!connection.Flush()) return false;
     if (head.length > GameServer::kSmallBody) m_trimWanted = true;
     // What is left of an unread body would be taken for the next request.
     if (!t_bodyWasRead) {
@@ -374,26 +409,43 @@ class HttpServer::Listener : private httplib::Server {
     return HandlerResponse::Handled;
   }
 
-  /// The head has been judged, and a large body has its share of the budget; the body is held until the reply is made.
+  /// The head has been judged. A large body takes its share of the budget as it arrives, and is held until the reply
+  /// is made; what a request holds once parsed takes its share beyond what a small body would.
   Response Serve(const httplib::Request& request, const httplib::ContentReader& reader) {
     const auto length = request.get_header_value<std::size_t>("Content-Length");
+    const bool large = length > GameServer::kSmallBody;
     t_connection->ReadBody();
     std::string body;
-    body.reserve(length);
+    bool granted = true;
     t_bodyWasRead = reader([&](const char* bytes, std::size_t size) {
-      body.append(bytes, size);
-      return true;
+      // A large body gets memory of its own, which the system provides only as the bytes fill it, and goes back as
+      // soon as it is freed; so what it takes is what has arrived, and that is what its share pays for.
+      if (large) {
+        granted = t_share->Grow(size);
+        if (granted && body.empty()) body.reserve(length);
+      }
+      if (granted) body.append(bytes, size);
+      return granted;
     });
+    if (!granted) return m_game.Reject(503, "the server is busy");
     if (!t_bodyWasRead) return m_game.Reject(400, "the body was cut short");
     if (!t_connection->SetWorking(true)) return m_game.Reject(503, "the server is busy");
-    Response answer = m_game.Handle(request.path, body, t_connection->host);
+    // A small request holds what its body would have, and no more, without a share.
+    std::size_t free = large ? 0 : GameServer::kSmallBody - length;
+    Response answer = m_game.Handle(request.path, body, t_connection->host, [&](std::size_t bytes) {
+      const std::size_t covered = std::min(free, bytes);
+      free -= covered;
+      return t_share->Grow(bytes - covered);
+    });
     t_connection->SetWorking(false);
+    m_pace.Weigh(t_connection->host, answer.work, body.size() + answer.body.size());
     return answer;
   }
 
   /// httplib gives a handler no way to reach its connection, but runs it on that connection's thread.
   static inline thread_local Connection* t_connection = nullptr;
   static inline thread_local bool t_bodyWasRead = false;
+  static inline thread_local Budget::Share* t_share = nullptr;
 
   struct Conversation {
     std::future<void> done;
@@ -414,7 +466,8 @@ class HttpServer::Listener : private httplib::Server {
   /// The connections whose threads have come to their end, and those of them that have been forgotten.
   std::atomic<std::size_t> m_finished = 0;
   std::size_t m_reaped = 0;
-  Budget m_bodies;
+  Budget m_bodies{kBodyBudget, kBodyBudgetOfAHost};
+  Budget m_replies{kReplyBudget, kReplyBudgetOfAHost};
   Pace m_pace;
   Pace m_arrivals;
   /// Lines a minute.
@@ -430,6 +483,9 @@ HttpServer::HttpServer(GameServer& game, const std::string& host, int port, cons
   // them, and a thread keeps at most a few MB that it no longer uses. Lower bounds cost speed.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
+  // Each thread would otherwise come to have an arena of its own, up to eight for each core, and each arena keeps some
+  // MB of what requests parsed on it: a thousand connections would keep hundreds of MB.
+  mallopt(M_ARENA_MAX, 8);
   game.ShareBetweenThreads();
   const auto bound = m_listener->Start(host, port);
   if (!bound) throw std::runtime_error(fmt::format("Cannot listen on port {} of {}: is it in use?", port, host));

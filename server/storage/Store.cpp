@@ -14,9 +14,22 @@ void Store::ShareBetweenThreads() {
   if (!m_worker) m_worker = std::make_unique<Worker>();
 }
 
-void Store::Transact(const std::function<void(Transaction&)>& work) {
-  if (!m_worker) return TransactHere(work);
-  m_worker->Run([&] { TransactHere(work); });
+void Store::Transact(const std::function<void(Transaction&)>& work, std::chrono::nanoseconds* spent) {
+  const auto timed = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    const auto count = [&] {
+      if (spent) *spent += std::chrono::steady_clock::now() - start;
+    };
+    try {
+      TransactHere(work);
+    } catch (...) {
+      count();
+      throw;
+    }
+    count();
+  };
+  if (!m_worker) return timed();
+  m_worker->Run(timed);
 }
 
 void Store::TransactHere(const std::function<void(Transaction&)>& work) {

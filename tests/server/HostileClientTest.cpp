@@ -451,6 +451,167 @@ TEST_F(HostileClientTest, LargeBodiesFromAFewHostsLeaveRoomForOthers) {
   }
 }
 
+/// The code of a refusal, 0 for success, or the status of a reply that is no envelope (0 for none at all).
+int CodeOf(const BareClient& player, const Response& response) {
+  if (response.status != 200) return response.status;
+  const Json reply = Json::parse(player.Open(response.body));
+  return reply.at("success") == true ? 0 : reply.at("code").get<int>();
+}
+
+/// `[{},{},…]` of that many values.
+std::string ManyValues(std::size_t count) {
+  std::string list = "[";
+  for (std::size_t i = 0; i < count; ++i) list += i == 0 ? "{}" : ",{}";
+  return list + "]";
+}
+
+TEST_F(HostileClientTest, ARequestNestedOrFilledBeyondReasonIsABadRequestAndHarmsNothing) {
+  Start();
+  BareClient player = From(kAttacker);
+  player.LogIn("player");
+  const std::string deep = std::string(60'000, '[') + std::string(60'000, ']');
+  const std::pair<std::string, std::string> requests[] = {
+      {"/user/setPvpInfo", R"("pvpInfo":"deck","claim":"deep","x":)" + deep},
+      {"/user/dataBackup", R"("data":"game","claim":"deep2","x":)" + deep},
+      {"/user/info", R"("x":)" + std::string(15'000, '[') + std::string(15'000, ']')},
+      {"/user/setPvpInfo", R"("pvpInfo":"deck","claim":"wide","x":)" + ManyValues(190'000)},
+      {"/user/setName", R"("nickName":"wide","x":)" + ManyValues(10'000)},
+  };
+  for (const auto& [path, members] : requests) {
+    EXPECT_EQ(CodeOf(player, player.transport(path, player.BodyWith(members))), 4) << path << members.size();
+  }
+  // A request as deep and as large as the game's own, and the server still there to serve it.
+  EXPECT_EQ(player.RefusalOf("/leaderboard/submitScore", {{"leaderboardId", 1}, {"score", Json::array({5.0})}}), 0);
+  EXPECT_THAT(player.RefusalOf("/message/receive", {{"messageId", std::vector<int>(1000, 7)}, {"isDel", false}}),
+              Is(Code::NotFound));
+  EXPECT_EQ(player.Ask("/user/setPvpInfo", {{"pvpInfo", "deck"}, {"claim", "last"}})["pvpInfo"], "deck");
+}
+
+TEST_F(HostileClientTest, AHostWhoseRequestsCostTheWorkerMuchGetsFewerTurns) {
+  // Opponents that the server may take, a thousand in a body of some 100 KB, each of which costs it a few writes.
+  WriteFileAtomically(folder / "settings.json", R"({"server_requests_per_second": 100})");
+  server.emplace(file, std::vector<std::string>{"--cert", certificate, "--key", folder / "key.pem", "--settings",
+                                                folder / "settings.json", "--allow-npc-upload"});
+  BareClient uploader = From(kAttacker);
+  uploader.LogIn("uploader");
+  Json npcs = Json::array();
+  for (int i = 0; i < 1000; ++i) {
+    npcs.push_back({{"uid", fmt::format("PvpNpc_{}", i)},
+                    {"nickName", fmt::format("npc{}", i)},
+                    {"score", 1000 + i},
+                    {"pvpInfo", "d"}});
+  }
+  const std::string upload = uploader.Body({{"npcs", npcs}});
+  std::atomic<bool> going = true;
+  std::atomic<int> served = 0;
+  std::vector<std::jthread> uploaders;
+  for (int i = 0; i < 7; ++i) {
+    uploaders.emplace_back([&] {
+      const Transport transport = HttpTransport(server->url, certificate, kAttacker);
+      while (going) served += transport("/pvp/createNPC", upload).status == 200;
+    });
+  }
+  std::this_thread::sleep_for(2s);
+  const auto wait = BystanderWait();
+  going = false;
+  uploaders.clear();
+  // Uploads ahead of each of its requests kept the bystander some 200 ms; weighed, an upload takes its
+  // host's turns for a good part of a second.
+  EXPECT_LT(wait, 100ms) << served << " uploads served";
+}
+
+TEST_F(HostileClientTest, AHostsLargeBodiesTakeMoreOfItsTurns) {
+  Start();
+  BareClient sender = From(kAttacker);
+  sender.LogIn("sender");
+  // Turned away once parsed, at no cost to the database, but 1 MB to receive, decipher and read each.
+  const std::string body = sender.BodyWith(R"("pvpInfo":"deck","x":)" + ManyValues(190'000));
+  std::atomic<int> answered = 0;
+  {
+    const auto end = SteadyClock::now() + 3s;
+    std::vector<std::jthread> senders;
+    for (int i = 0; i < 16; ++i) {
+      senders.emplace_back([&] {
+        const Transport transport = HttpTransport(server->url, certificate, kAttacker);
+        while (SteadyClock::now() < end) answered += transport("/user/setPvpInfo", body).status == 200;
+      });
+    }
+  }
+  // At 100 turns a second, and 5 for each such body, some 20 a second beside the first second's 100 turns; unweighed,
+  // some 100 a second.
+  EXPECT_LT(answered, 150);
+  EXPECT_GT(answered, 10);
+}
+
+TEST_F(HostileClientTest, RequestsWhoseParsedFormIsLargeHoldLittleMemory) {
+  Start();
+  const std::size_t before = server->ResidentBytes();
+  std::string bodies[4];
+  for (int host = 0; host < 4; ++host) {
+    BareClient player = From(fmt::format("127.0.5.{}", host + 1).c_str());
+    player.LogIn(fmt::format("player {}", host));
+    std::string members = R"("pvpInfo":"deck","claim":"c","x":)" + ManyValues(170'000);
+    const std::string sealed = player.BodyWith(members);
+    bodies[host] = Request("/user/setPvpInfo", LengthOf(sealed), sealed);
+  }
+  std::list<TlsConnection> senders;
+  for (int i = 0; i < 4 * 16; ++i) {
+    senders.emplace_back(tls.get(), fmt::format("127.0.5.{}", 1 + i % 4).c_str(), server->port);
+    senders.back().Send(bodies[i % 4]);
+  }
+  std::size_t peak = 0;
+  for (int sample = 0; sample < 20; ++sample) {
+    peak = std::max(peak, server->ResidentBytes());
+    std::this_thread::sleep_for(100ms);
+  }
+  // Each such body once took some 18 MB, parsed, until the worker came to it.
+  EXPECT_LT(peak - before, 200 * kMegabyte);
+  EXPECT_LT(BystanderWait(), 1s);
+}
+
+TEST_F(HostileClientTest, HeadsOfLargeBodiesAloneHoldNoneOfTheBudget) {
+  Start();
+  std::list<TlsConnection> holders;
+  // As many as would take the whole budget, were heads given their bodies' share.
+  for (int i = 0; i < 16 * 16; ++i) {
+    holders.emplace_back(tls.get(), fmt::format("127.0.6.{}", 1 + i % 16).c_str(), server->port);
+    holders.back().Send(Request("/user/dataBackup", fmt::format("Content-Length: {}\r\n", kMegabyte)));
+  }
+  std::this_thread::sleep_for(200ms);
+  BareClient bystander = From(kBystander);
+  bystander.LogIn("bystander");
+  EXPECT_EQ(bystander.RefusalOf("/user/dataBackup", {{"data", std::string(530'000, 'd')}}), 0);
+}
+
+TEST_F(HostileClientTest, UnreadRepliesHoldABoundedShareOfTheMemory) {
+  Start();
+  std::string restores[8];
+  for (int host = 0; host < 8; ++host) {
+    BareClient player = From(fmt::format("127.0.7.{}", host + 1).c_str());
+    player.LogIn(fmt::format("player {}", host));
+    player.Ask("/user/dataBackup", {{"data", std::string(580'000, 'r')}});
+    const std::string body = player.Body();
+    for (int i = 0; i < 8; ++i) restores[host] += Request("/user/dataRestore", LengthOf(body), body);
+  }
+  const std::size_t before = server->ResidentBytes();
+  std::list<TlsConnection> readers;
+  for (int i = 0; i < 8 * 32; ++i) {
+    readers.emplace_back(tls.get(), fmt::format("127.0.7.{}", 1 + i % 8).c_str(), server->port, 4096);
+    readers.back().Send(restores[i % 8]);
+  }
+  std::size_t peak = 0;
+  for (int sample = 0; sample < 20; ++sample) {
+    peak = std::max(peak, server->ResidentBytes());
+    std::this_thread::sleep_for(100ms);
+  }
+  // Each held a reply of about 1.3 MB, some 330 MB in all.
+  EXPECT_LT(peak - before, 150 * kMegabyte);
+  BareClient bystander = From(kBystander);
+  bystander.LogIn("bystander");
+  bystander.Ask("/user/dataBackup", {{"data", std::string(580'000, 'b')}});
+  EXPECT_EQ(bystander.Ask("/user/dataRestore")["data"].get<std::string>().size(), 580'000u);
+}
+
 TEST_F(HostileClientTest, AHostsRequestsAreSpacedOutWhileOthersAreServed) {
   Start(R"({"server_requests_per_second": 20})");
   const std::string body = BareClient(nullptr).Body();

@@ -1,3 +1,4 @@
+#include <SQLiteCpp/Database.h>
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
@@ -191,6 +192,55 @@ TEST_F(StandaloneTest, ARequestThatArrivesTwiceWithItsTokenIsAnsweredAsTheFirstT
   }
   EXPECT_EQ(ann.Ask("/user/info")["score"], 1100) << "one win";
   EXPECT_THAT(ann.RefusalOf("/pvp/result", {{"result", 1}}), Is(Code::NoMatchStarted)) << "without a token, as before";
+}
+
+TEST_F(StandaloneTest, AClaimMadeOnOnePathIsABadRequestOnAnother) {
+  BareClient ann = Join("ann");
+  EXPECT_EQ(ann.Ask("/pvp/start", {{"claim", "one"}})["ok"], 1);
+  // The same token, with what these paths read asked alike (nothing) or otherwise.
+  for (const auto& [path, members] : {std::pair<std::string, Json>{"/user/dataBackup", Json::object()},
+                                      {"/pvp/result", {{"result", 1}}},
+                                      {"/user/setName", {{"nickName", "Ann"}}}}) {
+    Json claimed = members;
+    claimed["claim"] = "one";
+    EXPECT_THAT(ann.RefusalOf(path, claimed), Is(Code::BadRequest)) << path;
+  }
+  // A member that the path does not read is no part of what it asks.
+  EXPECT_EQ(ann.Ask("/pvp/start", {{"claim", "one"}, {"x", "y"}})["ok"], 1);
+  EXPECT_THAT(ann.RefusalOf("/user/dataRestore"), Is(Code::NotFound)) << "nothing was backed up";
+}
+
+TEST_F(StandaloneTest, APlayerKeepsOnlySoManySmallReceiptsAndNoClaimPaysTwice) {
+  BareClient ann = Join("ann");
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(Run({"mail", "--to", UserLabel("ann"), "--text", "Hi", "--item", "Gem:5"}).status, 0);
+  }
+  const Json messages = ann.Ask("/message/getMessage");
+  const Json gift{{"messageId", {messages.at(0)["id"]}}, {"isDel", false}, {"claim", "gift"}};
+  ann.Ask("/message/receive", gift);
+  const Json kept{{"messageId", {messages.at(1)["id"]}}, {"isDel", false}, {"claim", "kept"}};
+  ann.Ask("/message/receive", kept);
+  const std::string deck(16 * 1024 - 8, 'd');
+  for (int i = 0; i < 600; ++i) {
+    const Json claimed{{"pvpInfo", deck + std::to_string(i)}, {"claim", fmt::format("deck {}", i)}};
+    ASSERT_EQ(ann.Ask("/user/setPvpInfo", claimed)["pvpInfo"], deck + std::to_string(i));
+    // A claim that its game sends again is one that the game may still ask for.
+    if (i % 100 == 0) {
+      EXPECT_EQ(ann.RefusalOf("/message/receive", kept), 0) << i;
+    }
+  }
+  // The latest repeat is answered as the first time, the deck too.
+  EXPECT_EQ(ann.Ask("/user/setPvpInfo", {{"pvpInfo", deck + "599"}, {"claim", "deck 599"}})["pvpInfo"], deck + "599");
+  EXPECT_EQ(ann.RefusalOf("/message/receive", kept), 0);
+  // Long gone, the gift's receipt: sent again, the claim is ended without a second payment.
+  EXPECT_THAT(ann.RefusalOf("/message/receive", gift), Is(Code::NotFound));
+  EXPECT_EQ(ann.Ask("/message/getMessage").at(0)["accepted"], true);
+
+  SQLite::Database database(file);
+  const auto count = database.execAndGet("SELECT count(*) FROM receipts").getInt64();
+  const auto bytes = database.execAndGet("SELECT total(length(result)) FROM receipts").getDouble();
+  EXPECT_LE(count, 300);
+  EXPECT_LT(bytes, 64 * 1024) << count << " receipts";
 }
 
 TEST_F(StandaloneTest, SigtermLetsARequestUnderWayFinish) {

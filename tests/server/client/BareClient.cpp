@@ -49,6 +49,12 @@ std::string BareClient::Open(const std::string& body) const {
   return Envelope::Open(m_cipher, body).value();
 }
 
+std::string BareClient::BodyWith(std::string_view members) const {
+  std::string text = common.dump();
+  text.pop_back();
+  return Seal(text + "," + std::string(members) + "}");
+}
+
 std::string BareClient::Body(const Json& members) const {
   Json request = common;
   request.merge_patch(members);

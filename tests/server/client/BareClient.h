@@ -34,6 +34,8 @@ class BareClient {
   std::string Open(const std::string& body) const;
   /// The body that Send would post.
   std::string Body(const Json& members = Json::object()) const;
+  /// The body of the common members and `members`, more of them in JSON text, which may be more than a Json holds.
+  std::string BodyWith(std::string_view members) const;
 
   Transport transport;
   Json common{{"game", "torqlet"}};
