@@ -515,9 +515,12 @@ TEST_F(HostileClientTest, AHostWhoseRequestsCostTheWorkerMuchGetsFewerTurns) {
   const auto wait = BystanderWait();
   going = false;
   uploaders.clear();
-  // Uploads ahead of each of its requests kept the bystander some 200 ms; weighed, an upload takes its
-  // host's turns for a good part of a second.
-  EXPECT_LT(wait, 100ms) << served << " uploads served";
+  // Uploads ahead of each of its requests kept the bystander some 200 ms; weighed, an upload takes its host's turns
+  // for a good part of a second, so that however fast the machine, few are served.
+  // Some 25 are served in those 2 s, and unweighed some 140.
+  constexpr int kFewUploads = 80;
+  EXPECT_LT(served, kFewUploads) << "the bystander waited "
+                                 << std::chrono::duration_cast<std::chrono::milliseconds>(wait).count() << " ms";
 }
 
 TEST_F(HostileClientTest, AHostsLargeBodiesTakeMoreOfItsTurns) {
@@ -544,6 +547,9 @@ TEST_F(HostileClientTest, AHostsLargeBodiesTakeMoreOfItsTurns) {
 }
 
 TEST_F(HostileClientTest, RequestsWhoseParsedFormIsLargeHoldLittleMemory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer holds on to freed memory for a while";
+#endif
   Start();
   const std::size_t before = server->ResidentBytes();
   std::string bodies[4];
@@ -584,6 +590,9 @@ TEST_F(HostileClientTest, HeadsOfLargeBodiesAloneHoldNoneOfTheBudget) {
 }
 
 TEST_F(HostileClientTest, UnreadRepliesHoldABoundedShareOfTheMemory) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "AddressSanitizer holds on to freed memory for a while";
+#endif
   Start();
   std::string restores[8];
   for (int host = 0; host < 8; ++host) {

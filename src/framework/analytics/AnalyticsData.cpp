@@ -1,5 +1,6 @@
 #include "framework/analytics/AnalyticsData.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "framework/formats/SavedNumbers.h"
@@ -51,7 +52,8 @@ bool AnalyticsData::isValid() const {
 
 void AnalyticsData::Set() {
   const bool restarts = Type == AnalyticsDateType::DailyCount && PinnedToNow(Time).Date() < DateTime::Today();
-  Count = restarts ? 1 : Count + 1;
+  // A count mended to the largest that it can hold stays there.
+  Count = restarts ? 1 : Count + (Count < std::numeric_limits<int>::max() ? 1 : 0);
   Time = DateTime::Now();
 }
 
