@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/tables/CarBoxTable.h"
 #include "data/tables/CarTable.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "game/hud/GameUI.h"
 #include "modes/deck/Deck.h"
 #include "modes/deck/SelectMinicarInventoryCell.h"
+#include "player/online/GiftClaims.h"
 #include "player/online/MessageManager.h"
 #include "server/EmbeddedServer.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"
@@ -66,18 +69,70 @@ void TimeAttack(GameDriver& game, ServerFaults&, Dice& dice) {
   MaybeSeeRaceOut(game, dice);
 }
 
-void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
+bool IsPvpStart(const HttpRequest& request) {
+  return request.url.ends_with(Config::URL_PVP_START);
+}
+
+bool IsPvpResult(const HttpRequest& request) {
+  return request.url.ends_with(Config::URL_PVP_RESULT);
+}
+
+/// Taps start in the lobby. The opponent is found, and then the start may fail; and then the result may be counted
+/// with its reply lost, or arrive twice.
+void StartPvp(GameDriver& game, ServerFaults& server, Dice& dice) {
+  server.affects = IsPvpStart;
+  Unsettle(server, dice);
+  TapInTurn(game, {"PvpStartPopup.onClickStart"});
+  server.affects = IsPvpResult;
+  Unsettle(server, dice);
+  game.Wait(kSettleSeconds);
+}
+
+void EnterPvpLobby(GameDriver& game, Dice& dice) {
   FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickPvp", "PvpEnterPopup.onClickEnter"});
   game.WaitForPopup(PopupType::PvpStartPopup, 2);
   FillDeck(game, dice);
-  // The opponent is found, and then the start may fail.
-  server.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
-  Unsettle(server, dice);
+}
+
+void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
+  EnterPvpLobby(game, dice);
+  StartPvp(game, server, dice);
+  MaybeSeeRaceOut(game, dice);
+}
+
+bool IsPvpResultKept() {
+  return std::ranges::any_of(GiftClaims::Instance().Pending(),
+                             [](const JSONObject& claim) { return claim.GetString("path") == Config::URL_PVP_RESULT; });
+}
+
+/// Races to the end with a server that keeps the result from being counted, or loses the reply that counted it, and
+/// then starts again from the lobby, where the game is back with the result kept: with the server back, or for both
+/// the start and the kept result still failing.
+void PvpTwice(GameDriver& game, ServerFaults& server, Dice& dice) {
+  constexpr double kLongestRaceSeconds = 200;
+  EnterPvpLobby(game, dice);
+  server.affects = IsPvpStart;
+  server.mode = dice.OneIn(4) ? ServerFaults::Mode::Resent : ServerFaults::Mode::Working;
   TapInTurn(game, {"PvpStartPopup.onClickStart"});
-  // And then the result may be counted with its reply lost, or arrive twice.
-  server.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
-  Unsettle(server, dice);
+  if (game.Popups().empty() && !IsPvpResultKept()) {
+    using enum ServerFaults::Mode;
+    constexpr ServerFaults::Mode kKeeping[] = {Mute, Mute, Down, Refusing};
+    server.affects = IsPvpResult;
+    server.mode = dice.Pick(kKeeping);
+    game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
+  }
+  if (!IsPvpResultKept() || game.Popups() != std::vector<std::string>{"PvpStartPopup"}) return;
+  Log::Debug("In the PvP lobby with a result kept");
+  server.mode = ServerFaults::Mode::Working;
+  game.WaitUntil([&] { return !game.IsBusy() && Input::Instance().IsTouchEnabled(); });
   game.Wait(kSettleSeconds);
+  if (dice.OneIn(2)) {
+    StartPvp(game, server, dice);
+  } else {
+    server.affects = [](const HttpRequest& request) { return IsPvpStart(request) || IsPvpResult(request); };
+    Unsettle(server, dice);
+    TapInTurn(game, {"PvpStartPopup.onClickStart"});
+  }
   MaybeSeeRaceOut(game, dice);
 }
 
@@ -154,6 +209,7 @@ struct Errand {
 
 constexpr Errand kErrands[] = {{"time attack", TimeAttack},
                                {"PvP", Pvp},
+                               {"PvP, and again from the lobby", PvpTwice},
                                {"PvP ranking", PvpRanking},
                                {"leaderboards", Leaderboards},
                                {"mail", Mail},
