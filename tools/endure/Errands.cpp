@@ -22,6 +22,7 @@ namespace torqlet {
 namespace {
 
 constexpr double kSettleSeconds = 0.4;
+constexpr double kLongestRaceSeconds = 200;
 
 /// Mostly a server that commits what it is asked and loses the reply.
 void Unsettle(ServerFaults& server, Dice& dice) {
@@ -56,7 +57,6 @@ void FillDeck(GameDriver& game, Dice& dice) {
 
 /// Otherwise the race is left to random play, which seldom lasts to its result.
 void MaybeSeeRaceOut(GameDriver& game, Dice& dice) {
-  constexpr double kLongestRaceSeconds = 200;
   if (dice.OneIn(2) && game.Popups().empty())
     game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
 }
@@ -94,38 +94,20 @@ void EnterPvpLobby(GameDriver& game, Dice& dice) {
   FillDeck(game, dice);
 }
 
-void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
-  EnterPvpLobby(game, dice);
-  StartPvp(game, server, dice);
-  MaybeSeeRaceOut(game, dice);
-}
-
 bool IsPvpResultKept() {
   return std::ranges::any_of(GiftClaims::Instance().Pending(),
                              [](const JSONObject& claim) { return claim.GetString("path") == Config::URL_PVP_RESULT; });
 }
 
-/// Races to the end with a server that keeps the result from being counted, or loses the reply that counted it, and
-/// then starts again from the lobby, where the game is back with the result kept: with the server back, or for both
-/// the start and the kept result still failing.
-void PvpTwice(GameDriver& game, ServerFaults& server, Dice& dice) {
-  constexpr double kLongestRaceSeconds = 200;
-  EnterPvpLobby(game, dice);
-  server.affects = IsPvpStart;
-  server.mode = dice.OneIn(4) ? ServerFaults::Mode::Resent : ServerFaults::Mode::Working;
-  TapInTurn(game, {"PvpStartPopup.onClickStart"});
-  if (game.Popups().empty() && !IsPvpResultKept()) {
-    using enum ServerFaults::Mode;
-    constexpr ServerFaults::Mode kKeeping[] = {Mute, Mute, Down, Refusing};
-    server.affects = IsPvpResult;
-    server.mode = dice.Pick(kKeeping);
-    game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
-  }
+/// Back in the lobby with a result kept, from this race or an earlier one, starts again: with the server back, or
+/// with the start, or the start and the kept result, still meeting a server that may fail.
+void RaceAgainFromLobby(GameDriver& game, ServerFaults& server, Dice& dice) {
   if (!IsPvpResultKept() || game.Popups() != std::vector<std::string>{"PvpStartPopup"}) return;
   Log::Debug("In the PvP lobby with a result kept");
   server.mode = ServerFaults::Mode::Working;
   game.WaitUntil([&] { return !game.IsBusy() && Input::Instance().IsTouchEnabled(); });
   game.Wait(kSettleSeconds);
+  FillDeck(game, dice);
   if (dice.OneIn(2)) {
     StartPvp(game, server, dice);
   } else {
@@ -134,6 +116,29 @@ void PvpTwice(GameDriver& game, ServerFaults& server, Dice& dice) {
     TapInTurn(game, {"PvpStartPopup.onClickStart"});
   }
   MaybeSeeRaceOut(game, dice);
+}
+
+void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
+  EnterPvpLobby(game, dice);
+  StartPvp(game, server, dice);
+  MaybeSeeRaceOut(game, dice);
+  RaceAgainFromLobby(game, server, dice);
+}
+
+/// Races to the end with a server that keeps the result from being counted, or loses the reply that counted it, and
+/// so is back in the lobby with the result kept.
+void PvpKept(GameDriver& game, ServerFaults& server, Dice& dice) {
+  EnterPvpLobby(game, dice);
+  server.affects = IsPvpStart;
+  server.mode = dice.OneIn(4) ? ServerFaults::Mode::Resent : ServerFaults::Mode::Working;
+  TapInTurn(game, {"PvpStartPopup.onClickStart"});
+  if (!game.Popups().empty()) return;
+  using enum ServerFaults::Mode;
+  constexpr ServerFaults::Mode kKeeping[] = {Mute, Down, Refusing};
+  server.affects = IsPvpResult;
+  server.mode = dice.Pick(kKeeping);
+  game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
+  RaceAgainFromLobby(game, server, dice);
 }
 
 void PvpRanking(GameDriver& game, ServerFaults&, Dice&) {
@@ -209,7 +214,7 @@ struct Errand {
 
 constexpr Errand kErrands[] = {{"time attack", TimeAttack},
                                {"PvP", Pvp},
-                               {"PvP, and again from the lobby", PvpTwice},
+                               {"PvP with its result kept", PvpKept},
                                {"PvP ranking", PvpRanking},
                                {"leaderboards", Leaderboards},
                                {"mail", Mail},
