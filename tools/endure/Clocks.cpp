@@ -139,6 +139,7 @@ void Clocks::Check() {
     }
   }
   m_latest = std::max(m_latest, DateTime::Now());
+  m_hasStepped = steps != 0;
   if (const auto fault = std::exchange(m_fault, std::nullopt)) throw Violation(*fault);
   CheckSavedAway();
   CheckWaits();
@@ -199,6 +200,8 @@ void Clocks::CheckWaits() {
   // the tickets stay as they were.
   const auto requireShown = [this](std::string_view wait, const TicketUI* tickets, double intervalHours,
                                    std::int64_t held) {
+    // A countdown shows what it drew at the last step: with the clock set since, and no step, it reads as it did.
+    if (!m_hasStepped) return;
     ShownWait before{};
     const bool wasShown = m_shown.contains(wait);
     if (wasShown) before = m_shown.extract(m_shown.find(wait)).mapped();
