@@ -128,6 +128,7 @@ void Clocks::Check() {
   const std::int64_t steps = Stage::Instance().StepCount() - m_openedStep;
   const double ran = steps >= 0 ? static_cast<double>(steps) / kStepsPerSecond : 0;
   const double moved = (DateTime::Now() - m_opened).TotalSeconds();
+  m_hasStepped = steps != 0;
   if (steps >= 0 && IsSeen()) {
     // Also a network transfer, which is waited for in real time. Only the last save interval of play counts.
     m_recent.emplace_back(ran, std::max(0.0, moved - ran));
@@ -139,7 +140,6 @@ void Clocks::Check() {
     }
   }
   m_latest = std::max(m_latest, DateTime::Now());
-  m_hasStepped = steps != 0;
   if (const auto fault = std::exchange(m_fault, std::nullopt)) throw Violation(*fault);
   CheckSavedAway();
   CheckWaits();
