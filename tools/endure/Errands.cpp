@@ -118,17 +118,9 @@ void RaceAgainFromLobby(GameDriver& game, ServerFaults& server, Dice& dice) {
   MaybeSeeRaceOut(game, dice);
 }
 
-void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
-  EnterPvpLobby(game, dice);
-  StartPvp(game, server, dice);
-  MaybeSeeRaceOut(game, dice);
-  RaceAgainFromLobby(game, server, dice);
-}
-
 /// Races to the end with a server that keeps the result from being counted, or loses the reply that counted it, and
 /// so is back in the lobby with the result kept.
-void PvpKept(GameDriver& game, ServerFaults& server, Dice& dice) {
-  EnterPvpLobby(game, dice);
+void RaceWithResultKept(GameDriver& game, ServerFaults& server, Dice& dice) {
   server.affects = IsPvpStart;
   server.mode = dice.OneIn(4) ? ServerFaults::Mode::Resent : ServerFaults::Mode::Working;
   TapInTurn(game, {"PvpStartPopup.onClickStart"});
@@ -138,6 +130,16 @@ void PvpKept(GameDriver& game, ServerFaults& server, Dice& dice) {
   server.affects = IsPvpResult;
   server.mode = dice.Pick(kKeeping);
   game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
+}
+
+void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
+  EnterPvpLobby(game, dice);
+  if (dice.OneIn(2)) {
+    RaceWithResultKept(game, server, dice);
+  } else {
+    StartPvp(game, server, dice);
+    MaybeSeeRaceOut(game, dice);
+  }
   RaceAgainFromLobby(game, server, dice);
 }
 
@@ -214,7 +216,6 @@ struct Errand {
 
 constexpr Errand kErrands[] = {{"time attack", TimeAttack},
                                {"PvP", Pvp},
-                               {"PvP with its result kept", PvpKept},
                                {"PvP ranking", PvpRanking},
                                {"leaderboards", Leaderboards},
                                {"mail", Mail},
