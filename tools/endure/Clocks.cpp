@@ -128,6 +128,7 @@ void Clocks::Check() {
   const std::int64_t steps = Stage::Instance().StepCount() - m_openedStep;
   const double ran = steps >= 0 ? static_cast<double>(steps) / kStepsPerSecond : 0;
   const double moved = (DateTime::Now() - m_opened).TotalSeconds();
+  m_hasStepped = steps != 0;
   if (steps >= 0 && IsSeen()) {
     // Also a network transfer, which is waited for in real time. Only the last save interval of play counts.
     m_recent.emplace_back(ran, std::max(0.0, moved - ran));
@@ -199,6 +200,8 @@ void Clocks::CheckWaits() {
   // the tickets stay as they were.
   const auto requireShown = [this](std::string_view wait, const TicketUI* tickets, double intervalHours,
                                    std::int64_t held) {
+    // A countdown shows what it drew at the last step: with the clock set since, and no step, it reads as it did.
+    if (!m_hasStepped) return;
     ShownWait before{};
     const bool wasShown = m_shown.contains(wait);
     if (wasShown) before = m_shown.extract(m_shown.find(wait)).mapped();

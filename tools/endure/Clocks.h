@@ -67,6 +67,8 @@ class Clocks : public Lifetime {
     std::int64_t held = 0;
   };
   std::map<std::string, ShownWait, std::less<>> m_shown;
+  /// Whether the last action ran a step of the game, which draws the countdowns.
+  bool m_hasStepped = true;
   /// The wallet's gold at its last change, for a game that has saved none.
   std::int64_t m_gold = 0;
   /// What went wrong inside a step, thrown by the next check.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/tables/CarBoxTable.h"
 #include "data/tables/CarTable.h"
 #include "engine/core/Log.h"
@@ -10,6 +12,7 @@
 #include "game/hud/GameUI.h"
 #include "modes/deck/Deck.h"
 #include "modes/deck/SelectMinicarInventoryCell.h"
+#include "player/online/GiftClaims.h"
 #include "player/online/MessageManager.h"
 #include "server/EmbeddedServer.h"
 #include "ui/widgets/buttons/znToggleButtonsB.h"
@@ -19,6 +22,7 @@ namespace torqlet {
 namespace {
 
 constexpr double kSettleSeconds = 0.4;
+constexpr double kLongestRaceSeconds = 200;
 
 /// Mostly a server that commits what it is asked and loses the reply.
 void Unsettle(ServerFaults& server, Dice& dice) {
@@ -53,7 +57,6 @@ void FillDeck(GameDriver& game, Dice& dice) {
 
 /// Otherwise the race is left to random play, which seldom lasts to its result.
 void MaybeSeeRaceOut(GameDriver& game, Dice& dice) {
-  constexpr double kLongestRaceSeconds = 200;
   if (dice.OneIn(2) && game.Popups().empty())
     game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
 }
@@ -66,19 +69,78 @@ void TimeAttack(GameDriver& game, ServerFaults&, Dice& dice) {
   MaybeSeeRaceOut(game, dice);
 }
 
-void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
+bool IsPvpStart(const HttpRequest& request) {
+  return request.url.ends_with(Config::URL_PVP_START);
+}
+
+bool IsPvpResult(const HttpRequest& request) {
+  return request.url.ends_with(Config::URL_PVP_RESULT);
+}
+
+/// Taps start in the lobby. The opponent is found, and then the start may fail; and then the result may be counted
+/// with its reply lost, or arrive twice.
+void StartPvp(GameDriver& game, ServerFaults& server, Dice& dice) {
+  server.affects = IsPvpStart;
+  Unsettle(server, dice);
+  TapInTurn(game, {"PvpStartPopup.onClickStart"});
+  server.affects = IsPvpResult;
+  Unsettle(server, dice);
+  game.Wait(kSettleSeconds);
+}
+
+void EnterPvpLobby(GameDriver& game, Dice& dice) {
   FromMenu(game, {"GameUI.onClickTimeAttack", "TimeAttackEnterPopup.onClickPvp", "PvpEnterPopup.onClickEnter"});
   game.WaitForPopup(PopupType::PvpStartPopup, 2);
   FillDeck(game, dice);
-  // The opponent is found, and then the start may fail.
-  server.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
-  Unsettle(server, dice);
-  TapInTurn(game, {"PvpStartPopup.onClickStart"});
-  // And then the result may be counted with its reply lost, or arrive twice.
-  server.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
-  Unsettle(server, dice);
+}
+
+bool IsPvpResultKept() {
+  return std::ranges::any_of(GiftClaims::Instance().Pending(),
+                             [](const JSONObject& claim) { return claim.GetString("path") == Config::URL_PVP_RESULT; });
+}
+
+/// Back in the lobby with a result kept, from this race or an earlier one, starts again: with the server back, or
+/// with the start, or the start and the kept result, still meeting a server that may fail.
+void RaceAgainFromLobby(GameDriver& game, ServerFaults& server, Dice& dice) {
+  if (!IsPvpResultKept() || game.Popups() != std::vector<std::string>{"PvpStartPopup"}) return;
+  Log::Debug("In the PvP lobby with a result kept");
+  server.mode = ServerFaults::Mode::Working;
+  game.WaitUntil([&] { return !game.IsBusy() && Input::Instance().IsTouchEnabled(); });
   game.Wait(kSettleSeconds);
+  FillDeck(game, dice);
+  if (dice.OneIn(2)) {
+    StartPvp(game, server, dice);
+  } else {
+    server.affects = [](const HttpRequest& request) { return IsPvpStart(request) || IsPvpResult(request); };
+    Unsettle(server, dice);
+    TapInTurn(game, {"PvpStartPopup.onClickStart"});
+  }
   MaybeSeeRaceOut(game, dice);
+}
+
+/// Races to the end with a server that keeps the result from being counted, or loses the reply that counted it, and
+/// so is back in the lobby with the result kept.
+void RaceWithResultKept(GameDriver& game, ServerFaults& server, Dice& dice) {
+  server.affects = IsPvpStart;
+  server.mode = dice.OneIn(4) ? ServerFaults::Mode::Resent : ServerFaults::Mode::Working;
+  TapInTurn(game, {"PvpStartPopup.onClickStart"});
+  if (!game.Popups().empty()) return;
+  using enum ServerFaults::Mode;
+  constexpr ServerFaults::Mode kKeeping[] = {Mute, Down, Refusing};
+  server.affects = IsPvpResult;
+  server.mode = dice.Pick(kKeeping);
+  game.WaitUntil([&] { return !game.Popups().empty(); }, kLongestRaceSeconds);
+}
+
+void Pvp(GameDriver& game, ServerFaults& server, Dice& dice) {
+  EnterPvpLobby(game, dice);
+  if (dice.OneIn(2)) {
+    RaceWithResultKept(game, server, dice);
+  } else {
+    StartPvp(game, server, dice);
+    MaybeSeeRaceOut(game, dice);
+  }
+  RaceAgainFromLobby(game, server, dice);
 }
 
 void PvpRanking(GameDriver& game, ServerFaults&, Dice&) {

@@ -10,6 +10,7 @@
 #include "framework/GameCipher.h"
 #include "framework/formats/Envelope.h"
 #include "framework/formats/JSONObject.h"
+#include "framework/formats/ReplyCode.h"
 #include "game/GameLayer.h"
 #include "game/race/BezierFollow.h"
 #include "game/race/CarObject.h"
@@ -121,9 +122,11 @@ void Ledger::Open() {
 void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool isDelivered) {
   const JSONObject answer = ReplyOf(reply);
   const bool isSuccess = answer.GetBoolean("success");
-  if (!isSuccess || !request.body) return;
+  if (!request.body) return;
   const auto body = Envelope::Open(GameCipher(), *request.body);
   if (!body) return;
+  FollowMatch(request.url, JSONObject(*body), answer);
+  if (!isSuccess) return;
   NoteGiven(request.url, JSONObject(*body), answer);
   for (std::string& race : RaceResultsOf(request.url, JSONObject(*body).GetString("claim"), m_untokened)) {
     m_committed.insert(std::move(race));
@@ -131,6 +134,26 @@ void Ledger::Hear(const HttpRequest& request, const HttpResponse& reply, bool is
   for (std::string& gift : GiftsOf(request.url, JSONObject(*body))) {
     Log::Debug("The server gives {} away{}", gift, isDelivered ? "" : ", and the reply is lost");
     m_committed.insert(std::move(gift));
+  }
+}
+
+void Ledger::FollowMatch(const std::string& path, const JSONObject& request, const JSONObject& reply) {
+  // The server counts a result against the match that it started last, and holds no match after counting one. So a
+  // result that still waits to be counted when the next start is committed takes that match, whose own result is then
+  // refused, or is refused itself: one race's trophies, badges and streak are lost either way.
+  const bool isSuccess = reply.GetBoolean("success");
+  if (path.ends_with(Config::URL_PVP_START) && isSuccess) {
+    ++m_matches;
+    for (const JSONObject& claim : GiftClaims::Instance().Pending()) {
+      const std::string race = fmt::format("race result {}", claim.GetString("token"));
+      if (claim.GetString("path") == Config::URL_PVP_RESULT && !m_committed.contains(race) && !m_fault)
+        m_fault = fmt::format("PvP start {} was committed while {} still waited to be counted", m_matches, race);
+    }
+  } else if (path.ends_with(Config::URL_PVP_RESULT) && reply.Has("success") && !isSuccess &&
+             reply.GetInt("code") == static_cast<int>(ReplyCode::NoMatchStarted) && !m_fault) {
+    m_fault =
+        fmt::format("race result {} of a match {} was refused with code {}: a later start had taken its match",
+                    request.GetString("claim"), request.GetInt("result") == 1 ? "won" : "lost", reply.GetInt("code"));
   }
 }
 

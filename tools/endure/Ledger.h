@@ -25,7 +25,8 @@ class Ledger : public Lifetime {
   /// Before each action.
   void Open();
   /// After each action. Throws Violation when a gift is lost or paid twice, a claim's grant did not move the wallet by
-  /// what the server gave, a failed PvP start has spent a ticket, or a car was paid before it had driven a whole lap.
+  /// what the server gave, a failed PvP start has spent a ticket, a PvP match's result was lost to the next start, or a
+  /// car was paid before it had driven a whole lap.
   void Check();
 
  private:
@@ -33,6 +34,8 @@ class Ledger : public Lifetime {
   void Hear(const HttpRequest& request, const HttpResponse& reply, bool isDelivered);
   /// What the server's reply gives away, by the names of the gifts: a list's messages, a coupon's items.
   void NoteGiven(const std::string& path, const JSONObject& request, const JSONObject& reply);
+  /// Follows the PvP matches as the server starts them and counts their results.
+  void FollowMatch(const std::string& path, const JSONObject& request, const JSONObject& reply);
   void Grant(const JSONObject& claim);
   void SeeLapPaid(const CarObject& object);
 
@@ -48,6 +51,8 @@ class Ledger : public Lifetime {
   int m_untokened = 0;
   /// The PvP starts of this action that failed, and those that the game heard succeed.
   int m_failedStarts = 0, m_goodStarts = 0;
+  /// The PvP starts that the server committed.
+  int m_matches = 0;
   /// What went wrong inside a step, thrown by the next check.
   std::optional<std::string> m_fault;
 };
