@@ -271,6 +271,7 @@ TEST_F(HudTest, ACountdownOfDaysShowsTheDaysAndFitsInEveryLanguage) {
   TQUser::Instance().SetDoubleGoldBuffTime(86400 - 1);
   game->Step();
   EXPECT_EQ(game->Text("GoldBuffThumbnailCell.m_timerUI"), "23:59:59") << "the last day in hours";
+  showInEveryLanguage();
 }
 
 TEST_F(HudTest, TheSponsorTakesNoTapsUntilItsIntervalHasPassed) {

@@ -119,6 +119,18 @@ TQ_EXHIBIT(GarageQuickMerge) {
   game.Wait(0.25);
 }
 
+// Both boosts with most of a day to run, each countdown as wide as it gets.
+TQ_EXHIBIT(GarageLongBoosts) {
+  game.SkipToMidGame();
+  TQUser& user = TQUser::Instance();
+  user.SetSpeedUpTime(86'399);
+  user.SetDoubleGoldBuffTime(86'399 - 7'200);
+  GameUI::Find()->Init();
+  game.Wait(1);
+  game.Tap("BuffThumbnailUI.onClickShowHide");
+  game.Wait(0.5);
+}
+
 TQ_EXHIBIT(GarageMenu) {
   game.SkipToGarage();
   game.Tap("BuffThumbnailUI.onClickShowHide");
