@@ -422,7 +422,11 @@ TEST_F(HostileClientTest, AFullServerEndsNoConnectionForAHostThatHasAsMany) {
   std::this_thread::sleep_for(300ms);
   // Each would have ended another's connection, which would be opened again at once, and so on.
   for (int host = 1; host <= 10; ++host) more.push_back(OpenTcp(fmt::format("127.0.5.{}", host).c_str(), server->port));
-  std::this_thread::sleep_for(300ms);
+  // However busy the machine, each newcomer is turned away in the end.
+  for (const auto start = SteadyClock::now();
+       std::ranges::count_if(more, EndedByServer) < 10 && SteadyClock::now() - start < 10s;) {
+    std::this_thread::sleep_for(50ms);
+  }
   EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
   EXPECT_EQ(std::ranges::count_if(more, EndedByServer), 10);
   EXPECT_LT(BystanderWait(), 2s);
