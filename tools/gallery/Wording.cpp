@@ -250,13 +250,13 @@ std::string LabelName(const SceneObject& label) {
 
 /// Words that come from the language files through the server, which writes them in the players' eight languages and
 /// so never in the test language: exhibit (a pattern) and label.
-constexpr std::pair<std::string_view, std::string_view> kAwaitingMends[] = {
+constexpr std::pair<std::string_view, std::string_view> kServersWords[] = {
     {"Mail*", "MessageCell.m_nameLabel"},  // the welcome message
 };
 
-bool IsAwaitingMend(std::span<const std::pair<std::string_view, std::string_view>> awaited, std::string_view exhibit,
-                    std::string_view label) {
-  return std::ranges::any_of(awaited, [&](const auto& known) {
+bool IsListed(std::span<const std::pair<std::string_view, std::string_view>> listed, std::string_view exhibit,
+              std::string_view label) {
+  return std::ranges::any_of(listed, [&](const auto& known) {
     return !known.second.empty() && known.second == label &&
            fnmatch(std::string(known.first).c_str(), std::string(exhibit).c_str(), 0) == 0;
   });
@@ -403,7 +403,7 @@ std::vector<std::string> UnmarkedLabels(std::string_view exhibit) {
     if (vocabulary.fixedNames.contains(label.Text())) continue;
     // What a player types is the player's own.
     if (IsForDevelopers(label.Object()) || label.Object().GetInParents<TextInput>() ||
-        IsAwaitingMend(kAwaitingMends, exhibit, path))
+        IsListed(kServersWords, exhibit, path))
       continue;
     std::string text = WithoutMarkup(label.Text());
     text = Without(text, TQUser::Instance().Nickname());
