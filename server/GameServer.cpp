@@ -127,10 +127,11 @@ Response GameServer::Handle(std::string_view path, std::string_view body, std::s
     return response;
   };
   try {
-    const ParsedJson members = ParseBounded(*request);
+    Json members;
+    const ParsedSize parsed = ParseBounded(*request, members);
     // Beside the text, its copy in the parsed form and the values, for as long as the request waits and is served.
-    if (hold && !hold(members.bytes)) return Reject(503, "the server is busy");
-    return sealed(200, Serve(*route, members.json, host, work));
+    if (hold && !hold(parsed.bytes)) return Reject(503, "the server is busy");
+    return sealed(200, Serve(*route, members, host, work));
   } catch (const Refusal& refusal) {
     return sealed(200, Refused(refusal.code, refusal.what()));
   } catch (const SQLite::Exception& error) {

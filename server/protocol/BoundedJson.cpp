@@ -1,5 +1,7 @@
 #include "server/protocol/BoundedJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include "server/protocol/Refusal.h"
 
 namespace torqlet::server {
@@ -64,15 +66,12 @@ class BoundedReader {
 
 }  // namespace
 
-ParsedJson ParseBounded(std::string_view text, JsonBounds bounds) {
-  ParsedJson parsed;
-  BoundedReader reader(parsed.json, bounds);
+ParsedSize ParseBounded(std::string_view text, Json& json, JsonBounds bounds) {
+  BoundedReader reader(json, bounds);
   const bool whole = Json::sax_parse(text, &reader);
   if (reader.beyond) throw Refusal(Code::BadRequest, reader.beyond);
-  if (!whole || reader.Malformed()) parsed.json = Json(Json::value_t::discarded);
-  parsed.values = reader.values;
-  parsed.bytes = reader.values * kBytesOfAValue;
-  return parsed;
+  if (!whole || reader.Malformed()) json = Json(Json::value_t::discarded);
+  return {.values = reader.values, .bytes = reader.values * kBytesOfAValue};
 }
 
 }  // namespace torqlet::server

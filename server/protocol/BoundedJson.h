@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string_view>
 
 namespace torqlet::server {
@@ -13,17 +13,16 @@ struct JsonBounds {
   std::size_t values = 8 * 1024;
 };
 
-struct ParsedJson {
-  /// Discarded for a text that is not JSON.
-  nlohmann::json json;
+/// What a text took to parse.
+struct ParsedSize {
   std::size_t values = 0;
   /// About what the parsed form takes in memory beside its text.
   std::size_t bytes = 0;
 };
 
-/// Reads JSON from outside without recursion and without building more than the bounds allow. Throws a Refusal, a bad
-/// request, for a text beyond them. Everything that walks the result, as dump and copy do, recurses no deeper than
-/// `bounds.depth`.
-ParsedJson ParseBounded(std::string_view text, JsonBounds bounds = {});
+/// Reads JSON from outside into `json` without recursion and without building more than the bounds allow; `json` is
+/// discarded for a text that is not JSON. Throws a Refusal, a bad request, for a text beyond them. Everything that
+/// walks the result, as dump and copy do, recurses no deeper than `bounds.depth`.
+ParsedSize ParseBounded(std::string_view text, nlohmann::json& json, JsonBounds bounds = {});
 
 }  // namespace torqlet::server
