@@ -312,8 +312,13 @@ bool RestoreBackup(std::string_view json) {
 }
 
 void WipeSavedGame() {
-  Preferences::Instance().ThawKeys();
-  Preferences::Instance().DeleteAll();
+  auto& preferences = Preferences::Instance();
+  // A claim still waiting for its answer was committed by the server, and is paid to the game that starts afresh.
+  std::optional<Preferences::Value> claims;
+  if (const Preferences::Value* kept = preferences.Find(Config::SAVE_GIFT_CLAIMS_KEY)) claims = *kept;
+  preferences.ThawKeys();
+  preferences.DeleteAll();
+  if (claims) preferences.Set(Config::SAVE_GIFT_CLAIMS_KEY, *claims);
   // Left absent, these would keep their values in memory.
   for (const auto key : {Config::SAVE_QUIT_TIME_KEY, Config::SAVE_SPONSOR_LAST_GAIN_REWARD_TIME_KEY}) {
     SaveTime(key, DateTime::MinValue());
