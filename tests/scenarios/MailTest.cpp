@@ -365,10 +365,7 @@ TEST_F(Mail, ANoteHoldsWhatItHeldAfterItIsSent) {
 TEST_F(Mail, AGiftThatTheServerNoLongerHoldsLeavesTheMailbox) {
   OpenMailbox();
   ServerFaults faults;
-  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
-  faults.rewrite = [](const std::string&) {
-    return Envelope::Seal(GameCipher(), R"({"success":false,"code":7,"reason":"there is no such message"})", 0);
-  };
+  faults.AnswerWith(Config::URL_MESSAGE_RECEIVE, R"({"success":false,"code":7,"reason":"there is no such message"})");
   Claim();
   EXPECT_EQ(game->Alert(), LangPack::Get("MailGiftGone"));
   EXPECT_FALSE(game->IsVisible("MessageCell"));
@@ -488,7 +485,7 @@ TEST_F(Mail, ANoteSavedWithTheLoginInItIsSentWithTheCurrentOne) {
   Restart();
   ServerFaults faults;
   faults.mode = ServerFaults::Mode::Mute;
-  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
+  faults.Affect(Config::URL_MESSAGE_RECEIVE);
   std::vector<JSONObject> sent;
   faults.heard = [&](const HttpRequest& request, const HttpResponse&, bool) {
     if (faults.affects(request)) sent.emplace_back(Envelope::Open(GameCipher(), *request.body).value());

@@ -253,7 +253,7 @@ TEST_F(PvpMatchTest, AStartThatFailsSpendsNothingAndSaysWhy) {
   EnterPvp(*game);
   const auto tickets = Wealth::Instance().PvpTicket();
   ServerFaults faults;
-  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
+  faults.Affect(Config::URL_PVP_START);
   PickCars(*game, kSlowDeck);
   for (const auto& [mode, alert] : {std::pair{ServerFaults::Mode::Refusing, LangPack::Get("PvpStartFailDesc")},
                                     {ServerFaults::Mode::Down, std::string(ServerFaults::DownAlert())}}) {
@@ -311,7 +311,7 @@ TEST_F(PvpMatchTest, AResultWhoseReplyIsLostIsPaidOnceAnswered) {
   {
     ServerFaults faults;
     faults.mode = ServerFaults::Mode::Mute;
-    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+    faults.Affect(Config::URL_PVP_RESULT);
     RequestMatch(*game, kFastDeck);
     game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
     game->WaitForPopup(PopupType::PvpStartPopup);
@@ -349,7 +349,7 @@ TEST_F(PvpMatchTest, AResultKeptInTheLobbyIsCountedBeforeTheNextRaceStarts) {
   {
     ServerFaults faults;
     faults.mode = ServerFaults::Mode::Down;
-    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+    faults.Affect(Config::URL_PVP_RESULT);
     RequestMatch(*game, kFastDeck);
     game->Wait(0.2);
     EXPECT_EQ(game->Alert(), ServerFaults::DownAlert() + "\n" + LangPack::Get("PvpResultKept"));
@@ -373,10 +373,7 @@ TEST_F(PvpMatchTest, AResultThatTheServerCannotCountIsNotAskedAgain) {
   SetOpponent(DeckText(kSlowDeck));
   EnterPvp(*game);
   ServerFaults faults;
-  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
-  faults.rewrite = [](const std::string&) {
-    return Envelope::Seal(GameCipher(), R"({"success":false,"code":10,"reason":"no match has been started"})", 0);
-  };
+  faults.AnswerWith(Config::URL_PVP_RESULT, R"({"success":false,"code":10,"reason":"no match has been started"})");
   RequestMatch(*game, kFastDeck);
   game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
   game->WaitForPopup(PopupType::PvpStartPopup);
@@ -395,10 +392,7 @@ TEST_F(PvpMatchTest, AResultRefusedAsABadRequestWaitsAndIsPaidOnceAnswered) {
   EnterPvp(*game);
   {
     ServerFaults faults;
-    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
-    faults.rewrite = [](const std::string&) {
-      return Envelope::Seal(GameCipher(), R"({"success":false,"code":4,"reason":"another request"})", 0);
-    };
+    faults.AnswerWith(Config::URL_PVP_RESULT, R"({"success":false,"code":4,"reason":"another request"})");
     RequestMatch(*game, kFastDeck);
     game->WaitUntil([&] { return !Sent(Config::URL_PVP_RESULT).empty(); }, kLongestMatchSeconds);
     game->WaitForPopup(PopupType::PvpStartPopup);
@@ -422,8 +416,7 @@ TEST_F(PvpMatchTest, AResultCountedWithoutItsDetailsIsShownAsCounted) {
   SetOpponent(DeckText(kSlowDeck));
   EnterPvp(*game);
   ServerFaults faults;
-  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
-  faults.rewrite = [](const std::string&) { return Envelope::Seal(GameCipher(), R"({"success":true})", 0); };
+  faults.AnswerWith(Config::URL_PVP_RESULT, R"({"success":true})");
   RequestMatch(*game, kFastDeck);
   game->WaitForPopup(PopupType::PvpResultWinPopup, kLongestMatchSeconds);
   EXPECT_EQ(Badges(), ConfigTable::Get().PvpRewardNightmareTeamBadgeWin);

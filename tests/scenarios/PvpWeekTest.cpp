@@ -124,10 +124,7 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWaitsUntilTheServerConfirmsTheClaim) {
 TEST_F(PvpWeekTest, AWeeklyRewardThatTheServerEndedIsNotPromisedAgain) {
   WinAMatchAndCloseTheWeek();
   ServerFaults faults;
-  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
-  faults.rewrite = [](const std::string&) {
-    return Envelope::Seal(GameCipher(), R"({"success":false,"code":7,"reason":"there is no such message"})", 0);
-  };
+  faults.AnswerWith(Config::URL_MESSAGE_RECEIVE, R"({"success":false,"code":7,"reason":"there is no such message"})");
   EnterPvp(*game);
   EXPECT_EQ(game->Text("PvpRankingRewardPopup.m_unclaimedObject"), LangPack::Get("PvpPrizeGone"));
   for (const LangType language : {LangType::ENG, LangType::GER, LangType::KOR, LangType::THA}) {
@@ -173,7 +170,7 @@ TEST_F(PvpWeekTest, TheWeeklyRewardWhoseReplyIsLostIsPaidOnce) {
   {
     ServerFaults faults;
     faults.mode = ServerFaults::Mode::Mute;
-    faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_MESSAGE_RECEIVE); };
+    faults.Affect(Config::URL_MESSAGE_RECEIVE);
     EnterPvp(*game);
     EXPECT_TRUE(game->IsVisible("PvpRankingRewardPopup.m_unclaimedObject"));
     EXPECT_EQ(game->Text("PvpRankingRewardPopup.m_unclaimedObject"),

@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/platform/WebRequest.h"
+#include "framework/GameCipher.h"
+#include "framework/formats/Envelope.h"
 #include "framework/lang/LangPack.h"
 
 namespace torqlet {
@@ -38,6 +41,17 @@ class ServerFaults {
   /// Hears each answer as the game gets it: the server's reply, or the failure that stood in for it.
   std::function<void(const HttpRequest&, const HttpResponse& answer)> delivered;
   int requests = 0;
+
+  /// From now on the mode and the rewrite apply only to the requests whose path ends in `path`.
+  void Affect(std::string_view path) {
+    affects = [path = std::string(path)](const HttpRequest& request) { return request.url.ends_with(path); };
+  }
+
+  /// Each request whose path ends in `path` is answered with `reply`, sealed, in place of what the server says.
+  void AnswerWith(std::string_view path, std::string reply) {
+    Affect(path);
+    rewrite = [reply = std::move(reply)](const std::string&) { return Envelope::Seal(GameCipher(), reply, 0); };
+  }
 
  private:
   HttpResponse Answer(const HttpRequest& request) {

@@ -89,7 +89,7 @@ TQ_EXHIBIT(PvpStartRefused) {
   EnterPvp(game);
   ServerFaults faults;
   faults.mode = ServerFaults::Mode::Refusing;
-  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_START); };
+  faults.Affect(Config::URL_PVP_START);
   RequestMatch(game, {12, 71, 31});
   game.Wait(0.5);
 }
@@ -156,7 +156,7 @@ TQ_EXHIBIT(PvpWeeklyReward) {
 TQ_EXHIBIT(PvpResultKept) {
   ServerFaults faults;
   faults.mode = ServerFaults::Mode::Mute;
-  faults.affects = [](const HttpRequest& request) { return request.url.ends_with(Config::URL_PVP_RESULT); };
+  faults.Affect(Config::URL_PVP_RESULT);
   StartMatch(game);
   game.WaitUntil([&] { return game.Alert().has_value() && game.IsVisible("PvpStartPopup"); }, 90);
   game.Wait(0.3);
