@@ -1,10 +1,23 @@
 #include "server/storage/Store.h"
 
+#include <time.h>
+
 #include <utility>
 
 #include "server/storage/Worker.h"
 
 namespace torqlet::server {
+namespace {
+
+/// What the calling thread has had of a processor: unlike the time that passes, it does not grow when other programs
+/// keep the processors busy, nor while the thread waits for the disk.
+std::chrono::nanoseconds ProcessorTime() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+}  // namespace
 
 Store::Store(const std::filesystem::path& file, TimeSource clock) : m_database(file), m_clock(std::move(clock)) {}
 
@@ -16,9 +29,9 @@ void Store::ShareBetweenThreads() {
 
 void Store::Transact(const std::function<void(Transaction&)>& work, std::chrono::nanoseconds* spent) {
   const auto timed = [&] {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ProcessorTime();
     const auto count = [&] {
-      if (spent) *spent += std::chrono::steady_clock::now() - start;
+      if (spent) *spent += ProcessorTime() - start;
     };
     try {
       TransactHere(work);

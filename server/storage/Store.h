@@ -34,7 +34,7 @@ class Store {
   void ShareBetweenThreads();
 
   /// Runs `work` and commits all that it did. When it throws, nothing is changed, in the database or in memory, and the
-  /// exception passes on. The time that the transaction took, also one that throws, is added to `spent`.
+  /// exception passes on. The processor time that the transaction took, also one that throws, is added to `spent`.
   void Transact(const std::function<void(Transaction&)>& work, std::chrono::nanoseconds* spent = nullptr);
 
   Timestamp Now() const { return m_clock(); }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/core/DataFolder.h"
 #include "server/protocol/Refusal.h"
 
@@ -65,6 +67,22 @@ TEST_F(StoreTest, ARefusedTransactionThatChangedTheTableAroundTheBoardsDropsThem
   }),
                Refusal);
   EXPECT_THAT(InMemory(7), testing::ElementsAre(2, 1));
+}
+
+/// What a transaction costs the thread that runs them all is what a host's pace weighs: a busy machine, or a wait for
+/// the disk, must not make an ordinary request weigh like a heavy one.
+TEST_F(StoreTest, TheWorkOfATransactionIsTheProcessorTimeItTookNotItsWaits) {
+  store.ShareBetweenThreads();
+  std::chrono::nanoseconds waiting{}, working{};
+  store.Transact([](Transaction&) { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }, &waiting);
+  volatile std::uint64_t sum = 0;
+  store.Transact(
+      [&](Transaction&) {
+        for (std::uint64_t step = 0; step < 50'000'000; ++step) sum = sum + step;
+      },
+      &working);
+  EXPECT_LT(waiting, std::chrono::milliseconds(50));
+  EXPECT_GT(working, std::chrono::milliseconds(5));
 }
 
 }  // namespace
