@@ -106,7 +106,18 @@ bool Connection::SetWorking(bool working) {
 
 std::optional<Connection::SteadyClock::time_point> Connection::IdleSince() const {
   const std::lock_guard lock(m_state);
+  if (m_closed || m_ended) return std::nullopt;
   return m_idleSince;
+}
+
+bool Connection::EndIfLeft() {
+  const std::lock_guard lock(m_state);
+  if (m_closed || m_ended) return true;
+  pollfd watched{m_socket, POLLRDHUP, 0};
+  if (!m_idleSince || poll(&watched, 1, 0) <= 0 || !(watched.revents & (POLLRDHUP | POLLHUP | POLLERR))) return false;
+  shutdown(m_socket, SHUT_RDWR);
+  m_ended = true;
+  return true;
 }
 
 bool Connection::EndIfIdle() {

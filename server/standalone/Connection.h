@@ -53,10 +53,14 @@ class Connection final : public httplib::Stream {
   void Linger();
   void Close();
 
-  /// Since when it has waited for its client, or nothing while the server works on a request. Any thread may ask.
+  /// Since when it has waited for its client; nothing while the server works on a request, and once the connection is
+  /// closed or ended. Any thread may ask.
   std::optional<SteadyClock::time_point> IdleSince() const;
   /// From any thread: ends the connection, unless the server works on a request. True when it does.
   bool EndIfIdle();
+  /// From any thread: ends the connection if its client has left while it waits for the client, which its own thread
+  /// may not have noticed yet. True when it does, or when the connection is already closed or ended.
+  bool EndIfLeft();
 
   bool is_readable() const override { return true; }
   bool is_writable() const override { return true; }

@@ -299,6 +299,19 @@ class HttpServer::Listener : private httplib::Server {
     return true;
   }
 
+  /// Makes room where the host itself has a connection whose client has left and which its thread has yet to close: a
+  /// game that closes its connection and opens another at once would otherwise find its host's share still taken.
+  bool EndOneLeftBy(const std::string& host) {
+    for (Conversation& conversation : m_connections) {
+      if (conversation.ending || conversation.connection->host != host || !conversation.connection->EndIfLeft())
+        continue;
+      conversation.ending = true;
+      ++m_ending;
+      return true;
+    }
+    return false;
+  }
+
   bool AcceptOne() {
     sockaddr_storage peer{};
     socklen_t size = sizeof peer;
@@ -306,7 +319,8 @@ class HttpServer::Listener : private httplib::Server {
     if (socket < 0) return false;
     const std::string host = HostOf(peer);
     int& open = m_connectionsOf[host];
-    if (open >= kMostConnectionsOfAHost || (Open() >= kMostConnections && !MakeRoomFor(open))) {
+    if (open >= kMostConnectionsOfAHost ||
+        (Open() >= kMostConnections && !MakeRoomFor(open) && !(open > 0 && EndOneLeftBy(host)))) {
       if (open == 0) m_connectionsOf.erase(host);
       close(socket);
       return true;

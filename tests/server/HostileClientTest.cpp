@@ -434,6 +434,27 @@ TEST_F(HostileClientTest, AFullServerEndsNoConnectionForAHostThatHasAsMany) {
   for (const int tcp : more) close(tcp);
 }
 
+TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed) {
+  Start();
+  // One connection of each of 999 hosts, and the game's own: no host has more to give up.
+  std::vector<int> held;
+  for (int host = 0; host < 999; ++host) {
+    held.push_back(OpenTcp(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200).c_str(), server->port));
+  }
+  auto game = std::make_unique<TlsConnection>(tls.get(), kBystander, server->port);
+  ASSERT_TRUE(game->Open());
+  // As after a pause: the game closes its connection and opens another at once, before the server may have noticed.
+  int served = 0;
+  for (int round = 0; round < 60; ++round) {
+    game.reset();
+    game = std::make_unique<TlsConnection>(tls.get(), kBystander, server->port);
+    served += game->Send(Request("/game/status", LengthOf("{}"), "{}")) && game->Status() != 0;
+  }
+  EXPECT_EQ(served, 60);
+  EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
+  for (const int tcp : held) close(tcp);
+}
+
 TEST_F(HostileClientTest, LargeBodiesFromAFewHostsLeaveRoomForOthers) {
   Start();
   std::list<TlsConnection> holders;
