@@ -13,6 +13,7 @@
 #include <ranges>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "server/GameServer.h"
@@ -35,7 +36,7 @@ constexpr int kMostConnectionsOfAHost = 32;
 /// Then a connection is closed and the game opens another, as it would after a pause.
 constexpr int kMostRequestsOfAConnection = 1000;
 constexpr auto kPauseWhenFull = 20ms;
-/// Connections that have been ended to make room but whose threads have yet to close them, beyond the others.
+/// Connections that have given up their places, being ended to make room, whose threads have yet to close them.
 constexpr std::size_t kMostEnding = 16;
 /// New connections, and so TLS handshakes, that one host may open in a second, on average over a second: many times
 /// what the games behind one router open, since each keeps its connection for as long as it goes on asking.
@@ -179,6 +180,46 @@ class Pace {
   std::unordered_map<std::string, SteadyClock::time_point> m_due;
 };
 
+/// The connections that hold a place, of all that the server may keep, and how many of them each host has. A connection
+/// gives up its place as soon as it is ended to make room or its thread closes it, rather than once it is forgotten: a
+/// game that closes its connection and opens another at once is not taken for a host that holds both.
+class Places {
+ public:
+  void Take(const Connection& connection) {
+    const std::lock_guard lock(m_lock);
+    if (m_holders.insert(&connection).second) ++m_ofHost[connection.host];
+  }
+
+  /// Each connection gives its place up once, however often it is told to.
+  void Leave(const Connection& connection) {
+    const std::lock_guard lock(m_lock);
+    if (m_holders.erase(&connection) == 0) return;
+    if (const auto host = m_ofHost.find(connection.host); --host->second == 0) m_ofHost.erase(host);
+  }
+
+  std::size_t Taken() const {
+    const std::lock_guard lock(m_lock);
+    return m_holders.size();
+  }
+
+  int Of(const std::string& host) const {
+    const std::lock_guard lock(m_lock);
+    const auto found = m_ofHost.find(host);
+    return found == m_ofHost.end() ? 0 : found->second;
+  }
+
+  /// The places of the host that has the most.
+  int Most() const {
+    const std::lock_guard lock(m_lock);
+    return m_ofHost.empty() ? 0 : std::ranges::max(m_ofHost | std::views::values);
+  }
+
+ private:
+  mutable std::mutex m_lock;
+  std::unordered_set<const Connection*> m_holders;
+  std::unordered_map<std::string, int> m_ofHost;
+};
+
 /// The status line's words for the statuses that a request may get before httplib reads it.
 std::string_view StatusText(int status) {
   switch (status) {
@@ -241,6 +282,8 @@ class HttpServer::Listener : private httplib::Server {
   }
 
  private:
+  struct Conversation;
+
   void Accept() {
     std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stopEvent, POLLIN}}};
     auto trimmed = SteadyClock::now();
@@ -252,14 +295,11 @@ class HttpServer::Listener : private httplib::Server {
         trimmed = SteadyClock::now();
       }
       if (!(watched[0].revents & POLLIN)) continue;
-      if ((Open() >= kMostConnections && m_ending >= kMostEnding) || !AcceptOne()) {
+      if (m_connections.size() >= kMostConnections + kMostEnding || !AcceptOne()) {
         std::this_thread::sleep_for(kPauseWhenFull);
       }
     }
   }
-
-  /// The connections but those that are being ended.
-  std::size_t Open() const { return m_connections.size() - m_ending; }
 
   /// Forgets the connections that have ended, looking only when one has.
   void Reap() {
@@ -267,8 +307,6 @@ class HttpServer::Listener : private httplib::Server {
     m_connections.remove_if([this](const Conversation& conversation) {
       if (conversation.done.wait_for(0s) != std::future_status::ready) return false;
       ++m_reaped;
-      if (conversation.ending) --m_ending;
-      if (--m_connectionsOf[conversation.connection->host] == 0) m_connectionsOf.erase(conversation.connection->host);
       return true;
     });
   }
@@ -276,40 +314,52 @@ class HttpServer::Listener : private httplib::Server {
   /// Ends an idle connection of the host that has the most, the one idle longest, so that a full server still lets in
   /// a host that has few: one with no connection, or with `newcomers`, at least two fewer than that host, so that hosts
   /// that hold many cannot take turns at ending each other's. Idle is whatever waits for its client: for a handshake, a
-  /// request, the rest of one, its turn or the taking of a reply. False when there is no such connection. Room is made
-  /// without waiting for the connection to end, so that accepting stays quick however many come.
-  bool MakeRoomFor(int newcomers) {
+  /// request, the rest of one, its turn or the taking of a reply. Failing that, it ends a connection of the newcomer's
+  /// own host that its client has left. False when there is no such connection. Room is made without waiting for the
+  /// connection to end, so that accepting stays quick however many come.
+  bool MakeRoomFor(const std::string& host, int newcomers) {
     // Without looking through every connection, for the many that a crowd of hosts opens again and again.
-    if (newcomers > 0 && std::ranges::max(m_connectionsOf | std::views::values) < newcomers + 2) return false;
-    Conversation* chosen = nullptr;
-    std::pair<int, SteadyClock::duration> chosenRank;
-    const auto now = SteadyClock::now();
-    for (Conversation& conversation : m_connections) {
-      if (conversation.ending) continue;
-      const auto idleSince = conversation.connection->IdleSince();
-      if (!idleSince) continue;
-      const std::pair rank(m_connectionsOf[conversation.connection->host], now - *idleSince);
-      if (!chosen || rank > chosenRank) std::tie(chosen, chosenRank) = std::pair(&conversation, rank);
+    if (newcomers > 0 && m_places.Most() < newcomers + 2) return EndOneLeftBy(host);
+    // A connection may start on a request, or close, between being chosen and being ended.
+    std::vector<const Conversation*> passed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      Conversation* chosen = nullptr;
+      std::pair<int, SteadyClock::duration> chosenRank;
+      const auto now = SteadyClock::now();
+      for (Conversation& conversation : m_connections) {
+        if (conversation.ending || std::ranges::find(passed, &conversation) != passed.end()) continue;
+        const auto idleSince = conversation.connection->IdleSince();
+        if (!idleSince) continue;
+        const std::pair rank(m_places.Of(conversation.connection->host), now - *idleSince);
+        if (!chosen || rank > chosenRank) std::tie(chosen, chosenRank) = std::pair(&conversation, rank);
+      }
+      if (!chosen || (newcomers > 0 && chosenRank.first < newcomers + 2)) break;
+      if (chosen->connection->EndIfIdle()) {
+        Ended(*chosen);
+        return true;
+      }
+      passed.push_back(chosen);
     }
-    if (!chosen || (newcomers > 0 && chosenRank.first < newcomers + 2) || !chosen->connection->EndIfIdle()) {
-      return false;
-    }
-    chosen->ending = true;
-    ++m_ending;
-    return true;
+    return newcomers > 0 && EndOneLeftBy(host);
   }
 
   /// Makes room where the host itself has a connection whose client has left and which its thread has yet to close: a
   /// game that closes its connection and opens another at once would otherwise find its host's share still taken.
   bool EndOneLeftBy(const std::string& host) {
     for (Conversation& conversation : m_connections) {
-      if (conversation.ending || conversation.connection->host != host || !conversation.connection->EndIfLeft())
+      if (conversation.ending || conversation.connection->host != host || !conversation.connection->EndIfLeft()) {
         continue;
-      conversation.ending = true;
-      ++m_ending;
+      }
+      Ended(conversation);
       return true;
     }
     return false;
+  }
+
+  /// The connection has been ended to make room, and no longer holds a place while its thread closes it.
+  void Ended(Conversation& conversation) {
+    conversation.ending = true;
+    m_places.Leave(*conversation.connection);
   }
 
   bool AcceptOne() {
@@ -318,21 +368,19 @@ class HttpServer::Listener : private httplib::Server {
     const int socket = accept4(svr_sock_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) return false;
     const std::string host = HostOf(peer);
-    int& open = m_connectionsOf[host];
-    if (open >= kMostConnectionsOfAHost ||
-        (Open() >= kMostConnections && !MakeRoomFor(open) && !(open > 0 && EndOneLeftBy(host)))) {
-      if (open == 0) m_connectionsOf.erase(host);
+    const int open = m_places.Of(host);
+    if (open >= kMostConnectionsOfAHost || (m_places.Taken() >= kMostConnections && !MakeRoomFor(host, open))) {
       close(socket);
       return true;
     }
     const auto connection = std::make_shared<Connection>(socket, m_tls.get(), m_stopEvent, host);
+    m_places.Take(*connection);
     try {
       m_connections.push_back(
           {std::async(std::launch::async, [this, connection] { Converse(*connection); }), connection});
-      ++open;
     } catch (const std::system_error& error) {
       if (m_turnedAway.Take()) Log::Warning("A connection was turned away: {}", error.what());
-      if (open == 0) m_connectionsOf.erase(host);
+      m_places.Leave(*connection);
     }
     return true;
   }
@@ -343,6 +391,7 @@ class HttpServer::Listener : private httplib::Server {
     if (const auto turn = m_arrivals.TurnOf(connection.host, kLongestTurn); !turn || !connection.PauseUntil(*turn)) {
       if (turn) m_arrivals.Refund(connection.host);
       connection.Close();
+      m_places.Leave(connection);
       ++m_finished;
       return;
     }
@@ -358,6 +407,7 @@ class HttpServer::Listener : private httplib::Server {
       if (!ServeOne(connection, arrival, m_stopping || served == kMostRequestsOfAConnection)) break;
     }
     connection.Close();
+    m_places.Leave(connection);
     m_trimWanted = true;
     ++m_finished;
   }
@@ -475,8 +525,7 @@ class HttpServer::Listener : private httplib::Server {
   std::atomic<bool> m_trimWanted = false;
   std::thread m_acceptor;
   std::list<Conversation> m_connections;
-  std::unordered_map<std::string, int> m_connectionsOf;
-  std::size_t m_ending = 0;
+  Places m_places;
   /// The connections whose threads have come to their end, and those of them that have been forgotten.
   std::atomic<std::size_t> m_finished = 0;
   std::size_t m_reaped = 0;

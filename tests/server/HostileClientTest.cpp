@@ -85,7 +85,9 @@ class TlsConnection {
  public:
   /// A `receiveBuffer` in bytes keeps the system from taking in more than that of what the server sends.
   TlsConnection(SSL_CTX* context, const char* from, int port, int receiveBuffer = 0)
-      : m_socket(OpenTcp(from, port, receiveBuffer)), m_tls(SSL_new(context), SSL_free) {
+      : TlsConnection(context, OpenTcp(from, port, receiveBuffer)) {}
+  /// Over a TCP connection already open, which it then owns.
+  TlsConnection(SSL_CTX* context, int tcp) : m_socket(tcp), m_tls(SSL_new(context), SSL_free) {
     SSL_set_fd(m_tls.get(), m_socket);
     m_open = m_socket >= 0 && SSL_connect(m_tls.get()) == 1;
   }
@@ -452,6 +454,16 @@ TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed)
   }
   EXPECT_EQ(served, 60);
   EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
+  // And while hosts that hold nothing come in, for each of whom the server ends a connection that has waited longest.
+  served = 0;
+  for (int round = 0; round < 60; ++round) {
+    game.reset();
+    const int tcp = OpenTcp(kBystander, server->port);
+    held.push_back(OpenTcp(fmt::format("127.0.20.{}", 1 + round).c_str(), server->port));
+    game = std::make_unique<TlsConnection>(tls.get(), tcp);
+    served += game->Send(Request("/game/status", LengthOf("{}"), "{}")) && game->Status() != 0;
+  }
+  EXPECT_EQ(served, 60);
   for (const int tcp : held) close(tcp);
 }
 
