@@ -50,6 +50,10 @@ constexpr const char* kNewcomer = "127.0.0.3";
 constexpr auto kPatience = 2s;
 constexpr auto kSettle = 2s;
 constexpr auto kAfterwards = 3s;
+/// The bystander's pause after each round, which keeps it well within its host's pace of 100 a second, where a full
+/// backup counts for several: a player who went beyond would wait for its turns, and its replies would time the pace
+/// rather than the server.
+constexpr auto kBetweenRounds = 100ms;
 
 /// The IPv4 hosts of the attacks.
 std::string Host(int number) {
@@ -257,7 +261,7 @@ class Bystander {
            {{"leaderboardId", 1}, {"rankRangeMin", 1}, {"rankRangeMax", 100}, {"uid", m_player.uid}}, run);
       Post("/pvp/ranking", Json::object(), run);
       if (round % 5 == 4) Post("/user/dataBackup", {{"data", std::string(kBystanderBackup, 'b')}}, run);
-      std::this_thread::sleep_for(10ms);
+      std::this_thread::sleep_for(kBetweenRounds);
     }
   }
 
@@ -905,6 +909,9 @@ void PlayAll(std::chrono::seconds seconds, const std::string& only) {
   const std::filesystem::path populated = folder / "populated.db";
   Populate(populated, kPlayers, kBoards, kDeckBytes);
   const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  // The attacks' own handshakes cost them as little as they can, as an attacker's would: here they share the machine's
+  // processors with the server and the bystander.
+  SSL_CTX_set1_groups_list(tls.get(), "X25519");
   fmt::print(
       "torqlet-server serve, {} players, TLS on [::]; the bystander at {}, {} s without and {} s with each attack\n",
       kPlayers, kBystander, seconds.count(), seconds.count());

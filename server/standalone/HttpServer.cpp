@@ -61,6 +61,10 @@ TlsContext LoadTls(const std::optional<TlsFiles>& files) {
   TlsContext context(files ? SSL_CTX_new(TLS_server_method()) : nullptr, SSL_CTX_free);
   if (!files) return context;
   SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+  // The key is agreed over one of the two groups that cost the server little, whatever the client offers first: P-384,
+  // which some systems' settings put first for every program, takes some 25 times the processor time of X25519, and a
+  // client could ask for it on every handshake. Every TLS client can use one of these two.
+  SSL_CTX_set1_groups_list(context.get(), "X25519:P-256");
   if (SSL_CTX_use_certificate_chain_file(context.get(), files->certificate.c_str()) != 1) {
     throw std::runtime_error(fmt::format("{} is not a readable PEM certificate.", files->certificate.string()));
   }

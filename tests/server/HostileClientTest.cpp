@@ -98,6 +98,9 @@ class TlsConnection {
   /// Whether the handshake was made and the connection is still open.
   bool Open() const { return m_open; }
 
+  /// The group over which the handshake agreed its key.
+  int Group() const { return SSL_get_negotiated_group(m_tls.get()); }
+
   bool Send(std::string_view bytes) {
     m_open = m_open && SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size())) > 0;
     return m_open;
@@ -465,6 +468,19 @@ TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed)
   }
   EXPECT_EQ(served, 60);
   for (const int tcp : held) close(tcp);
+}
+
+TEST_F(HostileClientTest, AHandshakeAgreesItsKeyOverAGroupThatCostsTheServerLittle) {
+  Start();
+  // As some systems' settings have every client offer first: P-384 costs the server some 25 times what X25519 does.
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> costly(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  ASSERT_EQ(SSL_CTX_set1_groups_list(costly.get(), "P-384:P-521:P-256:X25519"), 1);
+  for (const char* version : {"1.3", "1.2"}) {
+    SSL_CTX_set_max_proto_version(costly.get(), version == std::string_view("1.3") ? TLS1_3_VERSION : TLS1_2_VERSION);
+    TlsConnection connection(costly.get(), kAttacker, server->port);
+    ASSERT_TRUE(connection.Open()) << version;
+    EXPECT_THAT(connection.Group(), testing::AnyOf(NID_X25519, NID_X9_62_prime256v1)) << version;
+  }
 }
 
 TEST_F(HostileClientTest, LargeBodiesFromAFewHostsLeaveRoomForOthers) {
