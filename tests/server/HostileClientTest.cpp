@@ -449,13 +449,14 @@ TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed)
   auto game = std::make_unique<TlsConnection>(tls.get(), kBystander, server->port);
   ASSERT_TRUE(game->Open());
   // As after a pause: the game closes its connection and opens another at once, before the server may have noticed.
+  // Quickly, so that the others have not yet waited the 5 seconds that a connection may wait for its first request.
   int served = 0;
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 30; ++round) {
     game.reset();
     game = std::make_unique<TlsConnection>(tls.get(), kBystander, server->port);
     served += game->Send(Request("/game/status", LengthOf("{}"), "{}")) && game->Status() != 0;
   }
-  EXPECT_EQ(served, 60);
+  EXPECT_EQ(served, 30);
   EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
   // And while hosts that hold nothing come in, for each of whom the server ends a connection that has waited longest.
   served = 0;
