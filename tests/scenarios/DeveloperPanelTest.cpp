@@ -138,6 +138,7 @@ TEST_F(DeveloperPanel, TheResetLeavesNothingOfTheOldGame) {
   user.SaveSponsorTime();
   user.SaveQuitTime();
   game->DeviceClock().Advance(TimeSpan::FromMinutes(1));
+  const DateTime resetAt = DateTime::Now();
 
   Select("CheatPopup").SendMessage("onClickReset");
   Wealth::Instance().AddGold(1);  // A lap that ends before the scene has changed.
@@ -148,7 +149,8 @@ TEST_F(DeveloperPanel, TheResetLeavesNothingOfTheOldGame) {
   EXPECT_EQ(RecordManager::Instance().GetCollectRareCarCount(), 0);
   EXPECT_EQ(TimeAttackLeagueManager::Instance().GetCompleteLastFloorData(), nullptr);
   EXPECT_EQ(user.GarageNormalSlotCount(), TQUser::kFirstNormalSlotCount);
-  EXPECT_EQ(user.QuitTime(), DateTime::MinValue());
+  // The new game's absence starts as its garage opens, not at the old game's last save.
+  EXPECT_GE(user.QuitTime(), resetAt);
   EXPECT_TRUE(user.ValidSponsor());
   EXPECT_LT(user.GetNowPlayTime(), 1);
   EXPECT_EQ(LangPack::langType(), LangType::ENG);

@@ -28,7 +28,8 @@ class FirstSitting : public Scenario {
     game->Tap("TitleUI.onClick");
   }
 
-  void Arrive() {
+  /// Through the intro, the title and the notice to the first page of the guide.
+  void ArriveAtTheGuide() {
     game->WaitForScene("Intro");
     for (int page = 0; page < kIntroPages; ++page) {
       game->Tap("IntroUI.onClickNext");
@@ -39,8 +40,11 @@ class FirstSitting : public Scenario {
     game->Tap("TextInput");
     game->Type("Newcomer");
     game->Tap("NicknamePopup.onClick");
-
     Answer(PopupType::DataSaveLoadInfoPopup, "PopupUI.OnClickOK");
+  }
+
+  /// Reads the guide to its end and takes the first day's check-in.
+  void FinishTheGuide() {
     game->WaitForPopup(PopupType::HelpPopup);
     for (int page = 1; page < Visible<SliderScrollView>().MAX; ++page) game->Tap("SliderScrollView.onClickRight");
     game->Wait(0.3);
@@ -48,6 +52,11 @@ class FirstSitting : public Scenario {
     Answer(PopupType::AttendancePopup, "AttendanceCell.onClick");
     Answer(PopupType::RewardPopup, "RewardPopup.onClick");
     game->Tap("AttendancePopup.OnClickCancel");
+  }
+
+  void Arrive() {
+    ArriveAtTheGuide();
+    FinishTheGuide();
   }
 
   void Drag(const Car& car, std::string_view to) {
@@ -132,6 +141,20 @@ TEST_F(FirstSitting, LeadsFromTheIntroToABoostAndIsAllThereTheNextTime) {
   const float share = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp)->Value;
   const double owed = bestRate * away.TotalSeconds() * share;
   EXPECT_NEAR(static_cast<double>(Gold() - gold), owed, 0.01 * owed);
+}
+
+TEST_F(FirstSitting, TheTimeAwayBeforeTheGuideIsReadIsNotPaidAfterAKill) {
+  ArriveAtTheGuide();
+  // Back two days later, the guide starts again, and the first entry offers nothing for the days away.
+  Restart(TimeSpan::FromDays(2));
+  TapTitle();
+  FinishTheGuide();
+  ASSERT_THAT(game->Popups(), testing::IsEmpty());
+  // Killed at once, the game was seen running a moment ago: only the time since counts as away.
+  KillAndRestart(TimeSpan::FromMinutes(10));
+  TapTitle();
+  game->WaitForPopup(PopupType::OfflineRewardPopup);
+  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::MatchesRegex(".* 10m [0-9]+s"));
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ void TQUser::LoadDatas() {
   // The very first entry makes no offer, so there is nothing to wait for.
   isOfflineOfferPending =
       IsOfflineRewardDue() && Preferences::Instance().GetInt(Config::SAVE_FIRST_ENTER_GAME_KEY) != 0;
+  // An absence that makes no offer is over as the garage opens, also while the notice or the guide still shows: from
+  // now on the game is seen running, and a kill pays only the time away after it.
+  if (!isOfflineOfferPending) SaveQuitTime();
 }
 
 void TQUser::LoadProfile() {
