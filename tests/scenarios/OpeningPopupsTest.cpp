@@ -73,5 +73,24 @@ TEST_F(OpeningPopupsTest, GoingAwayDuringTheNoticeKeepsTheUnpaidTime) {
   EXPECT_THAT(game->Popups(), ElementsAre("DataSaveLoadInfoPopup", "OfflineRewardPopup"));
 }
 
+TEST_F(OpeningPopupsTest, AnAbsenceTooShortToBePaidEndsAsTheGarageOpensUnderTheNotice) {
+  Store().SetInt(Config::SAVE_FIRST_ENTER_GAME_KEY, 1);
+  AttendanceManager::Instance().OnReward();
+  TQUser::Instance().SaveQuitTime();
+  game->DeviceClock().Advance(TimeSpan::FromMinutes(Config::CONST_MIN_OFFLINE_REWARD_MIN - 1));
+
+  Enter();
+  ASSERT_THAT(game->Popups(), ElementsAre("DataSaveLoadInfoPopup"));
+  // Killed under the notice, the game was seen running a moment ago: the minutes before it are not added.
+  KillAndRestart(TimeSpan::FromMinutes(10));
+  game->WaitForScene("Title");
+  game->Wait(0.4);
+  game->Tap("TitleUI.onClick");
+  game->WaitForPopup(PopupType::DataSaveLoadInfoPopup);
+  game->Tap("PopupUI.OnClickOK");
+  game->WaitForPopup(PopupType::OfflineRewardPopup);
+  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::MatchesRegex(".* 10m [0-9]+s"));
+}
+
 }  // namespace
 }  // namespace torqlet
