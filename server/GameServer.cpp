@@ -186,7 +186,7 @@ std::string GameServer::Serve(const Route& route, const Json& members, std::stri
           throw Refusal(Code::ServerFull, "the server has no more room");
         }
       },
-      &work);
+      &work, host);
   return reply.dump();
 }
 

@@ -45,6 +45,14 @@ void Connection::Close() {
   if (std::exchange(m_closed, true)) return;
   if (m_tls && !m_ended) SSL_shutdown(m_tls.get());
   close(m_socket);
+  // What the connection took, it gives back on the thread that closes it, its own, rather than on the thread that
+  // forgets it later: that thread accepts every connection, and freeing into another thread's memory would have it
+  // wait for that memory's lock behind every busy request.
+  m_tls.reset();
+  m_head = {};
+  m_unsent = {};
+  m_unread = {};
+  m_buffer.reset();
 }
 
 Connection::Arrival Connection::AwaitRequest() {
@@ -178,10 +186,11 @@ ssize_t Connection::write(const char* bytes, std::size_t size) {
 bool Connection::Fill(bool idle) {
   while (true) {
     ERR_clear_error();
-    const int received = m_tls ? SSL_read(m_tls.get(), m_buffer.data(), static_cast<int>(m_buffer.size()))
-                               : static_cast<int>(recv(m_socket, m_buffer.data(), m_buffer.size(), 0));
+    if (!m_buffer) m_buffer = std::make_unique_for_overwrite<char[]>(kBufferSize);
+    const int received = m_tls ? SSL_read(m_tls.get(), m_buffer.get(), static_cast<int>(kBufferSize))
+                               : static_cast<int>(recv(m_socket, m_buffer.get(), kBufferSize, 0));
     if (received > 0) {
-      m_unread = {m_buffer.data(), static_cast<std::size_t>(received)};
+      m_unread = {m_buffer.get(), static_cast<std::size_t>(received)};
       return true;
     }
     if (!AwaitRetry(received, POLLIN, idle)) return false;

@@ -85,7 +85,9 @@ class Connection final : public httplib::Stream {
   SteadyClock::time_point m_deadline;
   SteadyClock::time_point m_bodyDeadline;
   std::size_t m_bytesAllowed = 0;
-  std::array<char, 16 * 1024> m_buffer;
+  static constexpr std::size_t kBufferSize = 16 * 1024;
+  /// Taken and given back on the connection's own thread, as all that it holds beyond itself.
+  std::unique_ptr<char[]> m_buffer;
   std::string_view m_unread;
   std::string m_head;
   std::size_t m_headRead = 0;

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <future>
 #include <list>
@@ -267,6 +268,10 @@ class HttpServer::Listener : private httplib::Server {
     eventfd_write(m_stopEvent, 1);
     if (m_acceptor.joinable()) m_acceptor.join();
     if (svr_sock_ != INVALID_SOCKET) close(svr_sock_);
+    {
+      std::unique_lock lock(m_threadsLock);
+      m_threadsEnded.wait(lock, [this] { return m_threads == 0; });
+    }
     m_connections.clear();
     close(m_stopEvent);
   }
@@ -282,6 +287,7 @@ class HttpServer::Listener : private httplib::Server {
     ::listen(svr_sock_, SOMAXCONN);  // httplib's backlog is 5.
     fcntl(svr_sock_, F_SETFL, O_NONBLOCK);
     m_acceptor = std::thread([this] { Accept(); });
+    m_trimmer = std::jthread([this](const std::stop_token& stop) { Trim(stop); });
     return port;
   }
 
@@ -290,14 +296,8 @@ class HttpServer::Listener : private httplib::Server {
 
   void Accept() {
     std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stopEvent, POLLIN}}};
-    auto trimmed = SteadyClock::now();
     while (poll(watched.data(), watched.size(), std::chrono::milliseconds(kTrimInterval).count()), !m_stopping) {
       Reap();
-      // The memory that large requests took goes back to the system, rather than to threads that may not need it.
-      if (SteadyClock::now() - trimmed >= kTrimInterval && m_trimWanted.exchange(false)) {
-        malloc_trim(0);
-        trimmed = SteadyClock::now();
-      }
       if (!(watched[0].revents & POLLIN)) continue;
       if (m_connections.size() >= kMostConnections + kMostEnding || !AcceptOne()) {
         std::this_thread::sleep_for(kPauseWhenFull);
@@ -305,11 +305,22 @@ class HttpServer::Listener : private httplib::Server {
     }
   }
 
+  /// The memory that large requests took goes back to the system, rather than to threads that may not need it. On a
+  /// thread of its own, since trimming waits for the lock of each thread's memory in turn.
+  void Trim(const std::stop_token& stop) {
+    std::mutex sleeping;
+    std::condition_variable_any woken;
+    std::unique_lock lock(sleeping);
+    while (!woken.wait_for(lock, stop, kTrimInterval, [&] { return stop.stop_requested(); })) {
+      if (m_trimWanted.exchange(false)) malloc_trim(0);
+    }
+  }
+
   /// Forgets the connections that have ended, looking only when one has.
   void Reap() {
     if (m_finished.load() == m_reaped) return;
     m_connections.remove_if([this](const Conversation& conversation) {
-      if (conversation.done.wait_for(0s) != std::future_status::ready) return false;
+      if (!*conversation.done) return false;
       ++m_reaped;
       return true;
     });
@@ -379,11 +390,12 @@ class HttpServer::Listener : private httplib::Server {
     }
     const auto connection = std::make_shared<Connection>(socket, m_tls.get(), m_stopEvent, host);
     m_places.Take(*connection);
+    m_connections.push_back({std::make_shared<std::atomic<bool>>(false), connection});
     try {
-      m_connections.push_back(
-          {std::async(std::launch::async, [this, connection] { Converse(*connection); }), connection});
+      Launch(m_connections.back());
     } catch (const std::system_error& error) {
       if (m_turnedAway.Take()) Log::Warning("A connection was turned away: {}", error.what());
+      m_connections.pop_back();
       m_places.Leave(*connection);
     }
     return true;
@@ -515,8 +527,32 @@ class HttpServer::Listener : private httplib::Server {
   static inline thread_local bool t_bodyWasRead = false;
   static inline thread_local Budget::Share* t_share = nullptr;
 
+  /// The connection's own thread, which nobody waits for but the end of the server: waiting for a thread to end would
+  /// have the acceptor wait while it gives back its memory, behind every busy request.
+  void Launch(const Conversation& conversation) {
+    {
+      const std::lock_guard lock(m_threadsLock);
+      ++m_threads;
+    }
+    try {
+      std::thread([this, connection = conversation.connection, done = conversation.done] {
+        Converse(*connection);
+        *done = true;
+        // The last that the thread does of the server's; the server may be gone once the lock is let go.
+        const std::lock_guard lock(m_threadsLock);
+        --m_threads;
+        m_threadsEnded.notify_all();
+      }).detach();
+    } catch (...) {
+      const std::lock_guard lock(m_threadsLock);
+      --m_threads;
+      throw;
+    }
+  }
+
   struct Conversation {
-    std::future<void> done;
+    /// Set once its thread is done with it.
+    std::shared_ptr<std::atomic<bool>> done;
     std::shared_ptr<Connection> connection;
     /// Ended to make room, and about to be done.
     bool ending = false;
@@ -528,6 +564,11 @@ class HttpServer::Listener : private httplib::Server {
   std::atomic<bool> m_stopping = false;
   std::atomic<bool> m_trimWanted = false;
   std::thread m_acceptor;
+  std::jthread m_trimmer;
+  /// The connections' threads that have yet to end.
+  std::mutex m_threadsLock;
+  std::condition_variable m_threadsEnded;
+  std::size_t m_threads = 0;
   std::list<Conversation> m_connections;
   Places m_places;
   /// The connections whose threads have come to their end, and those of them that have been forgotten.
@@ -551,8 +592,10 @@ HttpServer::HttpServer(GameServer& game, const std::string& host, int port, cons
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
   // Each thread would otherwise come to have an arena of its own, up to eight for each core, and each arena keeps some
-  // MB of what requests parsed on it: a thousand connections would keep hundreds of MB.
-  mallopt(M_ARENA_MAX, 8);
+  // MB of what requests parsed on it: a thousand connections would keep hundreds of MB. Too few, and every thread waits
+  // for the lock of the arena it shares with a crowd of busy ones: with eight, on a loaded machine, a few hosts' large
+  // requests held another's small ones for seconds.
+  mallopt(M_ARENA_MAX, 32);
   game.ShareBetweenThreads();
   const auto bound = m_listener->Start(host, port);
   if (!bound) throw std::runtime_error(fmt::format("Cannot listen on port {} of {}: is it in use?", port, host));

@@ -27,7 +27,8 @@ void Store::ShareBetweenThreads() {
   if (!m_worker) m_worker = std::make_unique<Worker>();
 }
 
-void Store::Transact(const std::function<void(Transaction&)>& work, std::chrono::nanoseconds* spent) {
+void Store::Transact(const std::function<void(Transaction&)>& work, std::chrono::nanoseconds* spent,
+                     std::string_view whose) {
   const auto timed = [&] {
     const auto start = ProcessorTime();
     const auto count = [&] {
@@ -42,7 +43,7 @@ void Store::Transact(const std::function<void(Transaction&)>& work, std::chrono:
     count();
   };
   if (!m_worker) return timed();
-  m_worker->Run(timed);
+  m_worker->Run(timed, whose);
 }
 
 void Store::TransactHere(const std::function<void(Transaction&)>& work) {

@@ -35,7 +35,9 @@ class Store {
 
   /// Runs `work` and commits all that it did. When it throws, nothing is changed, in the database or in memory, and the
   /// exception passes on. The processor time that the transaction took, also one that throws, is added to `spent`.
-  void Transact(const std::function<void(Transaction&)>& work, std::chrono::nanoseconds* spent = nullptr);
+  /// The transactions of each `whose` (a host) take turns with those of the others at the one thread that runs them.
+  void Transact(const std::function<void(Transaction&)>& work, std::chrono::nanoseconds* spent = nullptr,
+                std::string_view whose = {});
 
   Timestamp Now() const { return m_clock(); }
 

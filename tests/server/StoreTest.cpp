@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <mutex>
 #include <thread>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/DataFolder.h"
 #include "server/protocol/Refusal.h"
@@ -83,6 +87,30 @@ TEST_F(StoreTest, TheWorkOfATransactionIsTheProcessorTimeItTookNotItsWaits) {
       &working);
   EXPECT_LT(waiting, std::chrono::milliseconds(50));
   EXPECT_GT(working, std::chrono::milliseconds(5));
+}
+
+/// A host that has many requests waiting for the one thread delays another host's by one of its own, not by all.
+TEST_F(StoreTest, TheTransactionsOfHostsTakeTurnsAtTheThreadThatRunsThem) {
+  store.ShareBetweenThreads();
+  std::mutex guard;
+  std::vector<std::string> order;
+  const auto transact = [&](const std::string& host) {
+    store.Transact(
+        [&](Transaction&) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          const std::scoped_lock lock(guard);
+          order.push_back(host);
+        },
+        nullptr, host);
+  };
+  std::vector<std::jthread> crowd;
+  for (int request = 0; request < 20; ++request) crowd.emplace_back(transact, "crowd");
+  // The crowd's requests are all waiting by now, but for one or two being run.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  transact("player");
+  crowd.clear();
+  const auto served = std::ranges::find(order, "player") - order.begin();
+  EXPECT_LE(served, 8) << fmt::format("{}", fmt::join(order, " "));
 }
 
 }  // namespace
