@@ -59,6 +59,16 @@ void Clocks::Watch() {
     if (popup.popupType == PopupType::OfflineRewardPopup) Ask();
   });
   Wealth::Instance().ChangeGold.Connect(*this, [this] { SeeGold(); });
+  Wealth::Instance().ChangeTimeAttackTicket.Connect(*this, [this] {
+    Hear(m_timeAttackTickets, Wealth::Instance().TimeAttackTicket(), Config::CONST_MAX_TIME_ATTACK_TICKET);
+  });
+  Wealth::Instance().ChangePvpTicket.Connect(
+      *this, [this] { Hear(m_pvpTickets, Wealth::Instance().PvpTicket(), Config::CONST_MAX_PVP_TICKET); });
+}
+
+void Clocks::Hear(HeardTickets& tickets, std::int64_t held, int cap) {
+  if (held > tickets.held || (tickets.held >= cap && held < cap)) tickets.mayRestart = true;
+  tickets.held = held;
 }
 
 bool Clocks::IsSeen() {
@@ -196,12 +206,15 @@ void Clocks::CheckWaits() {
   requireEnd("the quick merge's advert", Config::SAVE_ADVERTISEMENT_STORAGE_KEY, Config::AD_STORAGE_QUICK_MERGE_ID,
              ConfigTable::Get().QuickMergeAdDelayTimeSec);
 
-  // The countdowns that show, as the player reads them: never longer than the wait, and running with the clock while
-  // the tickets stay as they were.
+  // The countdowns that show, as the player reads them: never longer than the wait, and running with the clock unless
+  // a ticket was gained, a spend took the tickets below the cap, or they were replaced without a word, as by a restore
+  // or a start that loaded others. A spend below the cap leaves the wait running.
   const auto requireShown = [this](std::string_view wait, const TicketUI* tickets, double intervalHours,
-                                   std::int64_t held) {
+                                   HeardTickets& heard, std::int64_t held) {
     // A countdown shows what it drew at the last step: with the clock set since, and no step, it reads as it did.
     if (!m_hasStepped) return;
+    if (held != heard.held) heard = {held, true};
+    const bool mayRestart = std::exchange(heard.mayRestart, false);
     ShownWait before{};
     const bool wasShown = m_shown.contains(wait);
     if (wasShown) before = m_shown.extract(m_shown.find(wait)).mapped();
@@ -210,9 +223,9 @@ void Clocks::CheckWaits() {
     if (!timer || !timer->Object().IsActiveInTree() || !timer->isPlay()) return;
     const DateTime now = DateTime::Now();
     const double shown = timer->Shown().TotalSeconds();
-    m_shown[std::string(wait)] = {now, shown, held};
+    m_shown[std::string(wait)] = {now, shown};
     const double passed = wasShown ? (now - before.at).TotalSeconds() : 0;
-    if (wasShown && before.held == held && passed > kSlackSeconds && shown > before.shown - passed + kSlackSeconds) {
+    if (wasShown && !mayRestart && passed > kSlackSeconds && shown > before.shown - passed + kSlackSeconds) {
       throw Violation(fmt::format("{}'s countdown read {:.0f} s and then {:.0f} s, {:.0f} s later", wait, before.shown,
                                   shown, passed));
     }
@@ -242,9 +255,9 @@ void Clocks::CheckWaits() {
 
   const Wealth& wallet = Wealth::Instance();
   requireShown("the time-attack ticket", Stage::Instance().FindActive<TimeAttackTicketUI>(),
-               ConfigTable::Get().TimeAttackTicketIntervalHour, wallet.TimeAttackTicket());
+               ConfigTable::Get().TimeAttackTicketIntervalHour, m_timeAttackTickets, wallet.TimeAttackTicket());
   requireShown("the PvP ticket", Stage::Instance().FindActive<PvpTicketUI>(), ConfigTable::Get().PvpTicketIntervalHour,
-               wallet.PvpTicket());
+               m_pvpTickets, wallet.PvpTicket());
 }
 
 }  // namespace torqlet

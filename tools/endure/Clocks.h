@@ -60,13 +60,20 @@ class Clocks : public Lifetime {
   /// The latest time that the device's clock has shown: no wait is saved as starting later.
   DateTime m_latest = DateTime::MinValue();
   std::optional<Offer> m_offer;
-  /// Each countdown of a wait as it last read, when, and the tickets then held.
+  /// Each countdown of a wait as it last read, and when.
   struct ShownWait {
     DateTime at;
     double shown = 0;
-    std::int64_t held = 0;
   };
   std::map<std::string, ShownWait, std::less<>> m_shown;
+  /// The tickets of a kind as the wallet last announced them, and whether their wait may have begun again since the
+  /// countdown was last read: a ticket gained moves the wait on, and a spend that takes them below the cap starts it.
+  struct HeardTickets {
+    std::int64_t held = 0;
+    bool mayRestart = true;
+  };
+  HeardTickets m_timeAttackTickets, m_pvpTickets;
+  void Hear(HeardTickets& tickets, std::int64_t held, int cap);
   /// Whether the last action ran a step of the game, which draws the countdowns.
   bool m_hasStepped = true;
   /// The wallet's gold at its last change, for a game that has saved none.
