@@ -386,6 +386,9 @@ TEST_F(HostileClientTest, AReplyThatIsNotReadEndsItsConnection) {
 
 TEST_F(HostileClientTest, AFullServerMakesRoomForAnotherHost) {
   Start();
+  // The held connections would go by themselves after the 5 seconds that a connection may wait for its client, and a
+  // server that made no room would let the bystander in only then: well within that, however busy the machine.
+  constexpr auto kPromptly = 4s;
   // Half a ClientHello: a record that promises more than it brings.
   const std::string halfHello = std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11) + std::string(100, 'h');
   for (const std::string& hello : {std::string(), halfHello}) {
@@ -397,7 +400,7 @@ TEST_F(HostileClientTest, AFullServerMakesRoomForAnotherHost) {
       }
     }
     std::this_thread::sleep_for(200ms);
-    EXPECT_LT(BystanderWait(), 2s) << hello.size();
+    EXPECT_LT(BystanderWait(), kPromptly) << hello.size();
     for (const int tcp : sockets) close(tcp);
     std::this_thread::sleep_for(200ms);
   }
@@ -409,7 +412,7 @@ TEST_F(HostileClientTest, AFullServerMakesRoomForAnotherHost) {
     slow.back().Send(Request("/game/status", "Content-Length: 500\r\n", "slow"));
   }
   std::this_thread::sleep_for(200ms);
-  EXPECT_LT(BystanderWait(), 2s);
+  EXPECT_LT(BystanderWait(), kPromptly);
 }
 /// Without waiting: whether the server has closed a bare TCP connection.
 bool EndedByServer(int tcp) {
