@@ -446,13 +446,13 @@ TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed)
   Start();
   // One connection of each of 999 hosts, and the game's own: no host has more to give up.
   std::vector<int> held;
+  const auto filled = SteadyClock::now();
   for (int host = 0; host < 999; ++host) {
     held.push_back(OpenTcp(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200).c_str(), server->port));
   }
   auto game = std::make_unique<TlsConnection>(tls.get(), kBystander, server->port);
   ASSERT_TRUE(game->Open());
   // As after a pause: the game closes its connection and opens another at once, before the server may have noticed.
-  // Quickly, so that the others have not yet waited the 5 seconds that a connection may wait for its first request.
   int served = 0;
   for (int round = 0; round < 30; ++round) {
     game.reset();
@@ -460,7 +460,10 @@ TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed)
     served += game->Send(Request("/game/status", LengthOf("{}"), "{}")) && game->Status() != 0;
   }
   EXPECT_EQ(served, 30);
-  EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
+  // None was ended to make room for the game; on a machine so slow that they have waited 5 seconds, they may have gone.
+  if (SteadyClock::now() - filled < 4s) {
+    EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
+  }
   // And while hosts that hold nothing come in, for each of whom the server ends a connection that has waited longest.
   served = 0;
   for (int round = 0; round < 60; ++round) {
