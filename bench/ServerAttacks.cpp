@@ -240,8 +240,9 @@ class Bystander {
  public:
   struct Run {
     std::vector<double> milliseconds;
-    /// Of /pvp/ranking alone, which reads only what the server keeps in memory.
-    std::vector<double> rankings;
+    /// The same by path: the first request of each round opens a connection, with its handshake, and a backup is
+    /// large.
+    std::map<std::string, std::vector<double>> byPath;
     Tally replies;
   };
 
@@ -271,7 +272,7 @@ class Bystander {
     const auto start = SteadyClock::now();
     const Response response = m_player.transport(path, body);
     run.milliseconds.push_back(Milliseconds(SteadyClock::now() - start));
-    if (path == "/pvp/ranking") run.rankings.push_back(run.milliseconds.back());
+    run.byPath[path].push_back(run.milliseconds.back());
     run.replies.Add((path == "/user/dataBackup" ? "backup " : "") + Outcome(m_player, response));
   }
 
@@ -876,8 +877,10 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
   fmt::print("  bystander p50 {:.2f} ms -> {:.2f} ms ({:.1f}x), p99 {:.2f} ms -> {:.2f} ms, slowest {:.0f} ms\n",
              calmMedian, attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
              Percentile(attacked.milliseconds, 0.99), Percentile(attacked.milliseconds, 1.0));
-  fmt::print("  bystander's /pvp/ranking p50 {:.2f} ms -> {:.2f} ms\n", Percentile(calm.rankings, 0.5),
-             Percentile(attacked.rankings, 0.5));
+  for (const auto& [path, milliseconds] : attacked.byPath) {
+    fmt::print("  bystander's {} p50 {:.2f} ms -> {:.2f} ms, slowest {:.0f} ms\n", path,
+               Percentile(calm.byPath[path], 0.5), Percentile(milliseconds, 0.5), Percentile(milliseconds, 1.0));
+  }
   fmt::print("  bystander replies without attack: {}\n", calm.replies.Text());
   fmt::print("  bystander replies under attack:   {}\n", attacked.replies.Text());
   fmt::print("  attack's replies: {}\n", field.replies.Text());

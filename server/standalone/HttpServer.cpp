@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <future>
 #include <list>
 #include <mutex>
@@ -45,6 +46,8 @@ constexpr int kNewConnectionsOfAHostPerSecond = 32;
 /// A host whose requests would wait longer than this for their turn loses the connection instead.
 constexpr auto kLongestTurn = 30s;
 constexpr auto kTrimInterval = 1s;
+/// A thread of the crew that has had no connection to serve for this long ends.
+constexpr auto kLongestIdleThread = 10s;
 /// What requests may hold beyond a small one, from the first byte of a large body to the reply, together and of one
 /// host: a part small enough that a few hosts leave room for the others.
 constexpr std::size_t kBodyBudget = 128 * 1024 * 1024;
@@ -264,7 +267,11 @@ class HttpServer::Listener : private httplib::Server {
   }
 
   ~Listener() override {
-    m_stopping = true;
+    {
+      const std::lock_guard lock(m_threadsLock);
+      m_stopping = true;
+    }
+    m_unservedArrived.notify_all();
     eventfd_write(m_stopEvent, 1);
     if (m_acceptor.joinable()) m_acceptor.join();
     if (svr_sock_ != INVALID_SOCKET) close(svr_sock_);
@@ -498,8 +505,8 @@ class HttpServer::Listener : private httplib::Server {
     std::string body;
     bool granted = true;
     t_bodyWasRead = reader([&](const char* bytes, std::size_t size) {
-      // A large body gets memory of its own, which the system provides only as the bytes fill it, and goes back as
-      // soon as it is freed; so what it takes is what has arrived, and that is what its share pays for.
+      // A large body's room is set aside at its first bytes, and memory costs nothing until it is written: what the
+      // body takes is what has arrived, and that is what its share pays for.
       if (large) {
         granted = t_share->Grow(size);
         if (granted && body.empty()) body.reserve(length);
@@ -527,27 +534,50 @@ class HttpServer::Listener : private httplib::Server {
   static inline thread_local bool t_bodyWasRead = false;
   static inline thread_local Budget::Share* t_share = nullptr;
 
-  /// The connection's own thread, which nobody waits for but the end of the server: waiting for a thread to end would
-  /// have the acceptor wait while it gives back its memory, behind every busy request.
+  /// Hands the connection to a thread of the crew, which nobody waits for but the end of the server: a thread that is
+  /// waiting for one, or else a new one. Throws when there is none and none can be made.
   void Launch(const Conversation& conversation) {
-    {
-      const std::lock_guard lock(m_threadsLock);
-      ++m_threads;
+    std::unique_lock lock(m_threadsLock);
+    m_unserved.push_back(conversation);
+    if (m_idleThreads >= m_unserved.size()) {
+      m_unservedArrived.notify_one();
+      return;
     }
+    ++m_threads;
+    lock.unlock();
     try {
-      std::thread([this, connection = conversation.connection, done = conversation.done] {
-        Converse(*connection);
-        *done = true;
-        // The last that the thread does of the server's; the server may be gone once the lock is let go.
-        const std::lock_guard lock(m_threadsLock);
-        --m_threads;
-        m_threadsEnded.notify_all();
-      }).detach();
+      std::thread([this] { ServeConnections(); }).detach();
     } catch (...) {
-      const std::lock_guard lock(m_threadsLock);
+      lock.lock();
       --m_threads;
+      // Another thread of the crew may have taken it meanwhile.
+      const auto unserved = std::ranges::find(m_unserved, conversation.connection, &Conversation::connection);
+      if (unserved == m_unserved.end()) return;
+      m_unserved.erase(unserved);
       throw;
     }
+  }
+
+  /// A thread of the crew: it serves one connection after another, and ends once it has found none to serve for a
+  /// while. Making a thread and ending it take locks of the whole process, for its stack and its memory, which a crowd
+  /// of hosts that open and close connections would have every thread wait for, the acceptor's too.
+  void ServeConnections() {
+    std::unique_lock lock(m_threadsLock);
+    while (true) {
+      ++m_idleThreads;
+      m_unservedArrived.wait_for(lock, kLongestIdleThread, [this] { return !m_unserved.empty() || m_stopping; });
+      --m_idleThreads;
+      if (m_unserved.empty()) break;
+      const Conversation conversation = std::move(m_unserved.front());
+      m_unserved.pop_front();
+      lock.unlock();
+      Converse(*conversation.connection);
+      *conversation.done = true;
+      lock.lock();
+    }
+    // The last that the thread does of the server's; the server may be gone once the lock is let go.
+    --m_threads;
+    m_threadsEnded.notify_all();
   }
 
   struct Conversation {
@@ -565,10 +595,14 @@ class HttpServer::Listener : private httplib::Server {
   std::atomic<bool> m_trimWanted = false;
   std::thread m_acceptor;
   std::jthread m_trimmer;
-  /// The connections' threads that have yet to end.
+  /// The crew's threads that have yet to end, those of them that wait for a connection to serve, and the connections
+  /// that wait for a thread.
   std::mutex m_threadsLock;
   std::condition_variable m_threadsEnded;
+  std::condition_variable m_unservedArrived;
   std::size_t m_threads = 0;
+  std::size_t m_idleThreads = 0;
+  std::deque<Conversation> m_unserved;
   std::list<Conversation> m_connections;
   Places m_places;
   /// The connections whose threads have come to their end, and those of them that have been forgotten.
@@ -586,15 +620,15 @@ HttpServer::HttpServer(GameServer& game, const std::string& host, int port, cons
                        int requestsOfAHostPerSecond)
     : m_listener(std::make_unique<Listener>(game, LoadTls(tls), requestsOfAHostPerSecond)) {
   std::signal(SIGPIPE, SIG_IGN);  // OpenSSL writes to sockets without MSG_NOSIGNAL.
-  // A large body or reply gets memory of its own, which goes back to the system as soon as it is freed. Left to itself,
-  // malloc raises this bound to the largest block freed so far, after which such blocks stay with the thread that had
-  // them, and a thread keeps at most a few MB that it no longer uses. Lower bounds cost speed.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-  mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
-  // Each thread would otherwise come to have an arena of its own, up to eight for each core, and each arena keeps some
-  // MB of what requests parsed on it: a thousand connections would keep hundreds of MB. Too few, and every thread waits
-  // for the lock of the arena it shares with a crowd of busy ones: with eight, on a loaded machine, a few hosts' large
-  // requests held another's small ones for seconds.
+  // Large bodies and replies come from the threads' arenas rather than from blocks of their own. The system maps such a
+  // block while the arena's lock is held, and takes it back with a pause of every processor that runs the server: on a
+  // loaded machine, a few hosts' large requests then had every thread wait for the others' blocks, the acceptor too,
+  // and a new connection waited seconds for its thread. What an arena has free beyond a MB at its top goes back at
+  // once, and the rest once a second (Trim). Each thread would otherwise come to have an arena of its own, up to eight
+  // for each core, and each arena keeps some MB of what requests parsed on it: a thousand connections would keep
+  // hundreds of MB. Too few, and every thread waits for the lock of the arena that it shares with a crowd of busy ones.
+  mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
   mallopt(M_ARENA_MAX, 32);
   game.ShareBetweenThreads();
   const auto bound = m_listener->Start(host, port);

@@ -728,6 +728,24 @@ TEST_F(HostileClientTest, AHostIsChargedOnlyForTheRequestsThatAreServed) {
   EXPECT_EQ(housemate.Status(), 200);
 }
 
+TEST_F(HostileClientTest, ConnectionsThatComeAndGoAreServedByTheThreadsThatServedTheOnesBefore) {
+  Start();
+  const std::string body = BareClient(nullptr).Body();
+  const std::string request = Request("/game/status", LengthOf(body), body);
+  const std::size_t idle = server->Threads().size();
+  std::set<pid_t> seen;
+  for (int round = 0; round < 40; ++round) {
+    TlsConnection connection(tls.get(), fmt::format("127.0.8.{}", 1 + round % 8).c_str(), server->port);
+    connection.Send(request);
+    EXPECT_EQ(connection.Status(), 200);
+    seen.merge(server->Threads());
+  }
+  // Making a thread for each connection and ending it takes locks of the whole process, for its stack and its memory,
+  // which a crowd of hosts that come and go would have every other thread wait for. One connection after another, a
+  // thread serves the next once it has closed the last.
+  EXPECT_LE(seen.size(), idle + 4);
+}
+
 TEST_F(HostileClientTest, AHostOpensOnlySoManyConnectionsASecond) {
   Start();
   std::atomic<int> opened = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -94,6 +95,14 @@ std::size_t ServerProcess::ResidentBytes() const {
     if (word == "VmRSS:" && status >> kilobytes) return kilobytes * 1024;
   }
   throw std::runtime_error("The server's memory cannot be read");
+}
+
+std::set<pid_t> ServerProcess::Threads() const {
+  std::set<pid_t> threads;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(m_pid) + "/task")) {
+    threads.insert(static_cast<pid_t>(std::stol(task.path().filename().string())));
+  }
+  return threads;
 }
 
 double ServerProcess::CpuSeconds() const {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class ServerProcess {
   std::size_t ResidentBytes() const;
   /// The processor time that it has used so far, in its own threads and the system's.
   double CpuSeconds() const;
+  /// The ids of its threads now.
+  std::set<pid_t> Threads() const;
 
   std::string url;
   int port = 0;
