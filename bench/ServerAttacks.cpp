@@ -820,10 +820,19 @@ std::string Summary(const Attack& attack, const Bystander::Run& calm, const Byst
                     std::size_t after, double growth) {
   const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
   const int answered = attacked.replies.Count("ok") + attacked.replies.Count("backup ok");
-  return fmt::format("{:<52}{:>7.2f}{:>9.2f}{:>8.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}{:>8.1f}", attack.name,
-                     calmMedian, attackedMedian, attackedMedian / calmMedian, Percentile(calm.milliseconds, 0.99),
-                     Percentile(attacked.milliseconds, 0.99), answered, attacked.replies.Total(), peak / kMegabyte,
-                     after / kMegabyte, growth / kMegabyte);
+  // The median of all sits where the quick reads meet the slow first requests and backups, so a small shift in their
+  // mix moves it far; each path's own median is steadier, and the worst of them is the one shown.
+  double worstPath = 0;
+  for (const auto& [path, milliseconds] : attacked.byPath) {
+    const auto known = calm.byPath.find(path);
+    if (known != calm.byPath.end()) {
+      worstPath = std::max(worstPath, Percentile(milliseconds, 0.5) / Percentile(known->second, 0.5));
+    }
+  }
+  return fmt::format("{:<52}{:>7.2f}{:>9.2f}{:>8.1f}x{:>7.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}{:>8.1f}",
+                     attack.name, calmMedian, attackedMedian, attackedMedian / calmMedian, worstPath,
+                     Percentile(calm.milliseconds, 0.99), Percentile(attacked.milliseconds, 0.99), answered,
+                     attacked.replies.Total(), peak / kMegabyte, after / kMegabyte, growth / kMegabyte);
 }
 
 std::string PlayAttack(const std::filesystem::path& populated, const Attack& attack, std::chrono::seconds seconds,
@@ -930,8 +939,8 @@ void PlayAll(std::chrono::seconds seconds, const std::string& only) {
   fmt::print(
       "\nThe bystander without and with each attack (ms), its replies under attack, the server's memory and the "
       "database's growth (MB)\n");
-  fmt::print("{:<52}{:>7}{:>9}{:>9}{:>8}{:>9}{:>15}{:>6}{:>7}{:>8}\n", "attack", "p50", "p50", "", "p99", "p99",
-             "ok of all", "peak", "after", "growth");
+  fmt::print("{:<52}{:>7}{:>9}{:>9}{:>8}{:>8}{:>9}{:>15}{:>6}{:>7}{:>8}\n", "attack", "p50", "p50", "", "path", "p99",
+             "p99", "ok of all", "peak", "after", "growth");
   for (const std::string& line : table) fmt::print("{}\n", line);
 }
 
