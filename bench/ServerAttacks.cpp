@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <sched.h>
@@ -109,6 +110,10 @@ class Wire {
  public:
   Wire(const std::string& from, int port, SSL_CTX* tls, bool handshake = true)
       : m_socket(socket(from.find(':') == from.npos ? AF_INET : AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // As a game's client does: a request that follows the handshake goes at once, rather than after the server's
+    // acknowledgement, which a server that has nothing to send back holds for some 40 ms.
+    const int yes = 1;
+    setsockopt(m_socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     const timeval patience{std::chrono::seconds(kPatience).count(), 0};
     setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
