@@ -46,7 +46,13 @@ std::optional<DateTime> SavedEnd(SliceTrial& saved, std::string_view key, int id
 }  // namespace
 
 Clocks::Clocks(Installation& installation) : m_installation(installation) {
-  m_installation.started.emplace_back([this] { Watch(); });
+  m_installation.started.emplace_back([this] {
+    Watch();
+    // An action that starts the game again is measured from the start: the time away before it is no jump in play,
+    // and the new run counts its steps from none.
+    m_opened = DateTime::Now();
+    m_openedStep = Stage::Instance().StepCount();
+  });
   Watch();
   NoteSeen();
 }
@@ -134,12 +140,13 @@ void Clocks::Open() {
 }
 
 void Clocks::Check() {
-  // Steps run in this action, unless it started the game again; what the clock moved beyond them is a jump.
+  // Steps run in this action, since its last start if it started the game again; what the clock moved beyond them is
+  // a jump.
   const std::int64_t steps = Stage::Instance().StepCount() - m_openedStep;
-  const double ran = steps >= 0 ? static_cast<double>(steps) / kStepsPerSecond : 0;
+  const double ran = static_cast<double>(steps) / kStepsPerSecond;
   const double moved = (DateTime::Now() - m_opened).TotalSeconds();
   m_hasStepped = steps != 0;
-  if (steps >= 0 && IsSeen()) {
+  if (IsSeen()) {
     // Also a network transfer, which is waited for in real time. Only the last save interval of play counts.
     m_recent.emplace_back(ran, std::max(0.0, moved - ran));
     double played = 0;

@@ -51,7 +51,7 @@ class Clocks : public Lifetime {
   Installation& m_installation;
   /// When the game was last seen running, on the device's clock.
   DateTime m_seen = DateTime::MinValue();
-  /// The device's clock when the last action began, and the step count of its run.
+  /// The device's clock when the last action began, or when it last started the game, and the step count of the run.
   DateTime m_opened;
   std::int64_t m_openedStep = 0;
   /// For each action of the last save interval of play, the seconds it stepped and the seconds the clock moved
