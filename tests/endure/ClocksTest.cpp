@@ -38,16 +38,29 @@ class ClocksTest : public testing::Test {
   Dice dice{1};
 };
 
-// The mailbox's errand sets the clock on just after a start that the same action made; the game learns of the jump at
-// its next save, so a kill until then may pay it.
-TEST_F(ClocksTest, AClockJumpAfterAStartInTheSameActionMayBePaidUntilTheNextSave) {
-  Act([&] { Game().Wait(30); });
-  Act([&] {
-    RestartIntoGarage(TimeSpan::FromSeconds(20));
-    Game().DeviceClock().AdvanceSeconds(61);
-    Game().Wait(0.5);
-  });
-  EXPECT_NO_THROW(Act([&] { Game().Wait(0.05); }));
+// A clock set on between two steps is paid by a kill until a step has let the game hear of it.
+TEST_F(ClocksTest, AClockSetOnMayBePaidUntilAStepHasSeenIt) {
+  Act([&] { Game().Wait(1); });
+  EXPECT_NO_THROW(Act([&] { Game().DeviceClock().AdvanceSeconds(600); }));
+  EXPECT_NO_THROW(Act([] {}));
+}
+
+// The step after it saves the time, and a game that has not is caught, also when the same action started it.
+TEST_F(ClocksTest, AQuitTimeLeftFromBeforeAClockSetOnIsCaughtOnceAStepHasSeenIt) {
+  for (const bool isStarted : {false, true}) {
+    SCOPED_TRACE(isStarted ? "after a start" : "in play");
+    Act([&] { Game().Wait(30); });
+    const std::string before = Preferences::Instance().GetString(Config::SAVE_QUIT_TIME_KEY);
+    Act([&] {
+      if (isStarted) RestartIntoGarage(TimeSpan::FromSeconds(20));
+      Game().DeviceClock().AdvanceSeconds(61);
+      Game().Wait(0.5);
+    });
+    EXPECT_NO_THROW(Act([&] { Game().Wait(0.05); }));
+    // A game that heard nothing of the clock, as it was until it saved at the first step after a jump.
+    Preferences::Instance().SetString(Config::SAVE_QUIT_TIME_KEY, before);
+    EXPECT_THROW(Act([&] { Game().Wait(0.05); }), Violation);
+  }
 }
 
 // The time away at a start is no jump of the clock in play, and excuses no quit time left behind afterwards.
