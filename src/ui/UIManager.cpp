@@ -55,8 +55,12 @@ void UIManager::LateStep(float seconds) {
   // Counted apart from any root, as a new scene brings a new one.
   UiEvents& events = UiEvents::Instance();
   events.runningSeconds += seconds;
-  if (events.runningSeconds >= UiEvents::kRunningSeconds) {
+  const DateTime now = DateTime::Now();
+  const double clockSeconds = (now - events.runningSince).TotalSeconds();
+  if (events.runningSeconds >= UiEvents::kRunningSeconds || clockSeconds >= UiEvents::kRunningSeconds ||
+      clockSeconds < 0) {
     events.runningSeconds = 0;
+    events.runningSince = now;
     events.StillRunning.Emit();
   }
   const Input& input = Input::Instance();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Signal.h"
 #include "ui/popup/PopupData.h"
@@ -19,11 +20,14 @@ struct UiEvents {
   /// The time given to UIManager::InvokeStandbyMode is up.
   Signal<> IdleTimedOut;
   /// Every kRunningSeconds of steps in the foreground, in whatever scenes they fall, so that a kill or a power cut,
-  /// which nothing hears, loses no more than that of what the game saves as it plays.
+  /// which nothing hears, loses no more than that of what the game saves as it plays. Also at the first step after the
+  /// device's clock has moved that far from when it was last sent, or back before it, as a clock set on or back, or a
+  /// stall, moves it: what is saved with the time is then never older than that interval of the clock either.
   Signal<> StillRunning;
   static constexpr float kRunningSeconds = 10;
-  /// The steps since StillRunning was last sent.
+  /// The steps since StillRunning was last sent, and the device's clock then.
   float runningSeconds = 0;
+  DateTime runningSince = DateTime::MinValue();
   Signal<> EnteredBackground;
   Signal<> EnteredForeground;
   /// Tells whether the game was already in the background, where it has saved its times before.

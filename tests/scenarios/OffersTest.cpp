@@ -205,7 +205,21 @@ TEST_F(Offers, AGameKilledInPlayPaysOnlyTheTimeReallyAway) {
   game->Tap("TitleUI.onClick");
   game->WaitForPopup(PopupType::OfflineRewardPopup);
   // The game was last seen running less than one interval of saving (UiEvents::kRunningSeconds) before the kill.
-  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::MatchesRegex(".* 10m [0-9]s"));
+  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::MatchesRegex("[^0-9]* 10m [0-9]s"));
+}
+
+TEST_F(Offers, AClockSetOnInPlayIsNotPaidAfterAKill) {
+  User().SaveQuitTime();
+  game->Wait(3);
+  // Set on an hour while the garage runs, and killed a moment later, before an interval of saving has been played.
+  game->DeviceClock().AdvanceSeconds(3600);
+  game->Wait(0.1);
+  KillAndRestart(TimeSpan::FromMinutes(10));
+  game->WaitForScene("Title");
+  game->Wait(0.4);
+  game->Tap("TitleUI.onClick");
+  game->WaitForPopup(PopupType::OfflineRewardPopup);
+  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::MatchesRegex("[^0-9]* 10m [0-9]s"));
 }
 
 TEST_F(Offers, TheVideoDoublesOfflineEarningsEvenIfTheOfferHasClosed) {

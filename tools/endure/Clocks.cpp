@@ -46,9 +46,14 @@ std::optional<DateTime> SavedEnd(SliceTrial& saved, std::string_view key, int id
 }  // namespace
 
 Clocks::Clocks(Installation& installation) : m_installation(installation) {
-  m_installation.started.emplace_back([this] { Watch(); });
+  m_installation.started.emplace_back([this] {
+    Watch();
+    // The new run counts its steps from none.
+    m_openedStep = Stage::Instance().StepCount();
+  });
+  m_installation.stepped.emplace_back([this] { NoteSeen(IsSeen()); });
   Watch();
-  NoteSeen();
+  NoteSeen(IsSeen());
 }
 
 void Clocks::Watch() {
@@ -78,17 +83,15 @@ bool Clocks::IsSeen() {
          !Preferences::Instance().IsFrozen(Config::SAVE_QUIT_TIME_KEY);
 }
 
-void Clocks::NoteSeen() {
+void Clocks::NoteSeen(bool isSeen) {
   const DateTime now = DateTime::Now();
   m_latest = std::max(m_latest, now);
   // Once the clock is set back past it, the time away counts from now, by the game's own rule for a time in the future.
-  if (IsSeen() || now < m_seen) m_seen = now;
+  if (isSeen || now < m_seen) m_seen = now;
 }
 
 double Clocks::MostAway() const {
-  double jumped = 0;
-  for (const auto& [stepped, ahead] : m_recent) jumped += ahead;
-  return std::max(0.0, (DateTime::Now() - m_seen).TotalSeconds()) + UiEvents::kRunningSeconds + jumped + kSlackSeconds;
+  return std::max(0.0, (DateTime::Now() - m_seen).TotalSeconds()) + UiEvents::kRunningSeconds + kSlackSeconds;
 }
 
 void Clocks::Ask() {
@@ -96,7 +99,7 @@ void Clocks::Ask() {
   // are dropped.
   const auto buff = BuffManager::Instance().GetBuff(SkillType::OfflineRewardRateUp);
   if (!buff || Preferences::Instance().IsFrozen(Config::SAVE_QUIT_TIME_KEY)) return;
-  // Weighed as it is asked for: what the rest of the action plays must not push the clock's jumps out of the window.
+  // Weighed as it is asked for, from the last step at which the game was seen.
   constexpr double kMostSeconds = Config::CONST_MAX_OFFLINE_REWARD_HOUR * 3600.0;
   m_offer = Offer{std::min(MostAway(), kMostSeconds),
                   std::max(1.0, static_cast<double>(TQUser::Instance().HighGoldPerSec())) * buff->Value,
@@ -128,32 +131,18 @@ void Clocks::SeeGold() {
 }
 
 void Clocks::Open() {
-  NoteSeen();
-  m_opened = DateTime::Now();
+  // Only a step shows the game seen: a clock set between two steps is heard at the next one.
+  NoteSeen(false);
   m_openedStep = Stage::Instance().StepCount();
 }
 
 void Clocks::Check() {
-  // Steps run in this action, unless it started the game again; what the clock moved beyond them is a jump.
-  const std::int64_t steps = Stage::Instance().StepCount() - m_openedStep;
-  const double ran = steps >= 0 ? static_cast<double>(steps) / kStepsPerSecond : 0;
-  const double moved = (DateTime::Now() - m_opened).TotalSeconds();
-  m_hasStepped = steps != 0;
-  if (steps >= 0 && IsSeen()) {
-    // Also a network transfer, which is waited for in real time. Only the last save interval of play counts.
-    m_recent.emplace_back(ran, std::max(0.0, moved - ran));
-    double played = 0;
-    for (const auto& [stepped, ahead] : m_recent) played += stepped;
-    while (played - m_recent.front().first > UiEvents::kRunningSeconds + kSlackSeconds) {
-      played -= m_recent.front().first;
-      m_recent.pop_front();
-    }
-  }
-  m_latest = std::max(m_latest, DateTime::Now());
+  // Steps run in this action, since its last start if it started the game again.
+  m_hasStepped = Stage::Instance().StepCount() != m_openedStep;
+  NoteSeen(false);
   if (const auto fault = std::exchange(m_fault, std::nullopt)) throw Violation(*fault);
   CheckSavedAway();
   CheckWaits();
-  NoteSeen();
 }
 
 void Clocks::CheckSavedAway() const {

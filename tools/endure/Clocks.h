@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,7 +21,7 @@ class Clocks : public Lifetime {
   /// Before each action.
   void Open();
   /// After each action. Throws Violation when offline earnings were paid, or a start now would pay them, for more than
-  /// the time since the game was last seen running and a save interval, or a wait has longer to go than its length.
+  /// the time since a step last saw the game running and a save interval, or a wait has longer to go than its length.
   /// Reads what the next start would load and what the countdowns show, and changes nothing.
   void Check();
 
@@ -39,9 +38,11 @@ class Clocks : public Lifetime {
   void Watch();
   /// The game is in the main scene's rules and in the foreground, so it saves the time it was seen.
   static bool IsSeen();
-  void NoteSeen();
-  /// The most time away that the game may pay for now: since it was last seen, a save interval, and the clock's jumps
-  /// during that interval, which the game learns of only at its next save.
+  /// After each step, with whether it saw the game running, and between the actions, where no step sees it.
+  void NoteSeen(bool isSeen);
+  /// The most time away that the game may pay for now: since a step last saw it running, and a save interval. The
+  /// game saves at the first step after its clock has moved a save interval, so a jump of the clock counts only until
+  /// a step has seen it.
   double MostAway() const;
   void Ask();
   void SeeGold();
@@ -49,14 +50,10 @@ class Clocks : public Lifetime {
   void CheckWaits();
 
   Installation& m_installation;
-  /// When the game was last seen running, on the device's clock.
+  /// When a step last saw the game running, on the device's clock.
   DateTime m_seen = DateTime::MinValue();
-  /// The device's clock when the last action began, and the step count of its run.
-  DateTime m_opened;
+  /// The step count of the run when the last action began, or when it last started the game.
   std::int64_t m_openedStep = 0;
-  /// For each action of the last save interval of play, the seconds it stepped and the seconds the clock moved
-  /// beyond them, by a jump or a wait in real time: the game learns of those within a save interval of play.
-  std::deque<std::pair<double, double>> m_recent;
   /// The latest time that the device's clock has shown: no wait is saved as starting later.
   DateTime m_latest = DateTime::MinValue();
   std::optional<Offer> m_offer;

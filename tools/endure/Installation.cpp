@@ -14,6 +14,9 @@ void Installation::Start() {
     for (const auto& hook : started) hook();
   };
   m_game.emplace(m_options);
+  m_game->afterStep = [this] {
+    for (const auto& hook : stepped) hook();
+  };
 }
 
 void Installation::Restart(TimeSpan away, bool isKilled) {

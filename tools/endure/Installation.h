@@ -25,6 +25,8 @@ class Installation {
 
   /// Each runs at every start after it has been added, before the game's first step, with the server in place.
   std::vector<std::function<void()>> started;
+  /// Each runs after every step of the game once it has been added, from the second step of a start on.
+  std::vector<std::function<void()>> stepped;
 
  private:
   void Start();
