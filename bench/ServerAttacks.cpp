@@ -56,6 +56,31 @@ constexpr auto kAfterwards = 3s;
 /// rather than the server.
 constexpr auto kBetweenRounds = 100ms;
 
+/// The attacks' TLS settings: their handshakes cost them as little as they can, as an attacker's would, since here
+/// they share the machine's processors with the server and the bystander.
+SSL_CTX* AttackTls(OSSL_LIB_CTX* library) {
+  SSL_CTX* tls = SSL_CTX_new_ex(library, nullptr, TLS_client_method());
+  SSL_CTX_set1_groups_list(tls, "X25519");
+  return tls;
+}
+
+/// The same, in a library context of the calling thread's own, as on a machine of its own. The library takes the locks
+/// of its context many times in each handshake, to look up its algorithms and to read the server's key, and threads
+/// that share one spend more of the processors waiting at those locks than on their handshakes: the attackers' threads
+/// did, and the bystander's, which shares the process with them, waited there too.
+SSL_CTX* OwnTls() {
+  struct Own {
+    OSSL_LIB_CTX* library = OSSL_LIB_CTX_new();
+    SSL_CTX* tls = AttackTls(library);
+    ~Own() {
+      SSL_CTX_free(tls);
+      OSSL_LIB_CTX_free(library);
+    }
+  };
+  thread_local const Own own;
+  return own.tls;
+}
+
 /// The IPv4 hosts of the attacks.
 std::string Host(int number) {
   return fmt::format("127.0.1.{}", number + 1);
@@ -105,7 +130,8 @@ std::string KindOfStatus(int status) {
 }
 
 /// A connection from the address `from` to the server's port that sends exactly what it is told, over TLS when a
-/// context is given; `handshake` false leaves the TLS handshake to the caller. It gives up on a silent server.
+/// context is given, with the settings of the attacks in the thread's own library context; `handshake` false leaves
+/// the TLS handshake to the caller. It gives up on a silent server.
 class Wire {
  public:
   Wire(const std::string& from, int port, SSL_CTX* tls, bool handshake = true)
@@ -133,7 +159,7 @@ class Wire {
                connect(m_socket, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0;
     }
     if (tls && handshake && m_open) {
-      m_tls.reset(SSL_new(tls));
+      m_tls.reset(SSL_new(OwnTls()));
       SSL_set_fd(m_tls.get(), m_socket);
       m_open = SSL_connect(m_tls.get()) == 1;
     }
@@ -821,8 +847,21 @@ class Stage {
 };
 
 /// A line of the closing table.
+/// The share of a processor that the server's busiest thread took while the bystander played beside the attack: a
+/// thread that every connection or request passes through, such as the acceptor or the database's, holds up all of them
+/// once it nears a whole processor, and sooner on a busy machine.
+double Busiest(const std::map<pid_t, double>& before, const std::map<pid_t, double>& after,
+               SteadyClock::duration span) {
+  double most = 0;
+  for (const auto& [thread, seconds] : after) {
+    const auto earlier = before.find(thread);
+    most = std::max(most, seconds - (earlier == before.end() ? 0 : earlier->second));
+  }
+  return most / std::chrono::duration<double>(span).count();
+}
+
 std::string Summary(const Attack& attack, const Bystander::Run& calm, const Bystander::Run& attacked, std::size_t peak,
-                    std::size_t after, double growth) {
+                    std::size_t after, double growth, double busiest) {
   const double calmMedian = Percentile(calm.milliseconds, 0.5), attackedMedian = Percentile(attacked.milliseconds, 0.5);
   const int answered = attacked.replies.Count("ok") + attacked.replies.Count("backup ok");
   // The median of all sits where the quick reads meet the slow first requests and backups, so a small shift in their
@@ -834,10 +873,10 @@ std::string Summary(const Attack& attack, const Bystander::Run& calm, const Byst
       worstPath = std::max(worstPath, Percentile(milliseconds, 0.5) / Percentile(known->second, 0.5));
     }
   }
-  return fmt::format("{:<52}{:>7.2f}{:>9.2f}{:>8.1f}x{:>7.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}{:>8.1f}",
+  return fmt::format("{:<52}{:>7.2f}{:>9.2f}{:>8.1f}x{:>7.1f}x{:>8.2f}{:>9.2f}{:>8}/{:<6}{:>6}{:>7}{:>8.1f}{:>7.0f}%",
                      attack.name, calmMedian, attackedMedian, attackedMedian / calmMedian, worstPath,
                      Percentile(calm.milliseconds, 0.99), Percentile(attacked.milliseconds, 0.99), answered,
-                     attacked.replies.Total(), peak / kMegabyte, after / kMegabyte, growth / kMegabyte);
+                     attacked.replies.Total(), peak / kMegabyte, after / kMegabyte, growth / kMegabyte, 100 * busiest);
 }
 
 std::string PlayAttack(const std::filesystem::path& populated, const Attack& attack, std::chrono::seconds seconds,
@@ -853,11 +892,13 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
   Field field{.port = server.port, .tls = tls, .caFile = stage.certificate, .ballast = stage.folder / "ballast"};
   const std::uintmax_t bytesBefore = stage.DatabaseBytes();
   const double cpuBefore = server.CpuSeconds();
+  std::map<pid_t, double> threadsBefore;
   field.players = std::move(stage.players);
   const auto span = seconds + attack.extraTime;
   field.end = SteadyClock::now() + kSettle + span;
   std::atomic<std::size_t> peak = before;
   std::atomic<bool> measuring = true;
+  double busiest = 0;
   std::jthread sampler([&] {
     while (measuring) {
       try {
@@ -877,7 +918,10 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
       }
     });
     std::this_thread::sleep_for(kSettle);
+    threadsBefore = server.ThreadCpuSeconds();
+    const auto playing = SteadyClock::now();
     stage.bystander->Play(span, attacked);
+    busiest = Busiest(threadsBefore, server.ThreadCpuSeconds(), SteadyClock::now() - playing);
   }
   std::this_thread::sleep_for(kAfterwards);
   measuring = false;
@@ -901,10 +945,12 @@ std::string PlayAttack(const std::filesystem::path& populated, const Attack& att
   for (const std::string& note : field.notes) fmt::print("  {}\n", note);
   fmt::print("  server memory: {} MB before, {} MB at the peak, {} MB {} s after\n", before / kMegabyte,
              peak / kMegabyte, after / kMegabyte, std::chrono::seconds(kAfterwards).count());
-  fmt::print("  server processor time during the attack: {:.1f} s; the database grew {:.1f} MB\n", cpu,
-             growth / kMegabyte);
+  fmt::print(
+      "  server processor time during the attack: {:.1f} s, its busiest thread {:.0f}% of a processor; the "
+      "database grew {:.1f} MB\n",
+      cpu, 100 * busiest, growth / kMegabyte);
   std::fflush(stdout);
-  return Summary(attack, calm, attacked, peak, after, growth);
+  return Summary(attack, calm, attacked, peak, after, growth, busiest);
 }
 
 std::vector<std::string> Addresses() {
@@ -925,10 +971,7 @@ void PlayAll(std::chrono::seconds seconds, const std::string& only) {
   const DataFolder folder;
   const std::filesystem::path populated = folder / "populated.db";
   Populate(populated, kPlayers, kBoards, kDeckBytes);
-  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-  // The attacks' own handshakes cost them as little as they can, as an attacker's would: here they share the machine's
-  // processors with the server and the bystander.
-  SSL_CTX_set1_groups_list(tls.get(), "X25519");
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls(AttackTls(nullptr), SSL_CTX_free);
   fmt::print(
       "torqlet-server serve, {} players, TLS on [::]; the bystander at {}, {} s without and {} s with each attack\n",
       kPlayers, kBystander, seconds.count(), seconds.count());
@@ -943,9 +986,9 @@ void PlayAll(std::chrono::seconds seconds, const std::string& only) {
   }
   fmt::print(
       "\nThe bystander without and with each attack (ms), its replies under attack, the server's memory and the "
-      "database's growth (MB)\n");
-  fmt::print("{:<52}{:>7}{:>9}{:>9}{:>8}{:>8}{:>9}{:>15}{:>6}{:>7}{:>8}\n", "attack", "p50", "p50", "", "path", "p99",
-             "p99", "ok of all", "peak", "after", "growth");
+      "database's growth (MB), and the server's busiest thread (% of a processor)\n");
+  fmt::print("{:<52}{:>7}{:>9}{:>9}{:>8}{:>8}{:>9}{:>15}{:>6}{:>7}{:>8}{:>8}\n", "attack", "p50", "p50", "", "path",
+             "p99", "p99", "ok of all", "peak", "after", "growth", "thread");
   for (const std::string& line : table) fmt::print("{}\n", line);
 }
 

@@ -34,6 +34,12 @@ Connection::Connection(int socket, SSL_CTX* tls, int stopEvent, std::string host
     SSL_set_fd(m_tls.get(), socket);
     SSL_set_accept_state(m_tls.get());  // The first read does the handshake.
   }
+  Publish();
+}
+
+void Connection::Publish() {
+  m_published.store(m_closed || m_ended || !m_idleSince ? kNotIdle : m_idleSince->time_since_epoch().count(),
+                    std::memory_order_relaxed);
 }
 
 Connection::~Connection() {
@@ -43,6 +49,7 @@ Connection::~Connection() {
 void Connection::Close() {
   const std::lock_guard lock(m_state);
   if (std::exchange(m_closed, true)) return;
+  Publish();
   if (m_tls && !m_ended) SSL_shutdown(m_tls.get());
   close(m_socket);
   // What the connection took, it gives back on the thread that closes it, its own, rather than on the thread that
@@ -55,10 +62,31 @@ void Connection::Close() {
   m_buffer.reset();
 }
 
+bool Connection::Handshake(Turnstile& turns) {
+  if (!m_tls) return true;
+  m_deadline = SteadyClock::now() + kIdleTime;
+  short event = POLLIN;  // The client speaks first.
+  while (true) {
+    if (!Await(event, true)) return false;
+    ERR_clear_error();
+    // What costs the server most, the agreement of the key and the signature, comes with its first reply; what follows
+    // is cheap, and needs no turn.
+    const bool costly = BIO_number_written(SSL_get_wbio(m_tls.get())) == 0;
+    if (costly) turns.Enter();
+    const int result = SSL_do_handshake(m_tls.get());
+    if (costly) turns.Leave();
+    if (result == 1) return true;
+    const int error = SSL_get_error(m_tls.get(), result);
+    if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE) return false;
+    event = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+  }
+}
+
 Connection::Arrival Connection::AwaitRequest() {
   {
     const std::lock_guard lock(m_state);
     m_idleSince = SteadyClock::now();
+    Publish();
   }
   m_deadline = SteadyClock::now() + kIdleTime;
   if (m_unread.empty() && !Fill(true)) return Arrival::Gone;
@@ -109,13 +137,14 @@ bool Connection::SetWorking(bool working) {
   const std::lock_guard lock(m_state);
   m_idleSince.reset();
   if (!working) m_idleSince = SteadyClock::now();
+  Publish();
   return !m_ended;
 }
 
 std::optional<Connection::SteadyClock::time_point> Connection::IdleSince() const {
-  const std::lock_guard lock(m_state);
-  if (m_closed || m_ended) return std::nullopt;
-  return m_idleSince;
+  const SteadyClock::rep since = m_published.load(std::memory_order_relaxed);
+  if (since == kNotIdle) return std::nullopt;
+  return SteadyClock::time_point(SteadyClock::duration(since));
 }
 
 bool Connection::EndIfLeft() {
@@ -125,6 +154,7 @@ bool Connection::EndIfLeft() {
   if (!m_idleSince || poll(&watched, 1, 0) <= 0 || !(watched.revents & (POLLRDHUP | POLLHUP | POLLERR))) return false;
   shutdown(m_socket, SHUT_RDWR);
   m_ended = true;
+  Publish();
   return true;
 }
 
@@ -134,6 +164,7 @@ bool Connection::EndIfIdle() {
   // Wakes the connection's thread, which finds the socket closed for reading and writing.
   shutdown(m_socket, SHUT_RDWR);
   m_ended = true;
+  Publish();
   return true;
 }
 
@@ -206,7 +237,10 @@ bool Connection::AwaitRetry(int result, short plainEvent, bool idle) {
   } else if (result == 0 || errno != EAGAIN) {
     return false;
   }
+  return Await(event, idle);
+}
 
+bool Connection::Await(short event, bool idle) {
   std::array<pollfd, 2> watched{{{m_socket, event}, {m_stopEvent, POLLIN}}};
   while (true) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_deadline - SteadyClock::now());

@@ -5,10 +5,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+
+#include "server/standalone/Turnstile.h"
 
 namespace torqlet::server {
 
@@ -29,6 +32,10 @@ class Connection final : public httplib::Stream {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
+  /// Makes the TLS handshake, within the time that a connection may wait for its client: each step that the server
+  /// works on, and only that, goes through `turns`, while waiting for the client holds no turn. False when it fails,
+  /// the client leaves or stays idle, or the server stops.
+  bool Handshake(Turnstile& turns);
   enum class Arrival { Head, TooLong, Gone };
   /// Waits for the whole head of the next request, which Head() then holds. Gone when the client has left or stays
   /// idle, the head is late, or the server stops; TooLong for a head beyond kLongestHead bytes, which stays unread.
@@ -76,6 +83,8 @@ class Connection final : public httplib::Stream {
   bool Fill(bool idle);
   /// After a transfer that moved nothing: waits until trying again makes sense, or returns false.
   bool AwaitRetry(int result, short plainEvent, bool idle);
+  /// Waits until the socket is ready for `event`, within the deadline. While `idle`, the server's stopping ends it.
+  bool Await(short event, bool idle);
   /// Moves what has come in of the head into m_head. True once it is whole.
   bool TakeHead();
 
@@ -93,11 +102,17 @@ class Connection final : public httplib::Stream {
   std::size_t m_headRead = 0;
   std::string m_unsent;
 
+  /// What IdleSince says, from m_idleSince, m_closed and m_ended, whenever one of them changes.
+  void Publish();
+
   /// Guards the socket against being ended by another thread as it closes or starts a request.
   mutable std::mutex m_state;
   bool m_closed = false;
   bool m_ended = false;
   std::optional<SteadyClock::time_point> m_idleSince;
+  /// Read without the lock: the thread that accepts connections asks every one of them when the server is full.
+  static constexpr SteadyClock::rep kNotIdle = std::numeric_limits<SteadyClock::rep>::min();
+  std::atomic<SteadyClock::rep> m_published{kNotIdle};
 };
 
 }  // namespace torqlet::server

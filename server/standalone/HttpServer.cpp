@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/eventfd.h>
 
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <deque>
 #include <future>
 #include <list>
+#include <map>
 #include <mutex>
 #include <ranges>
 #include <thread>
@@ -190,19 +192,28 @@ class Pace {
 
 /// The connections that hold a place, of all that the server may keep, and how many of them each host has. A connection
 /// gives up its place as soon as it is ended to make room or its thread closes it, rather than once it is forgotten: a
-/// game that closes its connection and opens another at once is not taken for a host that holds both.
+/// game that closes its connection and opens another at once is not taken for a host that holds both. What a full
+/// server asks of it on every connection that it accepts costs the same however many connections there are.
 class Places {
  public:
-  void Take(const Connection& connection) {
+  /// How many places a host holds, which its connections read without the lock.
+  using Count = std::shared_ptr<const std::atomic<int>>;
+
+  /// The host's count, shared by those of its connections that hold a place.
+  Count Take(const Connection& connection) {
     const std::lock_guard lock(m_lock);
-    if (m_holders.insert(&connection).second) ++m_ofHost[connection.host];
+    auto& count = m_ofHost[connection.host];
+    if (!count) count = std::make_shared<std::atomic<int>>(0);
+    if (m_holders.insert(&connection).second) Move(*count, +1);
+    return count;
   }
 
   /// Each connection gives its place up once, however often it is told to.
   void Leave(const Connection& connection) {
     const std::lock_guard lock(m_lock);
     if (m_holders.erase(&connection) == 0) return;
-    if (const auto host = m_ofHost.find(connection.host); --host->second == 0) m_ofHost.erase(host);
+    const auto host = m_ofHost.find(connection.host);
+    if (Move(*host->second, -1) == 0) m_ofHost.erase(host);
   }
 
   std::size_t Taken() const {
@@ -211,22 +222,48 @@ class Places {
   }
 
   int Of(const std::string& host) const {
+    const Count count = CountOf(host);
+    return count ? count->load() : 0;
+  }
+
+  /// Null when the host holds none.
+  Count CountOf(const std::string& host) const {
     const std::lock_guard lock(m_lock);
     const auto found = m_ofHost.find(host);
-    return found == m_ofHost.end() ? 0 : found->second;
+    return found == m_ofHost.end() ? nullptr : found->second;
   }
 
   /// The places of the host that has the most.
   int Most() const {
     const std::lock_guard lock(m_lock);
-    return m_ofHost.empty() ? 0 : std::ranges::max(m_ofHost | std::views::values);
+    return m_hostsWith.empty() ? 0 : m_hostsWith.rbegin()->first;
   }
 
  private:
+  /// Moves the host from among those with as many places as it had to those with as many as it has.
+  int Move(std::atomic<int>& count, int change) {
+    const int had = count.load();
+    if (had > 0 && --m_hostsWith[had] == 0) m_hostsWith.erase(had);
+    const int has = had + change;
+    if (has > 0) ++m_hostsWith[has];
+    count = has;
+    return has;
+  }
+
   mutable std::mutex m_lock;
   std::unordered_set<const Connection*> m_holders;
-  std::unordered_map<std::string, int> m_ofHost;
+  std::unordered_map<std::string, std::shared_ptr<std::atomic<int>>> m_ofHost;
+  /// How many hosts hold so many places, for each number that some host holds.
+  std::map<int, int> m_hostsWith;
 };
+
+/// The processors that the server may run on.
+int Processors() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed);
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 /// The status line's words for the statuses that a request may get before httplib reads it.
 std::string_view StatusText(int status) {
@@ -300,6 +337,7 @@ class HttpServer::Listener : private httplib::Server {
 
  private:
   struct Conversation;
+  using Conversations = std::list<Conversation>;
 
   void Accept() {
     std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stopEvent, POLLIN}}};
@@ -323,14 +361,15 @@ class HttpServer::Listener : private httplib::Server {
     }
   }
 
-  /// Forgets the connections that have ended, looking only when one has.
+  /// Forgets the connections whose threads are done with them.
   void Reap() {
-    if (m_finished.load() == m_reaped) return;
-    m_connections.remove_if([this](const Conversation& conversation) {
-      if (!*conversation.done) return false;
-      ++m_reaped;
-      return true;
-    });
+    std::vector<Conversations::iterator> done;
+    {
+      const std::lock_guard lock(m_threadsLock);
+      if (m_done.empty()) return;
+      done.swap(m_done);
+    }
+    for (const auto conversation : done) m_connections.erase(conversation);
   }
 
   /// Ends an idle connection of the host that has the most, the one idle longest, so that a full server still lets in
@@ -352,7 +391,7 @@ class HttpServer::Listener : private httplib::Server {
         if (conversation.ending || std::ranges::find(passed, &conversation) != passed.end()) continue;
         const auto idleSince = conversation.connection->IdleSince();
         if (!idleSince) continue;
-        const std::pair rank(m_places.Of(conversation.connection->host), now - *idleSince);
+        const std::pair rank(conversation.places->load(std::memory_order_relaxed), now - *idleSince);
         if (!chosen || rank > chosenRank) std::tie(chosen, chosenRank) = std::pair(&conversation, rank);
       }
       if (!chosen || (newcomers > 0 && chosenRank.first < newcomers + 2)) break;
@@ -368,10 +407,10 @@ class HttpServer::Listener : private httplib::Server {
   /// Makes room where the host itself has a connection whose client has left and which its thread has yet to close: a
   /// game that closes its connection and opens another at once would otherwise find its host's share still taken.
   bool EndOneLeftBy(const std::string& host) {
+    const Places::Count count = m_places.CountOf(host);
     for (Conversation& conversation : m_connections) {
-      if (conversation.ending || conversation.connection->host != host || !conversation.connection->EndIfLeft()) {
-        continue;
-      }
+      // The host's connections that hold a place share its count.
+      if (conversation.ending || conversation.places != count || !conversation.connection->EndIfLeft()) continue;
       Ended(conversation);
       return true;
     }
@@ -396,10 +435,9 @@ class HttpServer::Listener : private httplib::Server {
       return true;
     }
     const auto connection = std::make_shared<Connection>(socket, m_tls.get(), m_stopEvent, host);
-    m_places.Take(*connection);
-    m_connections.push_back({std::make_shared<std::atomic<bool>>(false), connection});
+    m_connections.push_back({connection, m_places.Take(*connection)});
     try {
-      Launch(m_connections.back());
+      Launch(std::prev(m_connections.end()));
     } catch (const std::system_error& error) {
       if (m_turnedAway.Take()) Log::Warning("A connection was turned away: {}", error.what());
       m_connections.pop_back();
@@ -411,28 +449,27 @@ class HttpServer::Listener : private httplib::Server {
   void Converse(Connection& connection) {
     t_connection = &connection;
     // The handshake, which costs the server far more than a request, waits for the host's turn like a request.
-    if (const auto turn = m_arrivals.TurnOf(connection.host, kLongestTurn); !turn || !connection.PauseUntil(*turn)) {
-      if (turn) m_arrivals.Refund(connection.host);
-      connection.Close();
-      m_places.Leave(connection);
-      ++m_finished;
-      return;
-    }
-    for (int served = 1; served <= kMostRequestsOfAConnection; ++served) {
-      const Connection::Arrival arrival = connection.AwaitRequest();
-      if (arrival == Connection::Arrival::Gone) break;
-      const auto turn = m_pace.TurnOf(connection.host, kLongestTurn);
-      if (!turn) break;
-      if (!connection.PauseUntil(*turn)) {
-        m_pace.Refund(connection.host);
-        break;
-      }
-      if (!ServeOne(connection, arrival, m_stopping || served == kMostRequestsOfAConnection)) break;
-    }
+    const auto turn = m_arrivals.TurnOf(connection.host, kLongestTurn);
+    const bool paused = turn && connection.PauseUntil(*turn);
+    if (turn && !paused) m_arrivals.Refund(connection.host);
+    if (paused && connection.Handshake(m_handshakes)) ServeRequests(connection);
     connection.Close();
     m_places.Leave(connection);
     m_trimWanted = true;
-    ++m_finished;
+  }
+
+  void ServeRequests(Connection& connection) {
+    for (int served = 1; served <= kMostRequestsOfAConnection; ++served) {
+      const Connection::Arrival arrival = connection.AwaitRequest();
+      if (arrival == Connection::Arrival::Gone) return;
+      const auto turn = m_pace.TurnOf(connection.host, kLongestTurn);
+      if (!turn) return;
+      if (!connection.PauseUntil(*turn)) {
+        m_pace.Refund(connection.host);
+        return;
+      }
+      if (!ServeOne(connection, arrival, m_stopping || served == kMostRequestsOfAConnection)) return;
+    }
   }
 
   /// False when the connection is to end.
@@ -536,7 +573,7 @@ class HttpServer::Listener : private httplib::Server {
 
   /// Hands the connection to a thread of the crew, which nobody waits for but the end of the server: a thread that is
   /// waiting for one, or else a new one. Throws when there is none and none can be made.
-  void Launch(const Conversation& conversation) {
+  void Launch(Conversations::iterator conversation) {
     std::unique_lock lock(m_threadsLock);
     m_unserved.push_back(conversation);
     if (m_idleThreads >= m_unserved.size()) {
@@ -551,7 +588,7 @@ class HttpServer::Listener : private httplib::Server {
       lock.lock();
       --m_threads;
       // Another thread of the crew may have taken it meanwhile.
-      const auto unserved = std::ranges::find(m_unserved, conversation.connection, &Conversation::connection);
+      const auto unserved = std::ranges::find(m_unserved, conversation);
       if (unserved == m_unserved.end()) return;
       m_unserved.erase(unserved);
       throw;
@@ -568,12 +605,14 @@ class HttpServer::Listener : private httplib::Server {
       m_unservedArrived.wait_for(lock, kLongestIdleThread, [this] { return !m_unserved.empty() || m_stopping; });
       --m_idleThreads;
       if (m_unserved.empty()) break;
-      const Conversation conversation = std::move(m_unserved.front());
+      const Conversations::iterator conversation = m_unserved.front();
       m_unserved.pop_front();
+      // Only the acceptor changes the list: the thread touches its conversation no more once it is done with it.
+      const std::shared_ptr<Connection> connection = conversation->connection;
       lock.unlock();
-      Converse(*conversation.connection);
-      *conversation.done = true;
+      Converse(*connection);
       lock.lock();
+      m_done.push_back(conversation);
     }
     // The last that the thread does of the server's; the server may be gone once the lock is let go.
     --m_threads;
@@ -581,9 +620,9 @@ class HttpServer::Listener : private httplib::Server {
   }
 
   struct Conversation {
-    /// Set once its thread is done with it.
-    std::shared_ptr<std::atomic<bool>> done;
     std::shared_ptr<Connection> connection;
+    /// The places of its host, while it holds one.
+    Places::Count places;
     /// Ended to make room, and about to be done.
     bool ending = false;
   };
@@ -602,16 +641,19 @@ class HttpServer::Listener : private httplib::Server {
   std::condition_variable m_unservedArrived;
   std::size_t m_threads = 0;
   std::size_t m_idleThreads = 0;
-  std::deque<Conversation> m_unserved;
-  std::list<Conversation> m_connections;
+  std::deque<Conversations::iterator> m_unserved;
+  /// Those whose threads are done with them, for the acceptor to forget.
+  std::vector<Conversations::iterator> m_done;
+  /// Changed only by the acceptor.
+  Conversations m_connections;
   Places m_places;
-  /// The connections whose threads have come to their end, and those of them that have been forgotten.
-  std::atomic<std::size_t> m_finished = 0;
-  std::size_t m_reaped = 0;
   Budget m_bodies{kBodyBudget, kBodyBudgetOfAHost};
   Budget m_replies{kReplyBudget, kReplyBudgetOfAHost};
   Pace m_pace;
   Pace m_arrivals;
+  /// A handshake costs the server many times what a request does, and a crowd of hosts can ask for many at once: they
+  /// take at most half the processors, in turn, so that the requests of the connections already made find the others.
+  Turnstile m_handshakes{std::max(2, Processors() / 2)};
   /// Lines a minute.
   LogLimit m_turnedAway{10};
 };

@@ -1,6 +1,7 @@
 #include "tests/server/client/ServerProcess.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,17 +106,40 @@ std::set<pid_t> ServerProcess::Threads() const {
   return threads;
 }
 
-double ServerProcess::CpuSeconds() const {
-  std::ifstream stat("/proc/" + std::to_string(m_pid) + "/stat");
+namespace {
+
+/// The user and system time in a /proc stat file, of a process or of one of its threads.
+double CpuSecondsIn(const std::filesystem::path& statFile) {
+  std::ifstream stat(statFile);
   std::string line;
   std::getline(stat, line);
   // The name, in parentheses, may hold blanks; the times are the 12th and 13th fields after it.
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  const auto nameEnd = line.rfind(')');
+  if (nameEnd == std::string::npos) throw std::runtime_error("The server's processor time cannot be read");
+  std::istringstream fields(line.substr(nameEnd + 2));
   std::string field;
   for (int skipped = 0; skipped < 11; ++skipped) fields >> field;
   double user = 0, system = 0;
   if (!(fields >> user >> system)) throw std::runtime_error("The server's processor time cannot be read");
   return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+double ServerProcess::CpuSeconds() const {
+  return CpuSecondsIn("/proc/" + std::to_string(m_pid) + "/stat");
+}
+
+std::map<pid_t, double> ServerProcess::ThreadCpuSeconds() const {
+  std::map<pid_t, double> seconds;
+  for (const pid_t thread : Threads()) {
+    try {
+      seconds[thread] = CpuSecondsIn(fmt::format("/proc/{}/task/{}/stat", m_pid, thread));
+    } catch (const std::runtime_error&) {
+      // The thread has ended since it was listed.
+    }
+  }
+  return seconds;
 }
 
 int ServerProcess::Wait() {

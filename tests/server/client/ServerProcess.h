@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ class ServerProcess {
   double CpuSeconds() const;
   /// The ids of its threads now.
   std::set<pid_t> Threads() const;
+  /// The processor time, user and system, of each of its threads that is running.
+  std::map<pid_t, double> ThreadCpuSeconds() const;
 
   std::string url;
   int port = 0;
