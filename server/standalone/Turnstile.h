@@ -1,12 +1,13 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
+#include <deque>
 #include <mutex>
 
 namespace torqlet::server {
 
-/// Lets so many threads at a time through, in the order in which they came.
+/// Lets so many threads at a time through, in the order in which they came. A thread that leaves hands its place to
+/// the first that waits, and wakes only that one: a crowd that waits is not woken at every turn.
 class Turnstile {
  public:
   explicit Turnstile(int atOnce) : m_atOnce(atOnce) {}
@@ -14,28 +15,37 @@ class Turnstile {
   /// Waits until it is the caller's turn; each Enter is followed by a Leave.
   void Enter() {
     std::unique_lock lock(m_lock);
-    const std::uint64_t ticket = m_issued++;
-    m_turn.wait(lock, [&] { return ticket == m_admitted && m_inside < m_atOnce; });
-    ++m_admitted;
-    ++m_inside;
-    // The next in line may go too, if there is room.
-    m_turn.notify_all();
+    if (m_waiting.empty() && m_inside < m_atOnce) {
+      ++m_inside;
+      return;
+    }
+    Waiting waiting;
+    m_waiting.push_back(&waiting);
+    waiting.called.wait(lock, [&] { return waiting.admitted; });
   }
 
   void Leave() {
-    {
-      const std::lock_guard lock(m_lock);
+    const std::lock_guard lock(m_lock);
+    if (m_waiting.empty()) {
       --m_inside;
+      return;
     }
-    m_turn.notify_all();
+    // Woken with the lock held: the waiting thread, and what it waits on, are there until it has the lock.
+    Waiting& next = *m_waiting.front();
+    m_waiting.pop_front();
+    next.admitted = true;
+    next.called.notify_one();
   }
 
  private:
+  struct Waiting {
+    std::condition_variable called;
+    bool admitted = false;
+  };
+
   const int m_atOnce;
   std::mutex m_lock;
-  std::condition_variable m_turn;
-  std::uint64_t m_issued = 0;
-  std::uint64_t m_admitted = 0;
+  std::deque<Waiting*> m_waiting;
   int m_inside = 0;
 };
 
