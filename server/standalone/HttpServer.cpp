@@ -316,6 +316,7 @@ class HttpServer::Listener : private httplib::Server {
       std::unique_lock lock(m_threadsLock);
       m_threadsEnded.wait(lock, [this] { return m_threads == 0; });
     }
+    m_byHost.clear();
     m_connections.clear();
     close(m_stopEvent);
   }
@@ -369,7 +370,12 @@ class HttpServer::Listener : private httplib::Server {
       if (m_done.empty()) return;
       done.swap(m_done);
     }
-    for (const auto conversation : done) m_connections.erase(conversation);
+    for (const auto conversation : done) {
+      const auto ofHost = m_byHost.find(conversation->connection->host);
+      std::erase(ofHost->second, &*conversation);
+      if (ofHost->second.empty()) m_byHost.erase(ofHost);
+      m_connections.erase(conversation);
+    }
   }
 
   /// Ends an idle connection of the host that has the most, the one idle longest, so that a full server still lets in
@@ -405,13 +411,14 @@ class HttpServer::Listener : private httplib::Server {
   }
 
   /// Makes room where the host itself has a connection whose client has left and which its thread has yet to close: a
-  /// game that closes its connection and opens another at once would otherwise find its host's share still taken.
+  /// game that closes its connection and opens another at once would otherwise find its host's share still taken. Only
+  /// the host's own connections are looked at, for a crowd of hosts that each keep their share full.
   bool EndOneLeftBy(const std::string& host) {
-    const Places::Count count = m_places.CountOf(host);
-    for (Conversation& conversation : m_connections) {
-      // The host's connections that hold a place share its count.
-      if (conversation.ending || conversation.places != count || !conversation.connection->EndIfLeft()) continue;
-      Ended(conversation);
+    const auto ofHost = m_byHost.find(host);
+    if (ofHost == m_byHost.end()) return false;
+    for (Conversation* conversation : ofHost->second) {
+      if (conversation->ending || !conversation->connection->EndIfLeft()) continue;
+      Ended(*conversation);
       return true;
     }
     return false;
@@ -436,10 +443,14 @@ class HttpServer::Listener : private httplib::Server {
     }
     const auto connection = std::make_shared<Connection>(socket, m_tls.get(), m_stopEvent, host);
     m_connections.push_back({connection, m_places.Take(*connection)});
+    auto& ofHost = m_byHost[host];
+    ofHost.push_back(&m_connections.back());
     try {
       Launch(std::prev(m_connections.end()));
     } catch (const std::system_error& error) {
       if (m_turnedAway.Take()) Log::Warning("A connection was turned away: {}", error.what());
+      ofHost.pop_back();
+      if (ofHost.empty()) m_byHost.erase(host);
       m_connections.pop_back();
       m_places.Leave(*connection);
     }
@@ -644,8 +655,9 @@ class HttpServer::Listener : private httplib::Server {
   std::deque<Conversations::iterator> m_unserved;
   /// Those whose threads are done with them, for the acceptor to forget.
   std::vector<Conversations::iterator> m_done;
-  /// Changed only by the acceptor.
+  /// Changed only by the acceptor, as is the index of them by host.
   Conversations m_connections;
+  std::unordered_map<std::string, std::vector<Conversation*>> m_byHost;
   Places m_places;
   Budget m_bodies{kBodyBudget, kBodyBudgetOfAHost};
   Budget m_replies{kReplyBudget, kReplyBudgetOfAHost};
