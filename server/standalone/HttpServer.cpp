@@ -664,8 +664,9 @@ class HttpServer::Listener : private httplib::Server {
   Pace m_pace;
   Pace m_arrivals;
   /// A handshake costs the server many times what a request does, and a crowd of hosts can ask for many at once: they
-  /// take at most half the processors, in turn, so that the requests of the connections already made find the others.
-  Turnstile m_handshakes{std::max(2, Processors() / 2)};
+  /// take at most a quarter of the processors, in turn, so that the requests of the connections already made find the
+  /// others. With half, a crowd of 1,100 hosts got so many more through that the machine was saturated all the same.
+  Turnstile m_handshakes{std::max(2, Processors() / 4)};
   /// Lines a minute.
   LogLimit m_turnedAway{10};
 };
