@@ -29,6 +29,17 @@ class Offers : public Scenario {
     game->WaitForPopup(type);
   }
 
+  /// Kills the game, starts it again `away` later and enters it: the time away that its offer of offline earnings
+  /// shows.
+  std::string TimeAwayAfterAKill(TimeSpan away) {
+    KillAndRestart(away);
+    game->WaitForScene("Title");
+    game->Wait(0.4);
+    game->Tap("TitleUI.onClick");
+    game->WaitForPopup(PopupType::OfflineRewardPopup);
+    return game->Text("OfflineRewardPopup.m_timeLabel");
+  }
+
   static TQUser& User() { return TQUser::Instance(); }
   static Wealth& Wallet() { return Wealth::Instance(); }
   static int VideosWatched() { return RecordManager::Instance().Get(RecordType::WatchAD); }
@@ -199,13 +210,8 @@ TEST_F(Offers, ALongAbsenceReadsInDaysAndEveryNumberInTheLanguagesMarks) {
 TEST_F(Offers, AGameKilledInPlayPaysOnlyTheTimeReallyAway) {
   User().SaveQuitTime();
   game->Wait(20 * 60);
-  KillAndRestart(TimeSpan::FromMinutes(10));
-  game->WaitForScene("Title");
-  game->Wait(0.4);
-  game->Tap("TitleUI.onClick");
-  game->WaitForPopup(PopupType::OfflineRewardPopup);
   // The game was last seen running less than one interval of saving (UiEvents::kRunningSeconds) before the kill.
-  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::MatchesRegex("[^0-9]* 10m [0-9]s"));
+  EXPECT_THAT(TimeAwayAfterAKill(TimeSpan::FromMinutes(10)), testing::MatchesRegex("[^0-9]* 10m [0-9]s"));
 }
 
 TEST_F(Offers, AClockSetOnInPlayIsNotPaidAfterAKill) {
@@ -214,12 +220,7 @@ TEST_F(Offers, AClockSetOnInPlayIsNotPaidAfterAKill) {
   // Set on an hour while the garage runs, and killed a moment later, before an interval of saving has been played.
   game->DeviceClock().AdvanceSeconds(3600);
   game->Wait(0.1);
-  KillAndRestart(TimeSpan::FromMinutes(10));
-  game->WaitForScene("Title");
-  game->Wait(0.4);
-  game->Tap("TitleUI.onClick");
-  game->WaitForPopup(PopupType::OfflineRewardPopup);
-  EXPECT_THAT(game->Text("OfflineRewardPopup.m_timeLabel"), testing::MatchesRegex("[^0-9]* 10m [0-9]s"));
+  EXPECT_THAT(TimeAwayAfterAKill(TimeSpan::FromMinutes(10)), testing::MatchesRegex("[^0-9]* 10m [0-9]s"));
 }
 
 TEST_F(Offers, TheVideoDoublesOfflineEarningsEvenIfTheOfferHasClosed) {
