@@ -62,7 +62,7 @@ void Connection::Close() {
   m_buffer.reset();
 }
 
-bool Connection::Handshake(Turnstile& turns) {
+bool Connection::Handshake(Turnstile& turns, Turnstile::Order order) {
   if (!m_tls) return true;
   m_deadline = SteadyClock::now() + kIdleTime;
   short event = POLLIN;  // The client speaks first.
@@ -72,7 +72,7 @@ bool Connection::Handshake(Turnstile& turns) {
     // What costs the server most, the agreement of the key and the signature, comes with its first reply; what follows
     // is cheap, and needs no turn.
     const bool costly = BIO_number_written(SSL_get_wbio(m_tls.get())) == 0;
-    if (costly) turns.Enter();
+    if (costly) turns.Enter(order);
     const int result = SSL_do_handshake(m_tls.get());
     if (costly) turns.Leave();
     if (result == 1) return true;

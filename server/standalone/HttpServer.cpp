@@ -403,6 +403,7 @@ class HttpServer::Listener : private httplib::Server {
       if (!chosen || (newcomers > 0 && chosenRank.first < newcomers + 2)) break;
       if (chosen->connection->EndIfIdle()) {
         Ended(*chosen);
+        Reopening(chosen->connection->host);
         return true;
       }
       passed.push_back(chosen);
@@ -424,6 +425,21 @@ class HttpServer::Listener : private httplib::Server {
     return false;
   }
 
+  /// The host's connection has been ended to make room, for being idle: the handshake of its next new one waits until
+  /// those of others have been made. A crowd of hosts that keeps a full server full, by opening a connection again as
+  /// soon as one of theirs is ended, would otherwise have a newcomer's handshake wait behind all of theirs.
+  void Reopening(const std::string& host) {
+    if (m_reopening.size() >= 4 * kMostConnections) m_reopening.clear();
+    ++m_reopening[host];
+  }
+
+  Turnstile::Order HandshakeOrderOf(const std::string& host) {
+    const auto reopening = m_reopening.find(host);
+    if (reopening == m_reopening.end()) return Turnstile::InTurn;
+    if (--reopening->second == 0) m_reopening.erase(reopening);
+    return Turnstile::Later;
+  }
+
   /// The connection has been ended to make room, and no longer holds a place while its thread closes it.
   void Ended(Conversation& conversation) {
     conversation.ending = true;
@@ -442,7 +458,7 @@ class HttpServer::Listener : private httplib::Server {
       return true;
     }
     const auto connection = std::make_shared<Connection>(socket, m_tls.get(), m_stopEvent, host);
-    m_connections.push_back({connection, m_places.Take(*connection)});
+    m_connections.push_back({connection, m_places.Take(*connection), false, HandshakeOrderOf(host)});
     auto& ofHost = m_byHost[host];
     ofHost.push_back(&m_connections.back());
     try {
@@ -457,13 +473,13 @@ class HttpServer::Listener : private httplib::Server {
     return true;
   }
 
-  void Converse(Connection& connection) {
+  void Converse(Connection& connection, Turnstile::Order handshake) {
     t_connection = &connection;
     // The handshake, which costs the server far more than a request, waits for the host's turn like a request.
     const auto turn = m_arrivals.TurnOf(connection.host, kLongestTurn);
     const bool paused = turn && connection.PauseUntil(*turn);
     if (turn && !paused) m_arrivals.Refund(connection.host);
-    if (paused && connection.Handshake(m_handshakes)) ServeRequests(connection);
+    if (paused && connection.Handshake(m_handshakes, handshake)) ServeRequests(connection);
     connection.Close();
     m_places.Leave(connection);
     m_trimWanted = true;
@@ -620,8 +636,9 @@ class HttpServer::Listener : private httplib::Server {
       m_unserved.pop_front();
       // Only the acceptor changes the list: the thread touches its conversation no more once it is done with it.
       const std::shared_ptr<Connection> connection = conversation->connection;
+      const Turnstile::Order handshake = conversation->handshake;
       lock.unlock();
-      Converse(*connection);
+      Converse(*connection, handshake);
       lock.lock();
       m_done.push_back(conversation);
     }
@@ -636,6 +653,7 @@ class HttpServer::Listener : private httplib::Server {
     Places::Count places;
     /// Ended to make room, and about to be done.
     bool ending = false;
+    Turnstile::Order handshake = Turnstile::InTurn;
   };
 
   GameServer& m_game;
@@ -658,6 +676,9 @@ class HttpServer::Listener : private httplib::Server {
   /// Changed only by the acceptor, as is the index of them by host.
   Conversations m_connections;
   std::unordered_map<std::string, std::vector<Conversation*>> m_byHost;
+  /// The hosts whose connections have been ended to make room, with how many of their next new ones are yet to make
+  /// their handshakes after others'; kept by the acceptor alone.
+  std::unordered_map<std::string, int> m_reopening;
   Places m_places;
   Budget m_bodies{kBodyBudget, kBodyBudgetOfAHost};
   Budget m_replies{kReplyBudget, kReplyBudgetOfAHost};
