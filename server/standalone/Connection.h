@@ -33,8 +33,8 @@ class Connection final : public httplib::Stream {
   Connection& operator=(const Connection&) = delete;
 
   /// Makes the TLS handshake, within the time that a connection may wait for its client: each step that the server
-  /// works on, and only that, goes through `turns` in `order`, while waiting for the client holds no turn. False when it fails,
-  /// the client leaves or stays idle, or the server stops.
+  /// works on, and only that, goes through `turns` in `order`, while waiting for the client holds no turn. False when
+  /// it fails, the client leaves or stays idle, or the server stops.
   bool Handshake(Turnstile& turns, Turnstile::Order order);
   enum class Arrival { Head, TooLong, Gone };
   /// Waits for the whole head of the next request, which Head() then holds. Gone when the client has left or stays
