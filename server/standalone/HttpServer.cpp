@@ -71,6 +71,11 @@ TlsContext LoadTls(const std::optional<TlsFiles>& files) {
   // which some systems' settings put first for every program, takes some 25 times the processor time of X25519, and a
   // client could ask for it on every handshake. Every TLS client can use one of these two.
   SSL_CTX_set1_groups_list(context.get(), "X25519:P-256");
+  // No game resumes a session, so the server makes none to be resumed: no tickets, which it would otherwise make two
+  // of, each sealed, on every new connection, and no cache of sessions.
+  SSL_CTX_set_num_tickets(context.get(), 0);
+  SSL_CTX_set_options(context.get(), SSL_OP_NO_TICKET);
+  SSL_CTX_set_session_cache_mode(context.get(), SSL_SESS_CACHE_OFF);
   if (SSL_CTX_use_certificate_chain_file(context.get(), files->certificate.c_str()) != 1) {
     throw std::runtime_error(fmt::format("{} is not a readable PEM certificate.", files->certificate.string()));
   }

@@ -86,9 +86,11 @@ class TlsConnection {
   /// A `receiveBuffer` in bytes keeps the system from taking in more than that of what the server sends.
   TlsConnection(SSL_CTX* context, const char* from, int port, int receiveBuffer = 0)
       : TlsConnection(context, OpenTcp(from, port, receiveBuffer)) {}
-  /// Over a TCP connection already open, which it then owns.
-  TlsConnection(SSL_CTX* context, int tcp) : m_socket(tcp), m_tls(SSL_new(context), SSL_free) {
+  /// Over a TCP connection already open, which it then owns; it offers to resume the session `resume` if given.
+  TlsConnection(SSL_CTX* context, int tcp, SSL_SESSION* resume = nullptr)
+      : m_socket(tcp), m_tls(SSL_new(context), SSL_free) {
     SSL_set_fd(m_tls.get(), m_socket);
+    if (resume) SSL_set_session(m_tls.get(), resume);
     m_open = m_socket >= 0 && SSL_connect(m_tls.get()) == 1;
   }
   ~TlsConnection() { close(m_socket); }
@@ -100,6 +102,9 @@ class TlsConnection {
 
   /// The group over which the handshake agreed its key.
   int Group() const { return SSL_get_negotiated_group(m_tls.get()); }
+  /// The session, as far as the server has let the client know it, and whether it was resumed from another.
+  SSL_SESSION* Session() const { return SSL_get_session(m_tls.get()); }
+  bool Resumed() const { return SSL_session_reused(m_tls.get()) == 1; }
 
   bool Send(std::string_view bytes) {
     m_open = m_open && SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size())) > 0;
@@ -487,6 +492,25 @@ TEST_F(HostileClientTest, AHandshakeAgreesItsKeyOverAGroupThatCostsTheServerLitt
     TlsConnection connection(costly.get(), kAttacker, server->port);
     ASSERT_TRUE(connection.Open()) << version;
     EXPECT_THAT(connection.Group(), testing::AnyOf(NID_X25519, NID_X9_62_prime256v1)) << version;
+  }
+}
+
+TEST_F(HostileClientTest, AHandshakeLeavesTheServerNoSessionToSendOrKeep) {
+  Start();
+  // No game resumes a session, so that making one for it to resume, and a ticket for it, costs the server on every new
+  // connection for nothing: a crowd of new connections would have it do so thousands of times a second.
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> resuming(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+  SSL_CTX_set_session_cache_mode(resuming.get(), SSL_SESS_CACHE_CLIENT);
+  for (const int version : {TLS1_3_VERSION, TLS1_2_VERSION}) {
+    SSL_CTX_set_max_proto_version(resuming.get(), version);
+    TlsConnection first(resuming.get(), kAttacker, server->port);
+    // A ticket would come after the handshake, before the reply.
+    ASSERT_TRUE(first.Send(Request("/game/status", LengthOf("{}"), "{}")));
+    ASSERT_NE(first.Status(), 0);
+    EXPECT_FALSE(SSL_SESSION_has_ticket(first.Session())) << version;
+    TlsConnection again(resuming.get(), OpenTcp(kAttacker, server->port), first.Session());
+    ASSERT_TRUE(again.Open()) << version;
+    EXPECT_FALSE(again.Resumed()) << version;
   }
 }
 
