@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 
 #include <condition_variable>
 #include <csignal>
@@ -35,6 +36,14 @@ using SteadyClock = std::chrono::steady_clock;
 
 /// Below the 1024 open files that a process is usually allowed.
 constexpr std::size_t kMostConnections = 1000;
+/// A connection turned away is closed after this pause rather than at once, so that a client that opens another the
+/// moment one is closed opens only so many a second; at most so many are held, of one host and in all, and any beyond
+/// are closed at once.
+constexpr auto kPauseBeforeClosing = 1s;
+constexpr std::size_t kMostHeldOfAHost = 8;
+constexpr std::size_t kMostHeld = 256;
+/// The files that the server keeps open beside its connections: the database and its log, the port, and a few more.
+constexpr std::size_t kOtherFiles = 64;
 /// Enough for the players behind one home router; a host that opens more cannot crowd out the others.
 constexpr int kMostConnectionsOfAHost = 32;
 /// Then a connection is closed and the game opens another, as it would after a pause.
@@ -347,13 +356,63 @@ class HttpServer::Listener : private httplib::Server {
 
   void Accept() {
     std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stopEvent, POLLIN}}};
-    while (poll(watched.data(), watched.size(), std::chrono::milliseconds(kTrimInterval).count()), !m_stopping) {
+    while (poll(watched.data(), watched.size(), UntilNextClose()), !m_stopping) {
       Reap();
+      CloseHeld(SteadyClock::now());
       if (!(watched[0].revents & POLLIN)) continue;
       if (m_connections.size() >= kMostConnections + kMostEnding || !AcceptOne()) {
         std::this_thread::sleep_for(kPauseWhenFull);
       }
     }
+    CloseHeld(SteadyClock::time_point::max());
+  }
+
+  /// Milliseconds until a connection turned away is to be closed, at most the interval at which done ones are reaped.
+  int UntilNextClose() const {
+    auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kTrimInterval);
+    if (!m_held.empty()) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_held.front().until - SteadyClock::now());
+      wait = std::clamp(left, 0ms, wait);
+    }
+    return static_cast<int>(wait.count());
+  }
+
+  /// Closes the connection after a pause, unless the host or all together have as many held as they may.
+  void TurnAway(int socket, const std::string& host) {
+    auto held = m_heldOf.try_emplace(host, 0).first;
+    if (m_held.size() >= m_mostHeld || held->second >= kMostHeldOfAHost) {
+      close(socket);
+      if (held->second == 0) m_heldOf.erase(held);
+      return;
+    }
+    ++held->second;
+    m_held.push_back({socket, SteadyClock::now() + kPauseBeforeClosing, host});
+  }
+
+  /// Closes the connections turned away whose pause ends by then.
+  void CloseHeld(SteadyClock::time_point then) {
+    while (!m_held.empty() && m_held.front().until <= then) {
+      close(m_held.front().socket);
+      const auto held = m_heldOf.find(m_held.front().host);
+      if (--held->second == 0) m_heldOf.erase(held);
+      m_held.pop_front();
+    }
+  }
+
+  /// How many connections turned away may be held within the files that the process may open, whose limit it raises
+  /// as far as it needs and may.
+  static std::size_t MostHeld() {
+    constexpr rlim_t kBeside = kMostConnections + kMostEnding + kOtherFiles;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 0;
+    if (files.rlim_cur < kBeside + kMostHeld) {
+      const rlim_t wanted = std::min<rlim_t>(files.rlim_max, kBeside + kMostHeld);
+      if (wanted > files.rlim_cur) {
+        files.rlim_cur = wanted;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) getrlimit(RLIMIT_NOFILE, &files);
+      }
+    }
+    return files.rlim_cur <= kBeside ? 0 : std::min<std::size_t>(kMostHeld, files.rlim_cur - kBeside);
   }
 
   /// The memory that large requests took goes back to the system, rather than to threads that may not need it. On a
@@ -459,7 +518,7 @@ class HttpServer::Listener : private httplib::Server {
     const std::string host = HostOf(peer);
     const int open = m_places.Of(host);
     if (open >= kMostConnectionsOfAHost || (m_places.Taken() >= kMostConnections && !MakeRoomFor(host, open))) {
-      close(socket);
+      TurnAway(socket, host);
       return true;
     }
     const auto connection = std::make_shared<Connection>(socket, m_tls.get(), m_stopEvent, host);
@@ -684,6 +743,16 @@ class HttpServer::Listener : private httplib::Server {
   /// The hosts whose connections have been ended to make room, with how many of their next new ones are yet to make
   /// their handshakes after others'; kept by the acceptor alone.
   std::unordered_map<std::string, int> m_reopening;
+  /// The connections turned away that wait for their pause to end, in that order, and how many each host has of them;
+  /// kept by the acceptor alone.
+  struct Held {
+    int socket;
+    SteadyClock::time_point until;
+    std::string host;
+  };
+  const std::size_t m_mostHeld = MostHeld();
+  std::deque<Held> m_held;
+  std::unordered_map<std::string, std::size_t> m_heldOf;
   Places m_places;
   Budget m_bodies{kBodyBudget, kBodyBudgetOfAHost};
   Budget m_replies{kReplyBudget, kReplyBudgetOfAHost};

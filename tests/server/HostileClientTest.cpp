@@ -209,12 +209,20 @@ class HostileClientTest : public testing::Test {
 
 TEST_F(HostileClientTest, AHostThatHoldsAThousandRequestsOpenDelaysNoOtherHost) {
   Start();
+  // The server takes the host's share of them; the others it turns away, each after a pause, which a client that waits
+  // for its handshake would wait for one after another.
   std::list<TlsConnection> slow;
+  std::vector<int> more;
   for (int i = 0; i < 1000; ++i) {
+    if (i >= 32) {
+      more.push_back(OpenTcp(kAttacker, server->port));
+      continue;
+    }
     slow.emplace_back(tls.get(), kAttacker, server->port);
     slow.back().Send("POST /game/status HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 500\r\n\r\nslow");
   }
   EXPECT_LT(BystanderWait(), 1s);
+  for (const int tcp : more) close(tcp);
 }
 
 TEST_F(HostileClientTest, AHeadThatDripsInIsCutOffWithinSeconds) {
@@ -424,6 +432,26 @@ bool EndedByServer(int tcp) {
   pollfd watched{tcp, POLLIN, 0};
   char byte = 0;
   return poll(&watched, 1, 0) > 0 && recv(tcp, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
+TEST_F(HostileClientTest, AConnectionTurnedAwayIsClosedAfterAPauseSoThatAHostCannotReopenAtOnce) {
+  Start();
+  // A host that holds its share, and one more of its own that each of 35 threads opens again the moment it is closed:
+  // closed at once, they cost the machine an accept and a close thousands of times a second.
+  std::vector<int> held;
+  for (int i = 0; i < 32; ++i) held.push_back(OpenTcp(kAttacker, server->port));
+  std::this_thread::sleep_for(200ms);
+  const int more = OpenTcp(kAttacker, server->port);
+  const auto opened = SteadyClock::now();
+  pollfd watched{more, POLLIN, 0};
+  ASSERT_EQ(poll(&watched, 1, 5000), 1);
+  EXPECT_TRUE(EndedByServer(more));
+  EXPECT_GT(SteadyClock::now() - opened, 500ms);
+  // The others of the host are as they were, and another host is served meanwhile.
+  EXPECT_EQ(std::ranges::count_if(held, EndedByServer), 0);
+  EXPECT_LT(BystanderWait(), 2s);
+  for (const int tcp : held) close(tcp);
+  close(more);
 }
 
 TEST_F(HostileClientTest, AFullServerEndsNoConnectionForAHostThatHasAsMany) {
