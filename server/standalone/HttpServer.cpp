@@ -37,8 +37,9 @@ using SteadyClock = std::chrono::steady_clock;
 /// Below the 1024 open files that a process is usually allowed.
 constexpr std::size_t kMostConnections = 1000;
 /// A connection turned away is closed after this pause rather than at once, so that a client that opens another the
-/// moment one is closed opens only so many a second; at most so many are held, of one host and in all, and any beyond
-/// are closed at once.
+/// moment one is closed opens only so many a second, and a full server takes in a host whose idle connection it ended
+/// to make room only after it; at most so many are held, of one host and in all, and any beyond are closed or taken in
+/// at once.
 constexpr auto kPauseBeforeClosing = 1s;
 constexpr std::size_t kMostHeldOfAHost = 8;
 constexpr std::size_t kMostHeld = 256;
@@ -358,13 +359,13 @@ class HttpServer::Listener : private httplib::Server {
     std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stopEvent, POLLIN}}};
     while (poll(watched.data(), watched.size(), UntilNextClose()), !m_stopping) {
       Reap();
-      CloseHeld(SteadyClock::now());
+      EndPauses(SteadyClock::now());
       if (!(watched[0].revents & POLLIN)) continue;
       if (m_connections.size() >= kMostConnections + kMostEnding || !AcceptOne()) {
         std::this_thread::sleep_for(kPauseWhenFull);
       }
     }
-    CloseHeld(SteadyClock::time_point::max());
+    EndPauses(SteadyClock::time_point::max());
   }
 
   /// Milliseconds until a connection turned away is to be closed, at most the interval at which done ones are reaped.
@@ -377,25 +378,32 @@ class HttpServer::Listener : private httplib::Server {
     return static_cast<int>(wait.count());
   }
 
-  /// Closes the connection after a pause, unless the host or all together have as many held as they may.
-  void TurnAway(int socket, const std::string& host) {
+  /// Holds the connection for a pause, after which it is taken in (`takeIn`) or closed; false, holding nothing, when
+  /// the host or all together have as many held as they may.
+  bool Hold(int socket, const std::string& host, bool takeIn) {
     auto held = m_heldOf.try_emplace(host, 0).first;
     if (m_held.size() >= m_mostHeld || held->second >= kMostHeldOfAHost) {
-      close(socket);
       if (held->second == 0) m_heldOf.erase(held);
-      return;
+      return false;
     }
     ++held->second;
-    m_held.push_back({socket, SteadyClock::now() + kPauseBeforeClosing, host});
+    m_held.push_back({socket, SteadyClock::now() + kPauseBeforeClosing, host, takeIn});
+    return true;
   }
 
-  /// Closes the connections turned away whose pause ends by then.
-  void CloseHeld(SteadyClock::time_point then) {
+  /// Ends the pauses that end by then: takes in the connections that wait to be, unless the server stops, and closes
+  /// the others.
+  void EndPauses(SteadyClock::time_point then) {
     while (!m_held.empty() && m_held.front().until <= then) {
-      close(m_held.front().socket);
-      const auto held = m_heldOf.find(m_held.front().host);
-      if (--held->second == 0) m_heldOf.erase(held);
+      Held held = std::move(m_held.front());
       m_held.pop_front();
+      const auto ofHost = m_heldOf.find(held.host);
+      if (--ofHost->second == 0) m_heldOf.erase(ofHost);
+      if (held.takeIn && !m_stopping) {
+        TakeIn(held.socket, held.host, true);
+      } else {
+        close(held.socket);
+      }
     }
   }
 
@@ -515,14 +523,29 @@ class HttpServer::Listener : private httplib::Server {
     socklen_t size = sizeof peer;
     const int socket = accept4(svr_sock_, reinterpret_cast<sockaddr*>(&peer), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) return false;
-    const std::string host = HostOf(peer);
+    TakeIn(socket, HostOf(peer), false);
+    return true;
+  }
+
+  /// Serves a new connection, makes room for it, turns it away, or, on a full server for a host whose idle connection
+  /// was ended to make room, takes it in after a pause (`paused` once it has waited): a crowd of hosts that keeps a
+  /// full server full, by opening a connection again as soon as one of theirs is ended, would otherwise have it end
+  /// one after another as fast as it makes handshakes.
+  void TakeIn(int socket, const std::string& host, bool paused) {
+    if (paused && m_connections.size() >= kMostConnections + kMostEnding) {
+      close(socket);
+      return;
+    }
+    const Turnstile::Order order = paused ? Turnstile::Later : HandshakeOrderOf(host);
+    const bool full = m_places.Taken() >= kMostConnections;
+    if (full && !paused && order == Turnstile::Later && Hold(socket, host, true)) return;
     const int open = m_places.Of(host);
-    if (open >= kMostConnectionsOfAHost || (m_places.Taken() >= kMostConnections && !MakeRoomFor(host, open))) {
-      TurnAway(socket, host);
-      return true;
+    if (open >= kMostConnectionsOfAHost || (full && !MakeRoomFor(host, open))) {
+      if (!Hold(socket, host, false)) close(socket);
+      return;
     }
     const auto connection = std::make_shared<Connection>(socket, m_tls.get(), m_stopEvent, host);
-    m_connections.push_back({connection, m_places.Take(*connection), false, HandshakeOrderOf(host)});
+    m_connections.push_back({connection, m_places.Take(*connection), false, order});
     auto& ofHost = m_byHost[host];
     ofHost.push_back(&m_connections.back());
     try {
@@ -534,7 +557,6 @@ class HttpServer::Listener : private httplib::Server {
       m_connections.pop_back();
       m_places.Leave(*connection);
     }
-    return true;
   }
 
   void Converse(Connection& connection, Turnstile::Order handshake) {
@@ -743,12 +765,13 @@ class HttpServer::Listener : private httplib::Server {
   /// The hosts whose connections have been ended to make room, with how many of their next new ones are yet to make
   /// their handshakes after others'; kept by the acceptor alone.
   std::unordered_map<std::string, int> m_reopening;
-  /// The connections turned away that wait for their pause to end, in that order, and how many each host has of them;
-  /// kept by the acceptor alone.
+  /// The connections that wait for their pause to end, to be taken in or closed, in that order, and how many each host
+  /// has of them; kept by the acceptor alone.
   struct Held {
     int socket;
     SteadyClock::time_point until;
     std::string host;
+    bool takeIn;
   };
   const std::size_t m_mostHeld = MostHeld();
   std::deque<Held> m_held;

@@ -510,6 +510,41 @@ TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed)
   for (const int tcp : held) close(tcp);
 }
 
+TEST_F(HostileClientTest, AHostWhoseIdleConnectionAFullServerEndedIsTakenInAgainAfterAPause) {
+  Start();
+  // One idle connection of each of 1,000 hosts: no host has more to give up, and each would end another's in turn.
+  std::vector<int> held;
+  const auto filled = SteadyClock::now();
+  for (int host = 0; host < 1000; ++host) {
+    held.push_back(OpenTcp(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200).c_str(), server->port));
+  }
+  std::this_thread::sleep_for(200ms);
+  const auto endedWithin = [&](int tcp, SteadyClock::duration span) {
+    for (const auto start = SteadyClock::now(); SteadyClock::now() - start < span; std::this_thread::sleep_for(10ms)) {
+      if (EndedByServer(tcp)) return true;
+    }
+    return EndedByServer(tcp);
+  };
+  // A host that holds none comes in, for which the server ends the connection that has waited longest, the first's.
+  const int newcomer = OpenTcp("127.0.30.1", server->port);
+  ASSERT_TRUE(endedWithin(held.front(), 3s));
+  // The first opens again at once, which would have the server end the next one's, and so on as fast as the server
+  // makes handshakes. It is taken in after a pause, and then in the place of the next.
+  const int again = OpenTcp("127.0.10.1", server->port);
+  const bool nextEndedAtOnce = endedWithin(held[1], 500ms);
+  const bool nextEndedLater = endedWithin(held[1], 3s);
+  // On a machine so slow that the held ones have waited 5 seconds, they may have gone by themselves.
+  if (SteadyClock::now() - filled < 4s) {
+    EXPECT_FALSE(nextEndedAtOnce);
+    EXPECT_TRUE(nextEndedLater);
+    EXPECT_FALSE(EndedByServer(again));
+    EXPECT_EQ(std::count_if(held.begin() + 2, held.end(), EndedByServer), 0);
+  }
+  for (const int tcp : held) close(tcp);
+  close(newcomer);
+  close(again);
+}
+
 TEST_F(HostileClientTest, AHandshakeAgreesItsKeyOverAGroupThatCostsTheServerLittle) {
   Start();
   // As some systems' settings have every client offer first: P-384 costs the server some 25 times what X25519 does.
