@@ -475,14 +475,20 @@ TEST_F(HostileClientTest, AFullServerEndsNoConnectionForAHostThatHasAsMany) {
   for (const int tcp : more) close(tcp);
 }
 
+/// A bare TCP connection from each of so many hosts, 127.0.10.1 and on, in that order.
+std::vector<int> OneConnectionOfEach(int hosts, int port) {
+  std::vector<int> connections;
+  for (int host = 0; host < hosts; ++host) {
+    connections.push_back(OpenTcp(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200).c_str(), port));
+  }
+  return connections;
+}
+
 TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed) {
   Start();
   // One connection of each of 999 hosts, and the game's own: no host has more to give up.
-  std::vector<int> held;
   const auto filled = SteadyClock::now();
-  for (int host = 0; host < 999; ++host) {
-    held.push_back(OpenTcp(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200).c_str(), server->port));
-  }
+  std::vector<int> held = OneConnectionOfEach(999, server->port);
   auto game = std::make_unique<TlsConnection>(tls.get(), kBystander, server->port);
   ASSERT_TRUE(game->Open());
   // As after a pause: the game closes its connection and opens another at once, before the server may have noticed.
@@ -513,11 +519,8 @@ TEST_F(HostileClientTest, AGameThatOpensItsConnectionAgainOnAFullServerIsServed)
 TEST_F(HostileClientTest, AHostWhoseIdleConnectionAFullServerEndedIsTakenInAgainAfterAPause) {
   Start();
   // One idle connection of each of 1,000 hosts: no host has more to give up, and each would end another's in turn.
-  std::vector<int> held;
   const auto filled = SteadyClock::now();
-  for (int host = 0; host < 1000; ++host) {
-    held.push_back(OpenTcp(fmt::format("127.0.{}.{}", 10 + host / 200, 1 + host % 200).c_str(), server->port));
-  }
+  const std::vector<int> held = OneConnectionOfEach(1000, server->port);
   std::this_thread::sleep_for(200ms);
   const auto endedWithin = [&](int tcp, SteadyClock::duration span) {
     for (const auto start = SteadyClock::now(); SteadyClock::now() - start < span; std::this_thread::sleep_for(10ms)) {
