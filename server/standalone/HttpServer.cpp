@@ -357,7 +357,7 @@ class HttpServer::Listener : private httplib::Server {
 
   void Accept() {
     std::array<pollfd, 2> watched{{{svr_sock_, POLLIN}, {m_stopEvent, POLLIN}}};
-    while (poll(watched.data(), watched.size(), UntilNextClose()), !m_stopping) {
+    while (poll(watched.data(), watched.size(), UntilAPauseEnds()), !m_stopping) {
       Reap();
       EndPauses(SteadyClock::now());
       if (!(watched[0].revents & POLLIN)) continue;
@@ -368,8 +368,8 @@ class HttpServer::Listener : private httplib::Server {
     EndPauses(SteadyClock::time_point::max());
   }
 
-  /// Milliseconds until a connection turned away is to be closed, at most the interval at which done ones are reaped.
-  int UntilNextClose() const {
+  /// Milliseconds until the next pause of a held connection ends, at most the interval at which done ones are reaped.
+  int UntilAPauseEnds() const {
     auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(kTrimInterval);
     if (!m_held.empty()) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(m_held.front().until - SteadyClock::now());
@@ -407,8 +407,8 @@ class HttpServer::Listener : private httplib::Server {
     }
   }
 
-  /// How many connections turned away may be held within the files that the process may open, whose limit it raises
-  /// as far as it needs and may.
+  /// How many connections may be held for a pause within the files that the process may open, whose limit it raises as
+  /// far as it needs and may.
   static std::size_t MostHeld() {
     constexpr rlim_t kBeside = kMostConnections + kMostEnding + kOtherFiles;
     rlimit files{};
@@ -497,9 +497,10 @@ class HttpServer::Listener : private httplib::Server {
     return false;
   }
 
-  /// The host's connection has been ended to make room, for being idle: the handshake of its next new one waits until
-  /// those of others have been made. A crowd of hosts that keeps a full server full, by opening a connection again as
-  /// soon as one of theirs is ended, would otherwise have a newcomer's handshake wait behind all of theirs.
+  /// The host's connection has been ended to make room, for being idle: its next new one is taken in after a pause on a
+  /// full server (TakeIn), and its handshake waits until those of others have been made. A crowd of hosts that keeps a
+  /// full server full, by opening a connection again as soon as one of theirs is ended, would otherwise have a
+  /// newcomer's handshake wait behind all of theirs.
   void Reopening(const std::string& host) {
     if (m_reopening.size() >= 4 * kMostConnections) m_reopening.clear();
     ++m_reopening[host];
